@@ -1,0 +1,133 @@
+#include "local/AppFolders.h"
+
+#include "local/LocalFiles.h"
+#include "local/LocalPaths.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <fstream>
+#include <pwd.h>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace
+{
+const char* const APP_FOLDER_NAME = "Quillbox";
+
+struct sCachedFolder
+{
+    bool mComputed = false;
+    std::string mPath;
+};
+
+sCachedFolder gDocumentsFolder;
+sCachedFolder gTempFolder;
+
+std::string GetHomeFolder()
+{
+    const char* zpHome = std::getenv("HOME");
+    if (zpHome != nullptr && zpHome[0] != '\0')
+        return zpHome;
+    const passwd* lpUser = getpwuid(getuid());
+    return (lpUser != nullptr && lpUser->pw_dir != nullptr) ? lpUser->pw_dir : "/";
+}
+
+// The value of XDG_DOCUMENTS_DIR in user-dirs.dirs: "$HOME/..." or an absolute path.
+std::string ReadUserDirsDocuments(const std::string& zHome)
+{
+    const char* zpConfig = std::getenv("XDG_CONFIG_HOME");
+    const std::string lConfig =
+        (zpConfig != nullptr && zpConfig[0] == '/') ? zpConfig : zHome + "/.config";
+    std::ifstream lFile(lConfig + "/user-dirs.dirs");
+    const std::string lKey = "XDG_DOCUMENTS_DIR=\"";
+    std::string lLine;
+    while (std::getline(lFile, lLine))
+    {
+        if (lLine.compare(0, lKey.size(), lKey) != 0 || lLine.back() != '"')
+            continue;
+        std::string lValue = lLine.substr(lKey.size(), lLine.size() - lKey.size() - 1);
+        if (lValue.compare(0, 5, "$HOME") == 0)
+            lValue = zHome + lValue.substr(5);
+        if (!lValue.empty() && lValue[0] == '/')
+            return lValue;
+    }
+    return "";
+}
+
+std::string FindDocumentsFolder()
+{
+    const std::string lHome = GetHomeFolder();
+    std::string lFolder = ReadUserDirsDocuments(lHome);
+    if (lFolder.empty())
+    {
+        const char* zpDocuments = std::getenv("XDG_DOCUMENTS_DIR");
+        lFolder = (zpDocuments != nullptr && zpDocuments[0] == '/') ? zpDocuments
+                                                                     : lHome + "/Documents";
+    }
+    return lFolder;
+}
+
+// A folder only this user can enter: ours, a real folder (not a link), mode 0700.
+bool IsPrivateFolder(const std::string& zPath)
+{
+    struct stat lInfo;
+    return lstat(zPath.c_str(), &lInfo) == 0 && S_ISDIR(lInfo.st_mode) &&
+           lInfo.st_uid == geteuid() && (lInfo.st_mode & 077) == 0;
+}
+
+bool MakePrivateFolder(const std::string& zPath)
+{
+    if (mkdir(zPath.c_str(), 0700) != 0 && errno != EEXIST)
+        return false;
+    return IsPrivateFolder(zPath);
+}
+
+// Per-user scratch space that no other user can plant files or links in.
+std::string FindPrivateTempBase()
+{
+    const char* zpRuntime = std::getenv("XDG_RUNTIME_DIR");
+    if (zpRuntime != nullptr && zpRuntime[0] == '/' && IsPrivateFolder(zpRuntime))
+        return zpRuntime;
+    const char* zpTemp = std::getenv("TMPDIR");
+    const std::string lSystemTemp = (zpTemp != nullptr && zpTemp[0] == '/') ? zpTemp : "/tmp";
+    const std::string lNamed = lSystemTemp + "/quillbox-" + std::to_string(geteuid());
+    if (MakePrivateFolder(lNamed))
+        return lNamed;
+    // Someone else holds the usual name: take a fresh unique folder instead.
+    std::string lTemplate = lNamed + "-XXXXXX";
+    if (mkdtemp(lTemplate.data()) != nullptr)
+        return lTemplate;
+    return lNamed;
+}
+
+const std::string& Compute(sCachedFolder& zrCache, std::string zBase, bool zPrivate)
+{
+    AddPathSeparator(zBase);
+    zBase += APP_FOLDER_NAME;
+    if (zPrivate)
+        MakePrivateFolder(zBase);
+    else
+        CreateLocalFolder(zBase);
+    zrCache.mPath = zBase;
+    zrCache.mComputed = true;
+    return zrCache.mPath;
+}
+} // namespace
+
+std::string GetAppDocumentsFolder()
+{
+    if (gDocumentsFolder.mComputed)
+        return gDocumentsFolder.mPath;
+    // A new account may have no documents folder yet; without it nothing could be saved.
+    const std::string lDocuments = FindDocumentsFolder();
+    CreateLocalFolder(lDocuments);
+    return Compute(gDocumentsFolder, lDocuments, false);
+}
+
+std::string GetAppTempFolder()
+{
+    if (gTempFolder.mComputed)
+        return gTempFolder.mPath;
+    return Compute(gTempFolder, FindPrivateTempBase(), true);
+}

@@ -1,0 +1,142 @@
+#include "local/LocalFiles.h"
+
+#include "local/Assert.h"
+
+#include <cerrno>
+#include <cstring>
+#include <ftw.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace
+{
+const size_t LOCAL_PATH_BUFFER_SIZE = 1024;
+const size_t DELETE_MIN_PATH_LENGTH = 9;
+const int DELETE_OPEN_FOLDERS = 32;
+
+bool IsDotEntry(const char* zpName)
+{
+    return std::strcmp(zpName, ".") == 0 || std::strcmp(zpName, "..") == 0;
+}
+
+bool gDeleteFailed = false;
+
+int RemoveOneEntry(const char* zpPath, const struct stat*, int zType, struct FTW*)
+{
+    const int lResult = (zType == FTW_DP) ? rmdir(zpPath) : unlink(zpPath);
+    if (lResult != 0)
+        gDeleteFailed = true;
+    return 0; // go on: remove what can be removed
+}
+} // namespace
+
+cDirectory::cDirectory(const std::string& zPath) : mPath(zPath), mpDir(nullptr), mpEntry(nullptr)
+{
+    if (zPath.find('\0') == std::string::npos)
+        mpDir = opendir(zPath.c_str());
+}
+
+cDirectory::~cDirectory()
+{
+    if (mpDir != nullptr)
+        closedir(mpDir);
+}
+
+bool cDirectory::First()
+{
+    if (mpDir == nullptr)
+        return false;
+    rewinddir(mpDir);
+    return ReadUntilRealEntry();
+}
+
+bool cDirectory::Next()
+{
+    QB_ASSERT(mpDir);
+    return ReadUntilRealEntry();
+}
+
+bool cDirectory::ReadUntilRealEntry()
+{
+    do
+        mpEntry = readdir(mpDir);
+    while (mpEntry != nullptr && IsDotEntry(mpEntry->d_name));
+    return mpEntry != nullptr;
+}
+
+std::string cDirectory::GetName() const
+{
+    QB_ASSERT(mpDir);
+    QB_ASSERT(mpEntry);
+    return mpEntry->d_name;
+}
+
+bool cDirectory::IsFolder() const
+{
+    QB_ASSERT(mpDir);
+    QB_ASSERT(mpEntry);
+    if (mpEntry->d_type != DT_UNKNOWN)
+        return mpEntry->d_type == DT_DIR;
+    // Some file systems report no type: ask without following a link, as the listing would.
+    struct stat lInfo;
+    const std::string lPath = mPath + "/" + mpEntry->d_name;
+    return lstat(lPath.c_str(), &lInfo) == 0 && S_ISDIR(lInfo.st_mode);
+}
+
+bool RenameLocalFile(const std::string& zOldPath, const std::string& zNewPath)
+{
+    if (zOldPath.find('\0') != std::string::npos || zNewPath.find('\0') != std::string::npos)
+        return false;
+    return std::rename(zOldPath.c_str(), zNewPath.c_str()) == 0;
+}
+
+uint32_t GetLocalFileSize(const std::string& zPath)
+{
+    struct stat lInfo;
+    if (zPath.find('\0') != std::string::npos || stat(zPath.c_str(), &lInfo) != 0)
+        return 0;
+    return static_cast<uint32_t>(static_cast<unsigned long long>(lInfo.st_size) & 0xFFFFFFFFull);
+}
+
+bool IsLocalFolder(const std::string& zPath)
+{
+    struct stat lInfo;
+    if (zPath.find('\0') != std::string::npos || stat(zPath.c_str(), &lInfo) != 0)
+        return false;
+    return (lInfo.st_mode & 040000) != 0;
+}
+
+bool DeleteLocalPath(const std::string& zPath)
+{
+    if (zPath.size() < DELETE_MIN_PATH_LENGTH || zPath.find('\0') != std::string::npos)
+        return false;
+    struct stat lInfo;
+    if (lstat(zPath.c_str(), &lInfo) != 0)
+        return false;
+    if (!S_ISDIR(lInfo.st_mode))
+        return unlink(zPath.c_str()) == 0;
+    // Depth first, links removed as links: nothing outside the tree is touched.
+    gDeleteFailed = false;
+    if (nftw(zPath.c_str(), RemoveOneEntry, DELETE_OPEN_FOLDERS, FTW_DEPTH | FTW_PHYS) != 0)
+        return false;
+    return !gDeleteFailed;
+}
+
+bool CreateLocalFolder(const std::string& zPath)
+{
+    if (zPath.find('\0') != std::string::npos)
+        return false;
+    struct stat lInfo;
+    if (stat(zPath.c_str(), &lInfo) == 0)
+        return S_ISDIR(lInfo.st_mode);
+    return mkdir(zPath.c_str(), 0777) == 0;
+}
+
+FILE* OpenLocalFile(const std::string& zPath, const char* zpMode)
+{
+    // The file-system form is the UTF-8 bytes themselves; it must fit the 1024-byte buffer.
+    if (zPath.empty() || zPath.size() >= LOCAL_PATH_BUFFER_SIZE ||
+        zPath.find('\0') != std::string::npos)
+        return nullptr;
+    return std::fopen(zPath.c_str(), zpMode);
+}

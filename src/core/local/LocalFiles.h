@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <dirent.h>
+#include <string>
+
+// Reads the entries of one local folder, never reporting "." or "..".
+class cDirectory
+{
+public:
+    explicit cDirectory(const std::string& zPath);
+    ~cDirectory();
+    cDirectory(const cDirectory&) = delete;
+    cDirectory& operator=(const cDirectory&) = delete;
+
+    bool First();
+    bool Next();
+    std::string GetName() const;
+    // The listing's own entry type: a link to a folder is not a folder here.
+    bool IsFolder() const;
+
+    std::string mPath;
+    DIR* mpDir;
+    dirent* mpEntry;
+
+private:
+    bool ReadUntilRealEntry();
+};
+
+bool RenameLocalFile(const std::string& zOldPath, const std::string& zNewPath);
+// Low 32 bits of the size, links followed; 0 when the path cannot be examined.
+uint32_t GetLocalFileSize(const std::string& zPath);
+bool IsLocalFolder(const std::string& zPath);
+// Refuses paths shorter than 9 bytes; removes a file or a whole folder tree.
+bool DeleteLocalPath(const std::string& zPath);
+// True when a folder stands at the path afterwards; parents are not created.
+bool CreateLocalFolder(const std::string& zPath);
+FILE* OpenLocalFile(const std::string& zPath, const char* zpMode);

@@ -1,0 +1,90 @@
+#include "local/LocalPaths.h"
+
+namespace
+{
+bool IsAnySeparator(char zChar)
+{
+    return zChar == '/' || zChar == '\\';
+}
+
+// Length of the path once trailing "/" are ignored; "/" alone keeps its one character.
+size_t LengthWithoutTrailingSlashes(const std::string& zPath)
+{
+    size_t lLength = zPath.size();
+    while (lLength > 1 && zPath[lLength - 1] == '/')
+        --lLength;
+    return lLength;
+}
+} // namespace
+
+void AddPathSeparator(std::string& zrPath)
+{
+    if (zrPath.empty() || zrPath.back() == '/')
+        return;
+    if (zrPath.back() == '\\')
+        zrPath.back() = '/';
+    else
+        zrPath += '/';
+}
+
+void RemoveLastPathComponent(std::string& zrPath)
+{
+    const size_t lSeparator = zrPath.find_last_of("/\\");
+    if (lSeparator == std::string::npos)
+        zrPath.clear();
+    else
+        zrPath.resize(lSeparator);
+}
+
+std::string GetFileExtension(const std::string& zPath)
+{
+    for (size_t lIndex = zPath.size(); lIndex > 0; --lIndex)
+    {
+        const char lChar = zPath[lIndex - 1];
+        if (IsAnySeparator(lChar))
+            return "";
+        if (lChar == '.')
+            return zPath.substr(lIndex);
+    }
+    return "";
+}
+
+void TruncateString(std::string& zrText, int zCount)
+{
+    const long long lLength = static_cast<long long>(zrText.size());
+    long long lKeep = zCount >= 0 ? zCount : lLength + zCount;
+    if (lKeep < 0)
+        lKeep = 0;
+    if (lKeep < lLength)
+        zrText.resize(static_cast<size_t>(lKeep));
+}
+
+std::string GetLastPathComponent(const std::string& zPath)
+{
+    const size_t lLength = LengthWithoutTrailingSlashes(zPath);
+    if (lLength == 1 && zPath[0] == '/')
+        return "/";
+    const std::string lTrimmed = zPath.substr(0, lLength);
+    const size_t lSlash = lTrimmed.rfind('/');
+    return lSlash == std::string::npos ? lTrimmed : lTrimmed.substr(lSlash + 1);
+}
+
+std::string GetParentFolder(const std::string& zPath)
+{
+    const std::string lTrimmed = zPath.substr(0, LengthWithoutTrailingSlashes(zPath));
+    const size_t lSlash = lTrimmed.rfind('/');
+    if (lSlash == std::string::npos)
+        return "";
+    if (lSlash == 0)
+        return "/";
+    return lTrimmed.substr(0, lSlash);
+}
+
+std::string GetFileNameNoExtension(const std::string& zPath)
+{
+    const std::string lName = GetLastPathComponent(zPath);
+    const size_t lDot = lName.rfind('.');
+    if (lDot == std::string::npos || lDot == 0)
+        return lName;
+    return lName.substr(0, lDot);
+}

@@ -1,0 +1,131 @@
+#include "local/Unicode.h"
+
+#include <unicode/normalizer2.h>
+#include <unicode/unistr.h>
+
+namespace
+{
+const char* AsciiForLatin1(char16_t zUnit)
+{
+    if (zUnit <= 0x7E)
+        return nullptr; // the character itself
+    if (zUnit <= 0xBE)
+        return "!";
+    if (zUnit == 0xBF)
+        return "?";
+    if (zUnit <= 0xC5)
+        return "A";
+    if (zUnit == 0xC6)
+        return "AE";
+    if (zUnit == 0xC7)
+        return "C";
+    if (zUnit <= 0xCB)
+        return "E";
+    if (zUnit <= 0xCF)
+        return "I";
+    if (zUnit == 0xD0)
+        return "D";
+    if (zUnit == 0xD1)
+        return "N";
+    if (zUnit == 0xD7)
+        return "x";
+    if (zUnit <= 0xD8)
+        return "O";
+    if (zUnit <= 0xDC)
+        return "U";
+    if (zUnit == 0xDD)
+        return "Y";
+    if (zUnit == 0xDE)
+        return "D";
+    if (zUnit == 0xDF)
+        return "ss";
+    if (zUnit <= 0xE5)
+        return "a";
+    if (zUnit == 0xE6)
+        return "ae";
+    if (zUnit == 0xE7)
+        return "c";
+    if (zUnit <= 0xEB)
+        return "e";
+    if (zUnit <= 0xEF)
+        return "i";
+    if (zUnit == 0xF0)
+        return "o";
+    if (zUnit == 0xF1)
+        return "n";
+    if (zUnit == 0xF7)
+        return "!";
+    if (zUnit <= 0xF8)
+        return "o";
+    if (zUnit <= 0xFC)
+        return "u";
+    if (zUnit == 0xFD || zUnit == 0xFF)
+        return "y";
+    return "d"; // U+00FE
+}
+
+const char* AsciiForUnit(char16_t zUnit)
+{
+    if (zUnit <= 0xFF)
+        return AsciiForLatin1(zUnit);
+    switch (zUnit)
+    {
+    case 0x0152:
+        return "OE";
+    case 0x0153:
+        return "oe";
+    case 0x0160:
+        return "S";
+    case 0x0178:
+        return "Y";
+    case 0x0192:
+        return "f";
+    default:
+        return "!";
+    }
+}
+
+icu::UnicodeString Normalized(const icu::Normalizer2* zpForm, const icu::UnicodeString& zText)
+{
+    UErrorCode lStatus = U_ZERO_ERROR;
+    icu::UnicodeString lResult = zpForm->normalize(zText, lStatus);
+    return U_SUCCESS(lStatus) ? lResult : zText;
+}
+
+// The canonical caseless form: NFD(fold(NFD(text))).
+icu::UnicodeString CaselessKey(const std::string& zText)
+{
+    UErrorCode lStatus = U_ZERO_ERROR;
+    const icu::Normalizer2* lpDecompose = icu::Normalizer2::getNFDInstance(lStatus);
+    icu::UnicodeString lText = icu::UnicodeString::fromUTF8(zText);
+    if (U_FAILURE(lStatus))
+        return lText.foldCase();
+    lText = Normalized(lpDecompose, lText);
+    lText.foldCase();
+    return Normalized(lpDecompose, lText);
+}
+} // namespace
+
+void ToAsciiFileName(const std::string& zName, std::string& zrOut)
+{
+    zrOut.clear();
+    UErrorCode lStatus = U_ZERO_ERROR;
+    const icu::Normalizer2* lpCompose = icu::Normalizer2::getNFCInstance(lStatus);
+    icu::UnicodeString lName = icu::UnicodeString::fromUTF8(zName);
+    if (U_SUCCESS(lStatus))
+        lName = Normalized(lpCompose, lName);
+    for (int32_t lIndex = 0; lIndex < lName.length(); ++lIndex)
+    {
+        const char16_t lUnit = lName.charAt(lIndex);
+        const char* lpAscii = AsciiForUnit(lUnit);
+        if (lpAscii == nullptr)
+            zrOut += static_cast<char>(lUnit);
+        else
+            zrOut += lpAscii;
+    }
+}
+
+bool EqualsNoCase(const std::string& zA, const std::string& zB)
+{
+    return CaselessKey(zA) == CaselessKey(zB);
+}

@@ -1,0 +1,118 @@
+#include "local/LocalPaths.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+struct sPathCase
+{
+    const char* mInput;
+    const char* mExpected;
+};
+
+class AddPathSeparatorTest : public testing::TestWithParam<sPathCase>
+{
+};
+
+TEST_P(AddPathSeparatorTest, EndsInOneSlash)
+{
+    std::string lPath = GetParam().mInput;
+    AddPathSeparator(lPath);
+    EXPECT_EQ(lPath, GetParam().mExpected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, AddPathSeparatorTest,
+                         testing::Values(sPathCase{"", ""}, sPathCase{"/a", "/a/"},
+                                         sPathCase{"/a/", "/a/"}, sPathCase{"C:\\dir\\", "C:\\dir/"},
+                                         sPathCase{"User", "User/"}));
+
+class RemoveLastPathComponentTest : public testing::TestWithParam<sPathCase>
+{
+};
+
+TEST_P(RemoveLastPathComponentTest, CutsAtLastSeparator)
+{
+    std::string lPath = GetParam().mInput;
+    RemoveLastPathComponent(lPath);
+    EXPECT_EQ(lPath, GetParam().mExpected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, RemoveLastPathComponentTest,
+                         testing::Values(sPathCase{"/a/b/c", "/a/b"}, sPathCase{"/a/b/", "/a/b"},
+                                         sPathCase{"/abc", ""}, sPathCase{"abc", ""},
+                                         sPathCase{"/a\\b", "/a"}, sPathCase{"/", ""},
+                                         sPathCase{"a\\b/c", "a\\b"}));
+
+class GetFileExtensionTest : public testing::TestWithParam<sPathCase>
+{
+};
+
+TEST_P(GetFileExtensionTest, TextAfterLastDotOfLastComponent)
+{
+    EXPECT_EQ(GetFileExtension(GetParam().mInput), GetParam().mExpected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, GetFileExtensionTest,
+                         testing::Values(sPathCase{"song.aif", "aif"}, sPathCase{"/x.y/song", ""},
+                                         sPathCase{".hidden", "hidden"}, sPathCase{"a.b/c", ""},
+                                         sPathCase{"c.", ""}, sPathCase{"", ""},
+                                         sPathCase{"a.tar.gz", "gz"}, sPathCase{"x.y\\song", ""},
+                                         sPathCase{"Song.WAV", "WAV"}));
+
+class GetParentFolderTest : public testing::TestWithParam<sPathCase>
+{
+};
+
+TEST_P(GetParentFolderTest, FollowsPlatformRules)
+{
+    EXPECT_EQ(GetParentFolder(GetParam().mInput), GetParam().mExpected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, GetParentFolderTest,
+                         testing::Values(sPathCase{"/music/song.wav", "/music"},
+                                         sPathCase{"/music/live/", "/music"},
+                                         sPathCase{"/music/", "/"}, sPathCase{"/", "/"},
+                                         sPathCase{"song.wav", ""}, sPathCase{"a/b", "a"},
+                                         sPathCase{"/music//", "/"}));
+
+class GetFileNameNoExtensionTest : public testing::TestWithParam<sPathCase>
+{
+};
+
+TEST_P(GetFileNameNoExtensionTest, LastComponentWithoutExtension)
+{
+    EXPECT_EQ(GetFileNameNoExtension(GetParam().mInput), GetParam().mExpected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, GetFileNameNoExtensionTest,
+    testing::Values(sPathCase{"song.wav", "song"}, sPathCase{".song.wav", ".song"},
+                    sPathCase{"song..wav", "song."}, sPathCase{".wav", ".wav"},
+                    sPathCase{"song.tar.gz", "song.tar"}, sPathCase{"song", "song"},
+                    sPathCase{"/music/song.wav", "song"}, sPathCase{"song///", "song"},
+                    sPathCase{"/music.d/song", "song"}));
+
+TEST(GetLastPathComponent, TrailingSlashesIgnoredAndRootIsItself)
+{
+    EXPECT_EQ(GetLastPathComponent("/music/song.wav"), "song.wav");
+    EXPECT_EQ(GetLastPathComponent("/music/"), "music");
+    EXPECT_EQ(GetLastPathComponent("song///"), "song");
+    EXPECT_EQ(GetLastPathComponent("/"), "/");
+}
+
+TEST(TruncateString, PositiveKeepsFirstNegativeDropsLast)
+{
+    const struct
+    {
+        int mCount;
+        const char* mExpected;
+    } lCases[] = {{0, ""}, {3, "abc"}, {6, "abcdef"}, {100, "abcdef"}, {-2, "abcd"}, {-6, ""},
+                  {-10, ""}};
+    for (const auto& lCase : lCases)
+    {
+        std::string lText = "abcdef";
+        TruncateString(lText, lCase.mCount);
+        EXPECT_EQ(lText, lCase.mExpected) << "count " << lCase.mCount;
+    }
+}
+} // namespace

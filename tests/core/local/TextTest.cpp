@@ -1,0 +1,88 @@
+#include "local/TextFormat.h"
+#include "local/Unicode.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+struct sAsciiCase
+{
+    const char* mName;
+    const char* mExpected;
+};
+
+class ToAsciiFileNameTest : public testing::TestWithParam<sAsciiCase>
+{
+};
+
+TEST_P(ToAsciiFileNameTest, TransliteratesPerUtf16Unit)
+{
+    std::string lOut = "stale";
+    ToAsciiFileName(GetParam().mName, lOut);
+    EXPECT_EQ(lOut, GetParam().mExpected) << GetParam().mName;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ToAsciiFileNameTest,
+    testing::Values(sAsciiCase{"Caf\u00e9.wav", "Cafe.wav"},     // precomposed
+                    sAsciiCase{"Cafe\u0301.wav", "Cafe.wav"},    // decomposed
+                    sAsciiCase{"Stra\u00dfe", "Strasse"}, sAsciiCase{"\u0152uvre", "OEuvre"},
+                    sAsciiCase{"\u00cblise", "Elise"}, sAsciiCase{"\u00cele", "Ile"},
+                    sAsciiCase{"na\u00efve/\u00d8rsted", "naive/Orsted"},
+                    sAsciiCase{"\u65e5\u672c", "!!"}, sAsciiCase{"a\u20acb", "a!b"},
+                    sAsciiCase{"", ""}, sAsciiCase{"a:b/c ~", "a:b/c ~"},
+                    sAsciiCase{"\x7f\u00a0\u00bf", "!!?"}, sAsciiCase{"\u00d7\u00f7", "x!"},
+                    sAsciiCase{"\u00e6\u00f0\u00fe\u00ff\u00fd", "aeodyy"},
+                    sAsciiCase{"\u00c6\u00d0\u00de\u00dd", "AEDDY"},
+                    sAsciiCase{"\u0160\u0161\u0178\u0192\u0153", "S!Yfoe"},
+                    sAsciiCase{"\u0100", "!"},
+                    sAsciiCase{"\U0001F3B5.wav", "!!.wav"}, // outside the BMP: two units
+                    sAsciiCase{"\xff\xfe", "!!"}));          // not UTF-8: never passed through
+
+struct sCaselessCase
+{
+    const char* mA;
+    const char* mB;
+    bool mEqual;
+};
+
+class EqualsNoCaseTest : public testing::TestWithParam<sCaselessCase>
+{
+};
+
+TEST_P(EqualsNoCaseTest, IgnoresCaseAndCompositionForm)
+{
+    EXPECT_EQ(EqualsNoCase(GetParam().mA, GetParam().mB), GetParam().mEqual)
+        << GetParam().mA << " vs " << GetParam().mB;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, EqualsNoCaseTest,
+                         testing::Values(sCaselessCase{"Song.WAV", "song.wav", true},
+                                         sCaselessCase{"Caf\u00e9", "CAFE\u0301", true},
+                                         sCaselessCase{"\u00c9t\u00e9", "e\u0301te\u0301", true},
+                                         sCaselessCase{"song", "song ", false},
+                                         sCaselessCase{"Cafe", "Caf\u00e9", false},
+                                         sCaselessCase{"", "", true}));
+
+TEST(StringFormat, FormatsWholeTextOfAnyLength)
+{
+    const std::string lLong(1000, 'q');
+    EXPECT_EQ(StringFormat("%s", lLong.c_str()), lLong);
+    EXPECT_EQ(StringFormat(nullptr), "");
+    EXPECT_EQ(StringFormat("<cmd del>Path = \"%s\"</cmd>", "User/a.wav"),
+              "<cmd del>Path = \"User/a.wav\"</cmd>");
+    EXPECT_EQ(StringFormat("%d of %d", 3, 12), "3 of 12");
+}
+
+TEST(DebugPrint, WarnsAndCutsTextsOverTheBuffer)
+{
+    const std::string lLong(2000, 'z');
+    testing::internal::CaptureStdout();
+    DebugPrint("%s", lLong.c_str());
+    DebugPrint(nullptr);
+    DebugPrint("Deleting temp file %s\n", "/tmp/x");
+    const std::string lPrinted = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(lPrinted, "Printf buffer overflow\n" + lLong.substr(0, 1023) +
+                            "Deleting temp file /tmp/x\n");
+}
+} // namespace
