@@ -1,0 +1,122 @@
+#pragma once
+
+#include "controller/FileTableModel.h"
+#include "controller/SocketClientProtocol.h"
+#include "controller/TableRows.h"
+#include "toolkit/TcpSocket.h"
+
+#include <QMainWindow>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+class Discover;
+class ProgressController;
+class cModalSession;
+namespace Ui
+{
+class MainWindow;
+}
+
+// Answers of CheckForReply and WaitForReply.
+constexpr int REPLY_WAITING = 0;
+constexpr int REPLY_DONE = 1;
+constexpr int REPLY_FAILED = 2;
+constexpr int REPLY_CANCELLED = 3;
+
+constexpr int32_t DEVICE_PORT = 10240;
+constexpr int32_t DESKTOP_DISCOVERY_PORT = 10241;
+// A cancelled reply still gets this long to come in.
+constexpr double REPLY_GRACE_SECONDS = 4.0;
+
+// The main window: connects to a device, shows one of its folders, and waits for the device
+// without ever blocking the window. Split by concern: ControllerLifecycle, ControllerConnection,
+// ControllerBrowser.
+class Controller : public QMainWindow, public cTcpSocketDelegate
+{
+    Q_OBJECT
+
+public:
+    using cDeviceDirList = cClientProtocol::cDeviceDirList;
+
+    explicit Controller(QWidget* zpParent = nullptr);
+    ~Controller() override;
+
+    // Lifecycle.
+    void applicationDidFinishLaunching();
+    // Saves the settings, then disconnects and waits; answers 1 (terminate now).
+    int applicationShouldTerminate();
+    void changeTransparency(float zOpacity);
+    // A normal termination asked from outside (SIGTERM, SIGINT): dialogs close, then the window.
+    void RequestQuit();
+
+    // Connection.
+    bool IsConnected() const;
+    std::string GetLastError() const;
+    int32_t SendBytes(const uint8_t* zpData, int32_t zLength);
+    bool ConnectDevice(const std::string& zPath);
+    bool ConnectDevice();
+    // Closes the connection with the text in the status line ("" for the default text).
+    bool DisconnectDevice(const std::string& zText);
+    // Ends the client's operation as failed, then closes the connection.
+    bool DisconnectDevice();
+    void OnConnectButton();
+    std::unique_ptr<cModalSession> InitProgressDialogue(const std::string& zTitle);
+    void EndProgressDialogue(std::unique_ptr<cModalSession>& zrpSession);
+    int CheckForReply(cModalSession* zpSession);
+    int WaitForReply();
+
+    // Browser.
+    void SetCurrentDirectory(std::string zPath);
+    bool GetDirectoryContents(cModalSession* zpSession, const std::string& zPath);
+    bool GetDirectoryContents(cModalSession* zpSession, const std::string& zPath,
+                              cDeviceDirList* zpDirList);
+    void UpdateControls();
+    void SetStatusText(const std::string& zText);
+    void SetDirectoryText(const std::string& zPath);
+    void OnBackButton();
+    void OnTableViewDoubleClick(int zRow);
+    void OpenSelectedFolder();
+
+    // Socket reports.
+    void OnConnectionOpened(cTcpSocket* zpSocket, const std::string& zHost, uint16_t zPort) override;
+    void OnDataReceived(cTcpSocket* zpSocket, const uint8_t* zpData, int32_t zLength) override;
+    void OnDataSent(cTcpSocket* zpSocket) override;
+    void OnConnectionError(cTcpSocket* zpSocket, const std::string& zError) override;
+    void OnConnectionClosed(cTcpSocket* zpSocket) override;
+
+protected:
+    void closeEvent(QCloseEvent* zpEvent) override;
+
+private:
+    void ConnectControls();
+    void AddKeyboardShortcuts();
+    bool RunConnectLoop(cModalSession& zrSession);
+    bool HasReplyEnded() const;
+    void RebuildTableRows();
+    void ClearTableRows();
+    void SortByType();
+    void sortDescriptorsDidChange();
+    std::vector<int> GetSelectedRows() const;
+    void UpdateWindowTitle();
+
+    std::unique_ptr<Ui::MainWindow> mpUi;
+
+public:
+    ProgressController* progressDlg = nullptr;
+    std::unique_ptr<cSocketClientProtocol> mpSocket;
+    std::vector<sTableRow> mTableEntries;
+    std::vector<std::unique_ptr<cTcpSocket>> mClientSockets;
+    std::unique_ptr<Discover> discover;
+    std::string mLastSocketError;
+    cDeviceDirList mCurrentDirList;
+    std::string mIPAddressStr;
+    int32_t mPortNumber = 0;
+    std::string mDeviceName;
+
+private:
+    cFileTableModel* mpTableModel = nullptr;
+    bool mTerminated = false;
+};

@@ -1,0 +1,186 @@
+#include "controller/Controller.h"
+
+#include "dialogs/ProgressController.h"
+#include "local/LocalPaths.h"
+#include "toolkit/ModalSession.h"
+#include "ui_MainWindow.h"
+
+#include <QHeaderView>
+#include <QSignalBlocker>
+
+#include <algorithm>
+
+namespace
+{
+const char* const APP_TITLE = "Quillbox";
+} // namespace
+
+void Controller::SetCurrentDirectory(std::string zPath)
+{
+    ClearTableRows();
+    if (!IsConnected())
+        return;
+    std::unique_ptr<cModalSession> lpSession = InitProgressDialogue("Reading Folder Contents");
+    const bool lListed = GetDirectoryContents(lpSession.get(), zPath);
+    if (lListed)
+    {
+        SetDirectoryText(mCurrentDirList.mDir);
+        SortByType();
+    }
+    EndProgressDialogue(lpSession);
+    UpdateControls();
+}
+
+bool Controller::GetDirectoryContents(cModalSession* zpSession, const std::string& zPath)
+{
+    return GetDirectoryContents(zpSession, zPath, nullptr);
+}
+
+bool Controller::GetDirectoryContents(cModalSession* zpSession, const std::string& zPath,
+                                      cDeviceDirList* zpDirList)
+{
+    if (!IsConnected())
+        return false;
+    cDeviceDirList* lpTarget = zpDirList != nullptr ? zpDirList : &mCurrentDirList;
+    // The rows point into the current listing: they go before it is filled again.
+    const bool lRefillsCurrent = lpTarget == &mCurrentDirList;
+    if (lRefillsCurrent)
+        ClearTableRows();
+    mpSocket->GetDirectory(zPath, lpTarget);
+    int lCode = REPLY_WAITING;
+    while (lCode == REPLY_WAITING)
+        lCode = CheckForReply(zpSession);
+    if (lCode == REPLY_CANCELLED)
+        lCode = WaitForReply();
+    if (mpSocket != nullptr)
+        mpSocket->mpDirList = nullptr;
+    if (lRefillsCurrent && IsConnected())
+        RebuildTableRows();
+    return lCode == REPLY_DONE;
+}
+
+void Controller::ClearTableRows()
+{
+    mpUi->tableView->clearSelection();
+    mTableEntries.clear();
+    mpTableModel->Reload();
+}
+
+void Controller::RebuildTableRows()
+{
+    mTableEntries.clear();
+    mTableEntries.reserve(mCurrentDirList.mFile.size());
+    for (const auto& lEntry : mCurrentDirList.mFile)
+        mTableEntries.push_back(MakeTableRow(lEntry));
+    mpTableModel->Reload();
+}
+
+void Controller::SortByType()
+{
+    // The header shows the order; the sort itself runs once, even when the order was already set.
+    {
+        const QSignalBlocker lBlocker(mpUi->tableView->horizontalHeader());
+        mpUi->tableView->horizontalHeader()->setSortIndicator(COLUMN_TYPE, Qt::AscendingOrder);
+    }
+    mpTableModel->sort(COLUMN_TYPE, Qt::AscendingOrder);
+}
+
+void Controller::sortDescriptorsDidChange()
+{
+    mpUi->tableView->clearSelection();
+    UpdateControls();
+}
+
+std::vector<int> Controller::GetSelectedRows() const
+{
+    std::vector<int> lRows;
+    for (const QModelIndex& lIndex : mpUi->tableView->selectionModel()->selectedRows())
+        if (lIndex.row() < static_cast<int>(mTableEntries.size()))
+            lRows.push_back(lIndex.row());
+    std::sort(lRows.begin(), lRows.end());
+    return lRows;
+}
+
+void Controller::UpdateControls()
+{
+    const bool lConnected = IsConnected() && mpSocket != nullptr;
+    mpUi->mpConnectButton->setChecked(lConnected);
+    mpUi->mpDirectoryText->setEnabled(lConnected);
+    mpUi->tableView->setEnabled(lConnected);
+    mpUi->mpConnectButton->setText(lConnected ? "Disconnect" : "Connect");
+    if (lConnected)
+    {
+        const int32_t lDirRights = mpSocket->mDirRights;
+        const std::vector<int> lSelected = GetSelectedRows();
+        const bool lAllDeletable =
+            std::all_of(lSelected.begin(), lSelected.end(), [this](int zRow) {
+                const auto* lpEntry = mTableEntries[static_cast<size_t>(zRow)].mFileInfo.mpFileInfo;
+                return lpEntry != nullptr && (lpEntry->mRights & cClientProtocol::RIGHTS_DELETE) != 0;
+            });
+        mpUi->mpCreateFolderButton->setEnabled((lDirRights & cClientProtocol::RIGHTS_CREATE) != 0);
+        mpUi->mpUploadButton->setEnabled((lDirRights & cClientProtocol::RIGHTS_READ_ONLY) == 0);
+        mpUi->mpDeleteButton->setEnabled(!lSelected.empty() && lAllDeletable);
+        mpUi->mpDownloadButton->setEnabled(!lSelected.empty());
+        mpUi->mpBackButton->setEnabled(!mCurrentDirList.mDir.empty());
+    }
+    else
+    {
+        for (QPushButton* lpButton : {mpUi->mpCreateFolderButton, mpUi->mpUploadButton,
+                                      mpUi->mpDeleteButton, mpUi->mpDownloadButton,
+                                      mpUi->mpBackButton})
+            lpButton->setEnabled(false);
+        SetDirectoryText("");
+    }
+    UpdateWindowTitle();
+}
+
+void Controller::UpdateWindowTitle()
+{
+    const bool lWelcomed = IsConnected() && mpSocket != nullptr &&
+                           mpSocket->mState != cClientProtocol::FTS_WAIT_WELCOME;
+    const std::string& lDevice = mDeviceName.empty() ? mIPAddressStr : mDeviceName;
+    if (lWelcomed && !lDevice.empty())
+        setWindowTitle(QString::fromStdString(lDevice) + QString::fromUtf8(" \u2014 ") + APP_TITLE);
+    else
+        setWindowTitle(APP_TITLE);
+}
+
+void Controller::SetStatusText(const std::string& zText)
+{
+    mpUi->mpStatusText->setText(QString::fromStdString(zText));
+}
+
+void Controller::SetDirectoryText(const std::string& zPath)
+{
+    mpUi->mpDirectoryText->setText(QString::fromStdString("/" + zPath));
+}
+
+void Controller::OnBackButton()
+{
+    if (!IsConnected() || mCurrentDirList.mDir.empty())
+        return;
+    std::string lPath = mCurrentDirList.mDir;
+    if (lPath.back() == '/' || lPath.back() == '\\')
+        lPath.pop_back();
+    RemoveLastPathComponent(lPath);
+    SetCurrentDirectory(lPath);
+}
+
+void Controller::OnTableViewDoubleClick(int zRow)
+{
+    if (zRow < 0 || zRow >= static_cast<int>(mTableEntries.size()))
+        return;
+    const auto* lpEntry = mTableEntries[static_cast<size_t>(zRow)].mFileInfo.mpFileInfo;
+    if (lpEntry == nullptr || !lpEntry->mIsDir)
+        return;
+    std::string lPath = mCurrentDirList.mDir;
+    AddPathSeparator(lPath);
+    SetCurrentDirectory(lPath + lpEntry->mName);
+}
+
+void Controller::OpenSelectedFolder()
+{
+    const std::vector<int> lSelected = GetSelectedRows();
+    if (lSelected.size() == 1)
+        OnTableViewDoubleClick(lSelected.front());
+}

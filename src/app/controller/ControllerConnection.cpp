@@ -1,0 +1,258 @@
+#include "controller/Controller.h"
+
+#include "dialogs/ProgressController.h"
+#include "dialogs/SelectController.h"
+#include "local/Assert.h"
+#include "local/TextFormat.h"
+#include "toolkit/Clock.h"
+#include "toolkit/Log.h"
+#include "toolkit/ModalSession.h"
+#include "toolkit/TimeSlice.h"
+#include "toolkit/WindowPlacement.h"
+
+#include <algorithm>
+
+namespace
+{
+const int SELECT_RESULT_OPEN = 0;
+const int SELECT_RESULT_CHOSEN = 1;
+} // namespace
+
+bool Controller::IsConnected() const
+{
+    return !mClientSockets.empty();
+}
+
+std::string Controller::GetLastError() const
+{
+    if (!mLastSocketError.empty() || mpSocket == nullptr)
+        return mLastSocketError;
+    return mpSocket->mLastError;
+}
+
+int32_t Controller::SendBytes(const uint8_t* zpData, int32_t zLength)
+{
+    // The device may have dropped the connection: the bytes are refused and the waiting
+    // loop sees the disconnect.
+    if (mClientSockets.size() != 1 || !mClientSockets.front()->Write(zpData, zLength))
+        return 0;
+    return zLength;
+}
+
+void Controller::OnConnectButton()
+{
+    if (IsConnected())
+    {
+        DisconnectDevice();
+        UpdateControls();
+        return;
+    }
+    SelectController lDialog(this);
+    lDialog.Init(discover.get());
+    {
+        cModalSession lSession(lDialog.GetWindow());
+        while (lDialog.GetResult() == SELECT_RESULT_OPEN && lSession.Run() == MODAL_CONTINUES)
+            RunTimeSlice(SLICE_SECONDS, [&lDialog] { return lDialog.GetResult() != SELECT_RESULT_OPEN; });
+        lSession.End();
+    }
+    const bool lChosen = lDialog.GetResult() == SELECT_RESULT_CHOSEN;
+    if (lChosen)
+    {
+        mIPAddressStr = lDialog.GetIPAddressStr();
+        mPortNumber = lDialog.GetPortNumber();
+        mDeviceName = lDialog.GetDeviceName();
+    }
+    lDialog.close();
+    if (lChosen)
+        ConnectDevice();
+    UpdateControls();
+}
+
+bool Controller::ConnectDevice()
+{
+    return ConnectDevice("");
+}
+
+bool Controller::ConnectDevice(const std::string& zPath)
+{
+    DisconnectDevice();
+    QB_ASSERT(mClientSockets.size() == 0);
+    mLastSocketError.clear();
+    mClientSockets.push_back(std::make_unique<cTcpSocket>(*this));
+    mClientSockets.front()->Connect(mIPAddressStr, static_cast<uint16_t>(mPortNumber & 0xFFFF));
+    mpSocket->BeginSession();
+
+    const std::string lTitle = StringFormat("Searching for '%s'", mIPAddressStr.c_str());
+    std::unique_ptr<cModalSession> lpSession = InitProgressDialogue(lTitle);
+    progressDlg->SetProgress(lTitle, 0);
+    const bool lConnected = RunConnectLoop(*lpSession);
+    EndProgressDialogue(lpSession);
+    if (lConnected)
+        SetCurrentDirectory(zPath);
+    UpdateControls();
+    return lConnected;
+}
+
+bool Controller::RunConnectLoop(cModalSession& zrSession)
+{
+    for (;;)
+    {
+        if (zrSession.Run() != MODAL_CONTINUES)
+        {
+            DisconnectDevice();
+            return false;
+        }
+        progressDlg->SetProgress("", 0);
+        PauseThread(SLICE_PAUSE_SECONDS);
+        if (mpSocket->mState == cClientProtocol::FTS_IDLE)
+        {
+            mDeviceName = mpSocket->mServerName;
+            const std::string& lShown = mDeviceName.empty() ? mIPAddressStr : mDeviceName;
+            SetStatusText(StringFormat("Connected to '%s'", lShown.c_str()));
+            return true;
+        }
+        if (progressDlg->GetCancelled())
+        {
+            DisconnectDevice();
+            return false;
+        }
+        const std::string lError = GetLastError();
+        // A connection that is gone can bring no welcome: waiting on would never end.
+        if (!lError.empty() || !IsConnected())
+        {
+            DisconnectDevice(lError);
+            return false;
+        }
+        RunTimeSlice(SLICE_SECONDS, [this] {
+            return mpSocket->mState == cClientProtocol::FTS_IDLE || progressDlg->GetCancelled() ||
+                   !GetLastError().empty() || !IsConnected();
+        });
+    }
+}
+
+bool Controller::DisconnectDevice()
+{
+    mpSocket->EndSession();
+    return DisconnectDevice("");
+}
+
+bool Controller::DisconnectDevice(const std::string& zText)
+{
+    SetStatusText(zText.empty() ? "Press the 'Connect' button to begin" : zText);
+    for (const auto& lpSocket : mClientSockets)
+        lpSocket->Disconnect();
+    ClearTableRows();
+    UpdateControls();
+    while (!mClientSockets.empty())
+    {
+        RunTimeSlice(SLICE_SECONDS, [this] { return mClientSockets.empty(); });
+        PauseThread(SLICE_PAUSE_SECONDS);
+    }
+    return true;
+}
+
+std::unique_ptr<cModalSession> Controller::InitProgressDialogue(const std::string& zTitle)
+{
+    auto lpSession = std::make_unique<cModalSession>(*progressDlg);
+    progressDlg->Init(zTitle);
+    CentreWindowOver(*progressDlg, *this);
+    return lpSession;
+}
+
+void Controller::EndProgressDialogue(std::unique_ptr<cModalSession>& zrpSession)
+{
+    zrpSession->End();
+    zrpSession.reset();
+    progressDlg->close();
+}
+
+bool Controller::HasReplyEnded() const
+{
+    const int32_t lState = mpSocket->mState;
+    return lState == cClientProtocol::FTS_IDLE || lState == cClientProtocol::FTS_ERROR ||
+           !IsConnected() || progressDlg->GetCancelled() || !GetLastError().empty();
+}
+
+int Controller::CheckForReply(cModalSession* zpSession)
+{
+    if (!IsConnected())
+        return REPLY_FAILED;
+    if (zpSession != nullptr)
+        zpSession->Run();
+    if (mpSocket->mState == cClientProtocol::FTS_ERROR)
+    {
+        DisconnectDevice(mpSocket->mLastError);
+        return REPLY_FAILED;
+    }
+    if (mpSocket->mState == cClientProtocol::FTS_IDLE)
+        return REPLY_DONE;
+    if (progressDlg->GetCancelled())
+        return REPLY_CANCELLED;
+    if (!GetLastError().empty())
+        return REPLY_FAILED;
+    WaitTimeSlice([this] { return HasReplyEnded(); });
+    return REPLY_WAITING;
+}
+
+int Controller::WaitForReply()
+{
+    const double lStart = GetCurrentTime();
+    while (GetCurrentTime() - lStart < REPLY_GRACE_SECONDS)
+    {
+        if (!IsConnected())
+            return REPLY_FAILED;
+        if (mpSocket->mState == cClientProtocol::FTS_ERROR)
+        {
+            DisconnectDevice(mpSocket->mLastError);
+            return REPLY_FAILED;
+        }
+        if (mpSocket->mState == cClientProtocol::FTS_IDLE)
+            return REPLY_DONE;
+        if (!GetLastError().empty())
+            return REPLY_FAILED;
+        // Cancel has no say here: only the reply, the connection or an error end the slice.
+        WaitTimeSlice([this] {
+            const int32_t lState = mpSocket->mState;
+            return lState == cClientProtocol::FTS_IDLE || lState == cClientProtocol::FTS_ERROR ||
+                   !IsConnected() || !GetLastError().empty();
+        });
+    }
+    return REPLY_WAITING;
+}
+
+void Controller::OnConnectionOpened(cTcpSocket*, const std::string& zHost, uint16_t zPort)
+{
+    LogLine(StringFormat("Connected to %s:%u", zHost.c_str(), static_cast<unsigned>(zPort)));
+    mLastSocketError.clear();
+    QB_ASSERT(mClientSockets.size() == 1);
+}
+
+void Controller::OnDataReceived(cTcpSocket* zpSocket, const uint8_t* zpData, int32_t zLength)
+{
+    QB_ASSERT(mClientSockets.size() == 1);
+    if (zpSocket == mClientSockets.front().get() && zLength > 0)
+        mpSocket->ReceiveBytes(zpData, zLength);
+}
+
+void Controller::OnDataSent(cTcpSocket*)
+{
+    mpSocket->ProcessSend();
+}
+
+void Controller::OnConnectionError(cTcpSocket*, const std::string& zError)
+{
+    mLastSocketError = zError;
+}
+
+void Controller::OnConnectionClosed(cTcpSocket* zpSocket)
+{
+    auto lFound = std::find_if(mClientSockets.begin(), mClientSockets.end(),
+                               [zpSocket](const auto& zrpSocket) { return zrpSocket.get() == zpSocket; });
+    if (lFound != mClientSockets.end())
+    {
+        // The socket is done reporting: it may go now, inside its own last report.
+        mClientSockets.erase(lFound);
+        DisconnectDevice(GetLastError());
+    }
+    UpdateControls();
+}

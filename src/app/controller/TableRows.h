@@ -1,0 +1,35 @@
+#pragma once
+
+#include "controller/FileInfoValue.h"
+
+#include <string>
+#include <vector>
+
+// Columns of the folder table; the first three are the row keys the browser sorts by.
+enum eTableColumn
+{
+    COLUMN_NAME,
+    COLUMN_TYPE,
+    COLUMN_DATE_MODIFIED,
+    COLUMN_SIZE,
+    COLUMN_COUNT
+};
+
+// One row of the folder table: the texts it shows and the entry it stands for.
+struct sTableRow
+{
+    std::string mName;
+    std::string mType;
+    std::string mDateModified;
+    FileInfoValue mFileInfo;
+};
+
+// "Name", "Type", "Date Modified", "Size".
+const char* GetColumnIdentifier(int zColumn);
+sTableRow MakeTableRow(const cClientProtocol::cDeviceFileInfo& zrEntry);
+// The text a cell shows; "" outside the columns.
+std::string GetRowText(const sTableRow& zrRow, int zColumn);
+// Stable, case-insensitive on the texts; the Size column by the number.
+void SortTableRows(std::vector<sTableRow>& zrRows, int zColumn, bool zAscending);
+// "812 bytes", "1.5 KB", "20.3 MB", "1.2 GB".
+std::string FormatFileSize(int64_t zBytes);

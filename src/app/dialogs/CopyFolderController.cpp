@@ -1,0 +1,75 @@
+#include "dialogs/CopyFolderController.h"
+
+#include "local/TextFormat.h"
+#include "ui_CopyFolder.h"
+
+CopyFolderController::CopyFolderController(QWidget* zpParent)
+    : QDialog(zpParent), mpUi(std::make_unique<Ui::CopyFolder>())
+{
+    mpUi->setupUi(this);
+    mpText1 = mpUi->mpText1;
+    mpText2 = mpUi->mpText2;
+    connect(mpUi->onYes, &QPushButton::clicked, this, &CopyFolderController::onYes);
+    connect(mpUi->onYesToAll, &QPushButton::clicked, this, &CopyFolderController::onYesToAll);
+    connect(mpUi->onNo, &QPushButton::clicked, this, &CopyFolderController::onNo);
+    connect(mpUi->onCancel, &QPushButton::clicked, this, &CopyFolderController::onCancel);
+    windowDidLoad();
+}
+
+CopyFolderController::~CopyFolderController() = default;
+
+void CopyFolderController::windowDidLoad()
+{
+    mResult = COPY_CANCEL;
+}
+
+void CopyFolderController::setText(bool zFolder, std::string zName)
+{
+    if (zFolder)
+    {
+        setWindowTitle(QStringLiteral("Copy Folder"));
+        mpText1->setText(QString::fromStdString(
+            StringFormat("A folder with the name '%s' already exists.", zName.c_str())));
+        mpText2->setText(QStringLiteral(
+            "Any files in the destination folder with the same name as those in the source "
+            "folder will be replaced.  Do you still want to copy the folder?"));
+    }
+    else
+    {
+        setWindowTitle(QStringLiteral("Copy File"));
+        mpText1->setText(QString::fromStdString(
+            StringFormat("A file with the name '%s' already exists.", zName.c_str())));
+        mpText2->setText(QStringLiteral("Do you want to replace it?"));
+    }
+}
+
+void CopyFolderController::onYes()
+{
+    Answer(COPY_YES);
+}
+
+void CopyFolderController::onYesToAll()
+{
+    Answer(COPY_YES_TO_ALL);
+}
+
+void CopyFolderController::onNo()
+{
+    Answer(COPY_NO);
+}
+
+void CopyFolderController::onCancel()
+{
+    Answer(COPY_CANCEL);
+}
+
+void CopyFolderController::reject()
+{
+    onCancel();
+}
+
+void CopyFolderController::Answer(int32_t zResult)
+{
+    mResult = zResult;
+    done(zResult);
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QDialog>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+class QLabel;
+namespace Ui
+{
+class CopyFolder;
+}
+
+// Asks whether an existing file or folder is to be replaced. Run with exec(); GetResult is
+// one of the COPY_ answers, COPY_CANCEL when the prompt ended without a button.
+class CopyFolderController : public QDialog
+{
+    Q_OBJECT
+
+public:
+    static constexpr int32_t COPY_CANCEL = 0;
+    static constexpr int32_t COPY_NO = 1;
+    static constexpr int32_t COPY_YES = 2;
+    static constexpr int32_t COPY_YES_TO_ALL = 3;
+
+    explicit CopyFolderController(QWidget* zpParent = nullptr);
+    ~CopyFolderController() override;
+
+    // The folder or the file form of the question, naming the existing item.
+    void setText(bool zFolder, std::string zName);
+    int32_t GetResult() const { return mResult; }
+
+public slots:
+    void onYes();
+    void onYesToAll();
+    void onNo();
+    void onCancel();
+    // Escape and the close box answer Cancel.
+    void reject() override;
+
+private:
+    void windowDidLoad();
+    void Answer(int32_t zResult);
+
+    std::unique_ptr<Ui::CopyFolder> mpUi;
+
+public:
+    int32_t mResult = COPY_CANCEL;
+    QLabel* mpText1;
+    QLabel* mpText2;
+};

@@ -1,0 +1,37 @@
+#include "dialogs/CreateFolderController.h"
+
+#include "ui_CreateFolder.h"
+
+CreateFolderController::CreateFolderController(QWidget* zpParent)
+    : QDialog(zpParent), mpUi(std::make_unique<Ui::CreateFolder>())
+{
+    mpUi->setupUi(this);
+    label = mpUi->label;
+    connect(mpUi->okDlg, &QPushButton::clicked, this, &CreateFolderController::okDlg);
+    connect(mpUi->cancelDlg, &QPushButton::clicked, this, &CreateFolderController::cancelDlg);
+    windowDidLoad();
+}
+
+CreateFolderController::~CreateFolderController() = default;
+
+void CreateFolderController::windowDidLoad()
+{
+    mFolderName.clear();
+}
+
+void CreateFolderController::okDlg()
+{
+    mFolderName = label->text().toStdString();
+    done(QDialog::Accepted);
+}
+
+void CreateFolderController::cancelDlg()
+{
+    mFolderName.clear();
+    done(QDialog::Rejected);
+}
+
+void CreateFolderController::reject()
+{
+    cancelDlg();
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QDialog>
+
+#include <memory>
+#include <string>
+
+class QLineEdit;
+namespace Ui
+{
+class CreateFolder;
+}
+
+// Asks for the name of a new folder. Run with exec(); GetFolderName is the text exactly as
+// typed, or "" when the dialog was cancelled.
+class CreateFolderController : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit CreateFolderController(QWidget* zpParent = nullptr);
+    ~CreateFolderController() override;
+
+    const std::string& GetFolderName() const { return mFolderName; }
+
+public slots:
+    void okDlg();
+    void cancelDlg();
+    // Escape and the close box cancel.
+    void reject() override;
+
+private:
+    void windowDidLoad();
+
+    std::unique_ptr<Ui::CreateFolder> mpUi;
+
+public:
+    std::string mFolderName;
+    QLineEdit* label;
+};

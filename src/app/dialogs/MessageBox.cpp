@@ -1,0 +1,53 @@
+#include "dialogs/MessageBox.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace
+{
+// QMessageBox gives its informative line no text format of its own: it would guess markup.
+void ShowLabelsAsPlainText(QMessageBox& zrBox)
+{
+    for (QLabel* lpLabel : zrBox.findChildren<QLabel*>())
+        lpLabel->setTextFormat(Qt::PlainText);
+}
+} // namespace
+
+int MessageBox(const std::string& zMessage, const std::string& zInformativeText, int zButtonSet)
+{
+    QMessageBox lBox;
+    lBox.setObjectName(QStringLiteral("MessageBox"));
+    lBox.setWindowTitle(QApplication::applicationDisplayName());
+    lBox.setTextFormat(Qt::PlainText);
+    lBox.setText(QString::fromStdString(zMessage));
+    lBox.setInformativeText(QString::fromStdString(zInformativeText));
+    ShowLabelsAsPlainText(lBox);
+
+    QPushButton* lpDefault = nullptr;
+    QPushButton* lpAlternate = nullptr;
+    switch (zButtonSet)
+    {
+    case MESSAGE_OK:
+        lpDefault = lBox.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+        break;
+    case MESSAGE_YES_NO:
+        lpDefault = lBox.addButton(QStringLiteral("Yes"), QMessageBox::YesRole);
+        lpAlternate = lBox.addButton(QStringLiteral("No"), QMessageBox::NoRole);
+        break;
+    case MESSAGE_OK_CANCEL:
+        lpDefault = lBox.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+        lpAlternate = lBox.addButton(QStringLiteral("Cancel"), QMessageBox::RejectRole);
+        break;
+    default:
+        lpDefault = lBox.addButton(QMessageBox::Ok);
+        break;
+    }
+    lBox.setDefaultButton(lpDefault);
+    // Escape answers the alternate button, or the only one.
+    lBox.setEscapeButton(lpAlternate != nullptr ? lpAlternate : lpDefault);
+
+    lBox.exec();
+    return lBox.clickedButton() == lpDefault ? 1 : 0;
+}

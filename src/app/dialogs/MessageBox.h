@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string>
+
+// Button sets of MessageBox: "OK"; "Yes" and "No"; "OK" and "Cancel". Any other value gives
+// the toolkit's own single default button.
+constexpr int MESSAGE_OK = 0;
+constexpr int MESSAGE_YES_NO = 1;
+constexpr int MESSAGE_OK_CANCEL = 2;
+
+// A modal alert named "MessageBox". Both texts are shown literally (never as a format or as
+// markup). Answers 1 for the default button (OK, Yes), 0 for the alternate (No, Cancel).
+int MessageBox(const std::string& zMessage, const std::string& zInformativeText, int zButtonSet);

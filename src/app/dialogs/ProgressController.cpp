@@ -1,0 +1,87 @@
+#include "dialogs/ProgressController.h"
+
+#include "toolkit/Clock.h"
+#include "toolkit/ModalSession.h"
+#include "ui_ProgressView.h"
+
+#include <QCloseEvent>
+
+#include <cmath>
+
+namespace
+{
+// The bar holds 0.0 to 1.0 in this many steps.
+constexpr int PROGRESS_STEPS = 1000;
+
+int ToBarValue(float zPosition)
+{
+    if (!(zPosition > 0.0f))
+        return 0;
+    if (zPosition >= 1.0f)
+        return PROGRESS_STEPS;
+    return static_cast<int>(std::lround(zPosition * PROGRESS_STEPS));
+}
+} // namespace
+
+ProgressController::ProgressController(QWidget* zpParent)
+    : QDialog(zpParent), mpUi(std::make_unique<Ui::ProgressView>())
+{
+    mpUi->setupUi(this);
+    label = mpUi->label;
+    progress = mpUi->progress;
+    cancel = mpUi->cancel;
+    mpRateLabel = mpUi->rateLabel;
+    connect(cancel, &QPushButton::clicked, this, &ProgressController::cancelDlg);
+}
+
+ProgressController::~ProgressController() = default;
+
+void ProgressController::Init(const std::string& zTitle)
+{
+    progress->setRange(0, PROGRESS_STEPS);
+    progress->setValue(0);
+    cancel->setEnabled(true);
+    canceled = false;
+    setWindowTitle(QString::fromStdString(zTitle));
+    label->setText(QString());
+    mpRateLabel->setText(QString());
+    mTransferRate.Reset();
+}
+
+void ProgressController::SetProgress(const std::string& zText, float zPosition)
+{
+    progress->setValue(ToBarValue(zPosition));
+    label->setText(QString::fromStdString(zText));
+}
+
+void ProgressController::SetTransferProgress(uint64_t zBytesDone, uint64_t zBytesTotal)
+{
+    mTransferRate.AddSample(GetCurrentTime(), zBytesDone, zBytesTotal);
+    mpRateLabel->setText(QString::fromStdString(mTransferRate.GetText()));
+}
+
+void ProgressController::cancelDlg()
+{
+    cancel->setEnabled(false);
+    canceled = true;
+    cModalSession::StopModal();
+}
+
+void ProgressController::reject()
+{
+    if (cancel->isEnabled())
+        cancelDlg();
+}
+
+void ProgressController::closeEvent(QCloseEvent* zpEvent)
+{
+    // Only the owner takes the dialog off the screen; the user's close is a Cancel. (QDialog's
+    // own handler would reject, that is cancel, on the owner's close too.)
+    if (zpEvent->spontaneous())
+    {
+        zpEvent->ignore();
+        reject();
+        return;
+    }
+    zpEvent->accept();
+}

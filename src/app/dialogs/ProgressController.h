@@ -1,0 +1,58 @@
+#pragma once
+
+#include "dialogs/TransferRate.h"
+
+#include <QDialog>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+class QLabel;
+class QProgressBar;
+class QPushButton;
+namespace Ui
+{
+class ProgressView;
+}
+
+// The progress dialog of every long operation. Its owner shows it in a modal session and
+// polls it; the dialog only records a press of Cancel, which the owner then notices.
+class ProgressController : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit ProgressController(QWidget* zpParent = nullptr);
+    ~ProgressController() override;
+
+    // Ready for a new operation: bar at 0, Cancel enabled, not cancelled, the title, no text.
+    void Init(const std::string& zTitle);
+    // The bar to the position (a fraction from 0 to 1), the line to the text.
+    void SetProgress(const std::string& zText, float zPosition);
+    // The second line: rate and time left of the bytes of the running transfer.
+    void SetTransferProgress(uint64_t zBytesDone, uint64_t zBytesTotal);
+    bool GetCancelled() const { return canceled; }
+
+public slots:
+    void cancelDlg();
+    // Escape and the window's close box act as the Cancel button.
+    void reject() override;
+
+protected:
+    void closeEvent(QCloseEvent* zpEvent) override;
+
+private:
+    std::unique_ptr<Ui::ProgressView> mpUi;
+
+public:
+    // The controls and state the operations work with.
+    QLabel* label;
+    QProgressBar* progress;
+    QPushButton* cancel;
+    bool canceled = false;
+
+private:
+    QLabel* mpRateLabel;
+    cTransferRate mTransferRate;
+};

@@ -1,0 +1,179 @@
+#include "discovery/Discover.h"
+
+#include "toolkit/Clock.h"
+#include "toolkit/Log.h"
+
+#include <algorithm>
+#include <arpa/inet.h>
+#include <ifaddrs.h>
+#include <net/if.h>
+#include <sys/socket.h>
+
+namespace
+{
+const char* const DISCOVER_OWN_NAME = "mac";
+const char* const DISCOVER_NAME_DESKTOP = "ReziviZuzori";
+const char* const DISCOVER_NAME_DEVICE = "FileServer";
+
+HostRecord* FindHost(std::vector<HostRecord>& zrList, const std::string& zHost)
+{
+    for (HostRecord& lRecord : zrList)
+        if (lRecord.hostValue == zHost)
+            return &lRecord;
+    return nullptr;
+}
+} // namespace
+
+std::unique_ptr<Discover> Discover::initWithType(int zType, int32_t zPort, cClock zClock)
+{
+    if (zType != DISCOVER_TYPE_DESKTOP && zType != DISCOVER_TYPE_DEVICE)
+        return nullptr;
+    if (!zClock)
+        zClock = GetCurrentTime;
+    const char* lpName = zType == DISCOVER_TYPE_DESKTOP ? DISCOVER_NAME_DESKTOP : DISCOVER_NAME_DEVICE;
+    std::unique_ptr<Discover> lpDiscover(new Discover(lpName, zPort, std::move(zClock)));
+    if (!lpDiscover->GatherLocalAddresses())
+        return nullptr;
+    return lpDiscover;
+}
+
+Discover::Discover(const std::string& zOptionName, int32_t zOptionPort, cClock zClock)
+    : address4{}, optionName(zOptionName), optionPort(zOptionPort), mClock(std::move(zClock))
+{
+}
+
+Discover::~Discover()
+{
+    disconnectSocket();
+    if (socket)
+        socket->SetDelegate(nullptr);
+}
+
+// Loopback is told by its flag, not by its name: a local device announces from 127.0.0.1
+// and must not be taken for this machine's own announcement.
+bool Discover::GatherLocalAddresses()
+{
+    ifaddrs* lpList = nullptr;
+    if (getifaddrs(&lpList) != 0)
+        return false;
+    for (const ifaddrs* lpEntry = lpList; lpEntry != nullptr; lpEntry = lpEntry->ifa_next)
+    {
+        if (lpEntry->ifa_addr == nullptr || lpEntry->ifa_addr->sa_family != AF_INET ||
+            (lpEntry->ifa_flags & IFF_LOOPBACK))
+            continue;
+        char lText[INET_ADDRSTRLEN] = {};
+        const auto* lpAddress = reinterpret_cast<const sockaddr_in*>(lpEntry->ifa_addr);
+        if (inet_ntop(AF_INET, &lpAddress->sin_addr, lText, sizeof lText) != nullptr)
+            localIPs.insert(lText);
+    }
+    freeifaddrs(lpList);
+    return true;
+}
+
+bool Discover::connectSocket()
+{
+    socket = std::make_unique<cUdpSocket>(this);
+    std::string lError;
+    if (!socket->BindToPort(DISCOVER_UDP_PORT, lError))
+    {
+        LogLine("Discover: Can't bind socket, " + lError);
+        socket.reset();
+        return false;
+    }
+    if (!socket->JoinMulticastGroup(DISCOVER_GROUP, lError))
+    {
+        LogLine("Discover: Can't join group, " + lError);
+        socket.reset();
+        return false;
+    }
+    address4.sin_family = AF_INET;
+    address4.sin_port = htons(DISCOVER_UDP_PORT);
+    inet_aton(DISCOVER_GROUP, &address4.sin_addr);
+    sendString();
+    timer = std::make_unique<cRepeatingTimer>(DISCOVER_ANNOUNCE_SECONDS, [this] { sendString(); });
+    socket->ReceiveWithTag(0);
+    LogLine("Discover: Socket created");
+    return true;
+}
+
+void Discover::sendString()
+{
+    const std::string lText = std::string(DISCOVER_OWN_NAME) + ":" + optionName + ":" +
+                              std::to_string(optionPort) + ";";
+    if (socket)
+        socket->SendData(QByteArray::fromStdString(lText), address4, 0);
+    const double lNow = mClock();
+    ExpireHosts(desktopList, lNow, "desktop");
+    ExpireHosts(deviceList, lNow, "device");
+}
+
+void Discover::ExpireHosts(std::vector<HostRecord>& zrList, double zNow,
+                           const char* zpKind)
+{
+    const auto lExpired =
+        std::stable_partition(zrList.begin(), zrList.end(), [&](const HostRecord& zrRecord) {
+            return zNow - zrRecord.dateValue <= DISCOVER_EXPIRY_SECONDS;
+        });
+    for (auto lIt = lExpired; lIt != zrList.end(); ++lIt)
+        LogLine("Discover - Removing " + std::string(zpKind) + " host: " + lIt->nameValue);
+    zrList.erase(lExpired, zrList.end());
+}
+
+const std::vector<HostRecord>& Discover::GetDeviceList() const
+{
+    return deviceList;
+}
+
+const std::vector<HostRecord>& Discover::GetDesktopList() const
+{
+    return desktopList;
+}
+
+const std::set<std::string>& Discover::GetLocalIPs() const
+{
+    return localIPs;
+}
+
+void Discover::disconnectSocket()
+{
+    if (!socket)
+        return;
+    if (timer)
+        timer->Invalidate();
+    timer.reset();
+    socket->CloseAfterSendingAndReceiving();
+}
+
+bool Discover::onUdpSocketDidReceiveData(cUdpSocket& zrSocket, const QByteArray& zData, long,
+                                         const std::string& zHost, uint16_t)
+{
+    if (localIPs.count(zHost) != 0)
+        return false;
+    const std::string_view lPayload(zData.constData(), static_cast<size_t>(zData.size()));
+    for (const cAnnouncement& lRecord : ParseAnnouncements(lPayload))
+        FileRecord(lRecord, zHost);
+    zrSocket.ReceiveWithTag(0);
+    return true;
+}
+
+void Discover::FileRecord(const cAnnouncement& zrRecord, const std::string& zHost)
+{
+    const bool lIsDesktop = zrRecord.mServiceType == DISCOVER_NAME_DESKTOP;
+    if (!lIsDesktop && zrRecord.mServiceType != DISCOVER_NAME_DEVICE)
+    {
+        LogLine("Unknown option name received: " + zrRecord.mServiceType);
+        return;
+    }
+    std::vector<HostRecord>& lrList = lIsDesktop ? desktopList : deviceList;
+    if (HostRecord* lpKnown = FindHost(lrList, zHost))
+    {
+        lpKnown->nameValue = zrRecord.mName;
+        lpKnown->portValue = zrRecord.mPort;
+        lpKnown->dateValue = mClock();
+        return;
+    }
+    if (lrList.size() >= DISCOVER_MAX_HOSTS)
+        return;
+    LogLine(std::string(lIsDesktop ? "New desktop host: " : "New device host: ") + zHost);
+    lrList.push_back(HostRecord{zHost, zrRecord.mName, zrRecord.mPort, mClock()});
+}

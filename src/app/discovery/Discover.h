@@ -1,0 +1,76 @@
+#pragma once
+
+#include "discovery/DatagramParser.h"
+#include "discovery/HostRecord.h"
+#include "toolkit/RepeatingTimer.h"
+#include "toolkit/UdpSocket.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <netinet/in.h>
+#include <set>
+#include <string>
+#include <vector>
+
+const int DISCOVER_TYPE_DESKTOP = 1;
+const int DISCOVER_TYPE_DEVICE = 2;
+const uint16_t DISCOVER_UDP_PORT = 10245;
+const char* const DISCOVER_GROUP = "225.1.1.1";
+const double DISCOVER_ANNOUNCE_SECONDS = 4.0;
+// A host silent for longer than this is dropped at the next announcement.
+const double DISCOVER_EXPIRY_SECONDS = 10.0;
+// Past this many hosts in a list new senders are ignored, so spoofed ones cannot grow it.
+const size_t DISCOVER_MAX_HOSTS = 256;
+
+// Finds the devices of the local network: announces this program to the discovery group and
+// keeps the devices ("FileServer") and desktop programs ("ReziviZuzori") that announce
+// themselves there, as long as they keep doing so.
+class Discover : public cUdpSocketDelegate
+{
+public:
+    using cClock = std::function<double()>;
+
+    // Type 1 announces "ReziviZuzori", type 2 "FileServer". None for any other type, or when
+    // the interface list cannot be read. zClock stands in for GetCurrentTime when given.
+    static std::unique_ptr<Discover> initWithType(int zType, int32_t zPort,
+                                                  cClock zClock = nullptr);
+    ~Discover() override;
+    Discover(const Discover&) = delete;
+    Discover& operator=(const Discover&) = delete;
+
+    // Binds, joins the group, announces at once and then every 4 seconds, and listens.
+    // False (and inactive for good) when the socket cannot be bound or no join succeeds.
+    bool connectSocket();
+    // The timer's handler: announces once, then drops the hosts that fell silent.
+    void sendString();
+    // Owned by this object; valid until the next turn of the event loop changes it.
+    const std::vector<HostRecord>& GetDeviceList() const;
+    const std::vector<HostRecord>& GetDesktopList() const;
+    // The IPv4 addresses of this machine's non-loopback interfaces: announcements from them
+    // are this program's own (or another local program's) and are not taken.
+    const std::set<std::string>& GetLocalIPs() const;
+    void disconnectSocket();
+
+    // The datagram handler.
+    bool onUdpSocketDidReceiveData(cUdpSocket& zrSocket, const QByteArray& zData, long zTag,
+                                   const std::string& zHost, uint16_t zPort) override;
+
+private:
+    Discover(const std::string& zOptionName, int32_t zOptionPort, cClock zClock);
+    bool GatherLocalAddresses();
+    void FileRecord(const cAnnouncement& zrRecord, const std::string& zHost);
+    void ExpireHosts(std::vector<HostRecord>& zrList, double zNow,
+                     const char* zpKind);
+
+    std::vector<HostRecord> deviceList;
+    std::vector<HostRecord> desktopList;
+    std::unique_ptr<cUdpSocket> socket;
+    std::unique_ptr<cRepeatingTimer> timer;
+    sockaddr_in address4;
+    std::set<std::string> localIPs;
+    std::string optionName;
+    int32_t optionPort;
+    cClock mClock;
+};

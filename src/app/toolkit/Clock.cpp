@@ -1,0 +1,9 @@
+#include "toolkit/Clock.h"
+
+#include <chrono>
+
+double GetCurrentTime()
+{
+    const auto lSinceStart = std::chrono::steady_clock::now().time_since_epoch();
+    return std::chrono::duration<double>(lSinceStart).count();
+}

@@ -1,0 +1,6 @@
+#pragma once
+
+class QWidget;
+
+// Moves a window so that it stands centred over another one, its own size kept.
+void CentreWindowOver(QWidget& zrWindow, const QWidget& zrOver);

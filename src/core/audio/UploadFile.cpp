@@ -1,0 +1,78 @@
+#include "audio/UploadFile.h"
+
+#include "local/Assert.h"
+#include "local/LocalFiles.h"
+#include "local/LocalPaths.h"
+#include "local/TextFormat.h"
+#include "local/Unicode.h"
+
+namespace
+{
+const int UPLOAD_NAME_MAX_BASE = 24;
+
+std::string LowerAscii(std::string zText)
+{
+    for (char& lChar : zText)
+        if (lChar >= 'A' && lChar <= 'Z')
+            lChar = static_cast<char>(lChar - 'A' + 'a');
+    return zText;
+}
+} // namespace
+
+const std::array<std::string_view, 4> gAudioExtensions = {"wav", "aif", "aiff", "aifc"};
+
+cUploadFile::cUploadFile(const std::string& zSourcePath)
+    : mIsTempFile(false), mSourcePath(zSourcePath), mFileSize(0)
+{
+}
+
+cUploadFile::~cUploadFile()
+{
+    RemoveTempFile();
+}
+
+bool cUploadFile::PrepareForUpload()
+{
+    // A second preparation would lose track of the first converted copy.
+    QB_ASSERT(!mIsTempFile);
+    const std::string lExtension = GetFileExtension(mSourcePath);
+    if (IsAudioExtension(LowerAscii(lExtension)))
+    {
+        if (!ConvertWithLibrary())
+            return false;
+        mFileSize = GetLocalFileSize(mSendPath);
+        return true;
+    }
+    mSendPath = mSourcePath;
+    SetUploadName(mSendPath, lExtension);
+    mFileSize = GetLocalFileSize(mSendPath);
+    return true;
+}
+
+void cUploadFile::RemoveTempFile()
+{
+    if (!mIsTempFile || mSendPath.empty())
+        return;
+    DebugPrint("Deleting temp file %s\n", mSendPath.c_str());
+    DeleteLocalPath(mSendPath);
+    mSendPath = "";
+    mIsTempFile = false;
+}
+
+void cUploadFile::SetUploadName(const std::string& zPath, const std::string& zExtension)
+{
+    // The cut counts what the device gets: a letter spelt with two counts twice.
+    ToAsciiFileName(GetFileNameNoExtension(zPath), mUploadName);
+    TruncateString(mUploadName, UPLOAD_NAME_MAX_BASE);
+    std::string lExtension;
+    ToAsciiFileName(zExtension, lExtension);
+    mUploadName += "." + lExtension;
+}
+
+bool cUploadFile::IsAudioExtension(const std::string& zExtension)
+{
+    for (const std::string_view lAudio : gAudioExtensions)
+        if (zExtension == lAudio)
+            return true;
+    return false;
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+// Lowered extensions of the files that are converted to 16-bit WAV before upload.
+extern const std::array<std::string_view, 4> gAudioExtensions;
+
+// One file on its way to the device: which bytes are sent, under which name, and the
+// converted copy it owns when the file is audio.
+class cUploadFile
+{
+  public:
+    explicit cUploadFile(const std::string& zSourcePath);
+    // Never leaves an owned converted copy behind.
+    ~cUploadFile();
+    cUploadFile(const cUploadFile&) = delete;
+    cUploadFile& operator=(const cUploadFile&) = delete;
+
+    // False with mErrorText set when an audio file could not be converted; such a file is
+    // never sent as it is.
+    bool PrepareForUpload();
+    // Deletes the converted copy if this record owns one; harmless to repeat.
+    void RemoveTempFile();
+
+    // Writes the source as 16-bit PCM WAV into the temporary folder.
+    bool ConvertWithLibrary();
+    // Base name made ASCII and cut to 24 characters, then "." and the extension.
+    void SetUploadName(const std::string& zPath, const std::string& zExtension);
+    static bool IsAudioExtension(const std::string& zExtension);
+
+    bool mIsTempFile;
+    std::string mSourcePath;
+    std::string mUploadName;
+    std::string mSendPath;
+    std::string mErrorText;
+    uint32_t mFileSize;
+};

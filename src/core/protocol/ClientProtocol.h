@@ -1,0 +1,141 @@
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+// Client side of the device's file-server protocol. Runs one operation at a time through
+// mState; owns no socket: bytes leave through SendBytes, and the owner feeds every block it
+// reads to ReceiveBytes and calls ProcessSend on every data-written report.
+class cClientProtocol
+{
+  public:
+    // One entry of a device folder.
+    class cDeviceFileInfo
+    {
+      public:
+        std::string mName;
+        std::string mDate;
+        bool mIsDir = false;
+        int32_t mSize = 0;
+        int32_t mRights = 0;
+    };
+
+    // A device folder (relative to the protocol root, no leading or trailing "/") and its entries.
+    class cDeviceDirList
+    {
+      public:
+        std::string mDir;
+        std::vector<cDeviceFileInfo> mFile;
+    };
+
+    static constexpr int32_t RIGHTS_CREATE = 1;
+    static constexpr int32_t RIGHTS_DELETE = 2;
+    static constexpr int32_t RIGHTS_READ_ONLY = 4;
+
+    static constexpr int32_t FTS_IDLE = 0;
+    static constexpr int32_t FTS_WAIT_WELCOME = 1;
+    static constexpr int32_t FTS_SEND_DIR = 2;
+    static constexpr int32_t FTS_WAIT_DIR = 3;
+    static constexpr int32_t FTS_SEND_DIR_RECURSE = 4;
+    static constexpr int32_t FTS_WAIT_DIR_RECURSE = 5;
+    static constexpr int32_t FTS_SEND_UPLOAD = 6;
+    static constexpr int32_t FTS_UPLOADING = 7;
+    static constexpr int32_t FTS_SEND_DOWNLOAD = 8;
+    static constexpr int32_t FTS_DOWNLOADING = 9;
+    static constexpr int32_t FTS_SEND_MD = 10;
+    static constexpr int32_t FTS_SEND_DEL = 11;
+    static constexpr int32_t FTS_SEND_RENAME = 12;
+    static constexpr int32_t FTS_ERROR = 13;
+
+    // Reply text is refused once the buffer plus the newest block (counted again) reaches this.
+    static constexpr uint32_t PROTOCOL_REPLY_LIMIT = 524288;
+    static constexpr uint32_t PROTOCOL_UPLOAD_PIECE_SIZE = 131072;
+    // Uploads are held whole in memory; from this size on they are refused.
+    static constexpr uint32_t PROTOCOL_UPLOAD_SIZE_LIMIT = 268435456;
+    static constexpr uint32_t PROTOCOL_DOWNLOAD_SIZE_LIMIT = 1073741824;
+
+    cClientProtocol();
+    cClientProtocol(const cClientProtocol&) = delete;
+    cClientProtocol& operator=(const cClientProtocol&) = delete;
+
+    // Hands bytes to the transport; answers how many it accepted. Never calls back into the client.
+    virtual int32_t SendBytes(const uint8_t* zpData, int32_t zLength) = 0;
+    virtual ~cClientProtocol();
+
+    void ReceiveBytes(const uint8_t* zpData, int32_t zReceivedLength);
+    void ProcessSend();
+    bool SendCommand(const std::string& zText);
+    void SetState(int32_t zState);
+
+    void BeginSession();
+    void EndSession();
+    void EndOperation(bool zFailed);
+    void SetError(const std::string& zText);
+
+    void Rename(const std::string& zFrom, const std::string& zTo);
+    void Delete(const std::string& zPath);
+    void MakeDirectory(const std::string& zPath);
+    void GetDirectory(const std::string& zPath, cDeviceDirList* zpDirList);
+    bool GetDirRecurseInfo(const std::string& zPath);
+    std::string DownloadFile(const std::string& zLocalPath, const std::string& zDeviceFolder,
+                             const std::string& zFileName);
+    std::string UploadFile(const std::string& zLocalPath, const std::string& zDeviceFolder,
+                           const std::string& zFileName);
+    float GetProgress();
+    bool SupportsDirRecurse() const;
+
+    bool GetAttribute(const std::string& zText, const char* zpKey, std::string& zrValue) const;
+    bool GetAttributeInt(const std::string& zText, const char* zpKey, int32_t& zrValue) const;
+    bool GetAttributeLong(const std::string& zText, const char* zpKey, int32_t& zrValue) const;
+    bool ParseWelcomeReply();
+    bool ParseDirReply();
+    bool ParseDirRecurseReply();
+    int32_t ParseRights(const std::string& zText) const;
+    bool WriteReceivedData(const uint8_t* zpData, int32_t zLength);
+
+    // Device path of a folder: the root folder, "/", then the folder.
+    std::string MakeDevicePath(const std::string& zPath) const;
+    // Device path of a file in a folder.
+    std::string MakeDeviceFilePath(const std::string& zFolder, const std::string& zFileName) const;
+    // Commands carry paths unescaped, so a path holding '"', '<', '>' or a control character
+    // could change what the device does: such a path is never put into a command.
+    static bool IsSendablePath(const std::string& zPath);
+
+    int32_t mState;
+    FILE* mpFile;
+    uint8_t* mpSendBuffer;
+    uint32_t mBytesSent;
+    uint32_t mSendFileSize;
+    uint32_t mBytesReceived;
+    uint32_t mReceiveFileSize;
+    std::string mReplyBuffer;
+    std::string mCommand;
+    std::string mTempFilePath;
+    std::string mLocalFilePath;
+    std::string mFileName;
+    std::string mRootFolder;
+    std::string mDirPath;
+    cDeviceDirList* mpDirList;
+    int32_t mDirRecurseSize;
+    int32_t mDirRecurseNumFiles;
+    int32_t mDirRights;
+    std::string mLastError;
+    float mProgress;
+    int32_t mServerVersion;
+    std::string mServerVersionText;
+    std::string mServerName;
+    std::string mServerID;
+
+  private:
+    void ResetCounters();
+    void StartCommand(int32_t zPendingState, const std::string& zCommand);
+    bool CutReplyElement(const char* zpOpenTag, const char* zpCloseTag, bool zBodyOnly,
+                         std::string& zrElement);
+    void ReceiveReplyBytes(const uint8_t* zpData, int32_t zLength);
+    void ReceiveDownloadBytes(const uint8_t* zpData, int32_t zLength);
+    int32_t TakeDownloadLength(const uint8_t* zpData, int32_t zLength);
+    std::string PlaceDownloadedFile();
+    void SendUploadPiece();
+};

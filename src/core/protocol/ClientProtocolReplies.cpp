@@ -1,0 +1,236 @@
+#include "protocol/ClientProtocol.h"
+
+#include "local/Assert.h"
+#include "local/TextFormat.h"
+#include "protocol/ProtocolNumbers.h"
+
+#include <cstring>
+
+namespace
+{
+const char* const PROTOCOL_OVERFLOW_TEXT = "Receive buffer overflow";
+
+bool IsKeyCharacter(char zChar)
+{
+    return (zChar >= 'A' && zChar <= 'Z') || (zChar >= 'a' && zChar <= 'z') ||
+           (zChar >= '0' && zChar <= '9') || zChar == '_';
+}
+
+bool EqualsAsciiNoCase(const std::string& zA, const char* zpB)
+{
+    const size_t lLength = std::strlen(zpB);
+    if (zA.size() != lLength)
+        return false;
+    for (size_t lIndex = 0; lIndex < lLength; ++lIndex)
+    {
+        const char lA = (zA[lIndex] >= 'a' && zA[lIndex] <= 'z') ? zA[lIndex] - 32 : zA[lIndex];
+        const char lB = (zpB[lIndex] >= 'a' && zpB[lIndex] <= 'z') ? zpB[lIndex] - 32 : zpB[lIndex];
+        if (lA != lB)
+            return false;
+    }
+    return true;
+}
+
+// A key stands as a key when it is a whole word followed, after any spaces, by "=".
+bool StandsAsKey(const std::string& zText, size_t zPosition, size_t zKeyLength)
+{
+    if (zPosition > 0 && IsKeyCharacter(zText[zPosition - 1]))
+        return false;
+    size_t lAfter = zPosition + zKeyLength;
+    while (lAfter < zText.size() && (zText[lAfter] == ' ' || zText[lAfter] == '\t'))
+        ++lAfter;
+    return lAfter < zText.size() && zText[lAfter] == '=';
+}
+
+// Where the key stands as a key outside any quoted value, or npos.
+size_t FindKey(const std::string& zText, const char* zpKey)
+{
+    const size_t lKeyLength = std::strlen(zpKey);
+    if (lKeyLength == 0)
+        return std::string::npos;
+    bool lInQuotes = false;
+    for (size_t lPosition = 0; lPosition < zText.size(); ++lPosition)
+    {
+        if (zText[lPosition] == '"')
+            lInQuotes = !lInQuotes;
+        else if (!lInQuotes && zText.compare(lPosition, lKeyLength, zpKey) == 0 &&
+                 StandsAsKey(zText, lPosition, lKeyLength))
+            return lPosition;
+    }
+    return std::string::npos;
+}
+
+const char* GetClosingTag(int32_t zState)
+{
+    switch (zState)
+    {
+    case cClientProtocol::FTS_WAIT_WELCOME:
+        return "</welcome>";
+    case cClientProtocol::FTS_WAIT_DIR:
+        return "</dir>";
+    case cClientProtocol::FTS_WAIT_DIR_RECURSE:
+        return "</dir_recurse>";
+    default:
+        return nullptr;
+    }
+}
+} // namespace
+
+void cClientProtocol::ReceiveBytes(const uint8_t* zpData, int32_t zReceivedLength)
+{
+    QB_ASSERT(zReceivedLength > 0);
+    if (mState == FTS_DOWNLOADING)
+        ReceiveDownloadBytes(zpData, zReceivedLength);
+    else
+        ReceiveReplyBytes(zpData, zReceivedLength);
+}
+
+void cClientProtocol::ReceiveReplyBytes(const uint8_t* zpData, int32_t zLength)
+{
+    // The newest block counts twice against the limit. Checked before the append, so the
+    // buffer itself never grows past the limit.
+    const uint64_t lCounted =
+        static_cast<uint64_t>(mReplyBuffer.size()) + 2 * static_cast<uint64_t>(zLength);
+    if (lCounted >= PROTOCOL_REPLY_LIMIT)
+    {
+        SetError(PROTOCOL_OVERFLOW_TEXT);
+        return;
+    }
+    mReplyBuffer.append(reinterpret_cast<const char*>(zpData), static_cast<size_t>(zLength));
+
+    const char* lpClosingTag = GetClosingTag(mState);
+    if (lpClosingTag == nullptr || mReplyBuffer.find(lpClosingTag) == std::string::npos)
+        return;
+    bool lParsed = false;
+    if (mState == FTS_WAIT_WELCOME)
+        lParsed = ParseWelcomeReply();
+    else if (mState == FTS_WAIT_DIR)
+        lParsed = ParseDirReply();
+    else
+        lParsed = ParseDirRecurseReply();
+    if (lParsed)
+        EndOperation(false);
+    else
+        SetError("");
+}
+
+bool cClientProtocol::CutReplyElement(const char* zpOpenTag, const char* zpCloseTag, bool zBodyOnly,
+                                      std::string& zrElement)
+{
+    const size_t lOpenLength = std::strlen(zpOpenTag);
+    const size_t lOpen = mReplyBuffer.find(zpOpenTag);
+    const size_t lClose = mReplyBuffer.rfind(zpCloseTag);
+    if (lOpen == std::string::npos || lClose == std::string::npos || lClose < lOpen + lOpenLength)
+        return false;
+    mReplyBuffer.resize(lClose);
+    zrElement = mReplyBuffer.substr(zBodyOnly ? lOpen + lOpenLength : lOpen);
+    return true;
+}
+
+bool cClientProtocol::GetAttribute(const std::string& zText, const char* zpKey,
+                                   std::string& zrValue) const
+{
+    zrValue.clear();
+    const size_t lKey = FindKey(zText, zpKey);
+    if (lKey == std::string::npos)
+        return true; // a missing key reads as an empty value
+    const size_t lOpenQuote = zText.find('"', lKey + 1);
+    if (lOpenQuote == std::string::npos)
+        return true;
+    const size_t lCloseQuote = zText.find('"', lOpenQuote + 1);
+    zrValue = (lCloseQuote == std::string::npos)
+                  ? zText.substr(lOpenQuote + 1)
+                  : zText.substr(lOpenQuote + 1, lCloseQuote - lOpenQuote - 1);
+    return true;
+}
+
+bool cClientProtocol::GetAttributeInt(const std::string& zText, const char* zpKey,
+                                      int32_t& zrValue) const
+{
+    std::string lValue;
+    GetAttribute(zText, zpKey, lValue);
+    zrValue = ParseLeadingInteger(lValue);
+    return true;
+}
+
+bool cClientProtocol::GetAttributeLong(const std::string& zText, const char* zpKey,
+                                       int32_t& zrValue) const
+{
+    return GetAttributeInt(zText, zpKey, zrValue);
+}
+
+bool cClientProtocol::ParseWelcomeReply()
+{
+    std::string lElement;
+    if (!CutReplyElement("<welcome>", "</welcome>", false, lElement))
+        return false;
+    GetAttribute(lElement, "Name", mServerName);
+    GetAttribute(lElement, "Version", mServerVersionText);
+    GetAttribute(lElement, "ID", mServerID);
+    mServerVersion = ParseVersionTimes100(mServerVersionText);
+    return true;
+}
+
+bool cClientProtocol::ParseDirReply()
+{
+    std::string lBody;
+    if (!CutReplyElement("<dir>", "</dir>", true, lBody))
+        return false;
+    // The owner has withdrawn the list (a listing given up on): the late reply is dropped.
+    if (mpDirList == nullptr)
+        return true;
+
+    // The first Rights after "<dir>" is the listed folder's own.
+    std::string lRights;
+    GetAttribute(lBody, "Rights", lRights);
+    mDirRights = ParseRights(lRights);
+    mpDirList->mDir = mDirPath;
+
+    // Entries follow one another directly, each "<" ... ">".
+    size_t lStart = (lBody.size() > 1) ? lBody.find('<', 1) : std::string::npos;
+    while (lStart != std::string::npos && lStart < lBody.size())
+    {
+        const size_t lEnd = lBody.find('>', lStart + 1);
+        if (lEnd == std::string::npos)
+            break;
+        const std::string lEntry = lBody.substr(lStart + 1, lEnd - lStart - 1);
+        cDeviceFileInfo lInfo;
+        std::string lType;
+        std::string lEntryRights;
+        GetAttribute(lEntry, "Name", lInfo.mName);
+        GetAttribute(lEntry, "Type", lType);
+        GetAttribute(lEntry, "Date", lInfo.mDate);
+        GetAttributeInt(lEntry, "Size", lInfo.mSize);
+        GetAttribute(lEntry, "Rights", lEntryRights);
+        lInfo.mRights = ParseRights(lEntryRights);
+        lInfo.mIsDir = EqualsAsciiNoCase(lType, "Dir");
+        mpDirList->mFile.push_back(lInfo);
+        lStart = lEnd + 1;
+    }
+    return true;
+}
+
+bool cClientProtocol::ParseDirRecurseReply()
+{
+    std::string lElement;
+    if (!CutReplyElement("<dir_recurse>", "</dir_recurse>", false, lElement))
+        return false;
+    GetAttributeLong(lElement, "Size", mDirRecurseSize);
+    GetAttributeInt(lElement, "NumFiles", mDirRecurseNumFiles);
+    DebugPrint("Dir Size = %dMB\n", static_cast<int>(mDirRecurseSize / 1048576));
+    return true;
+}
+
+int32_t cClientProtocol::ParseRights(const std::string& zText) const
+{
+    if (zText.size() < 3)
+        return 0;
+    int32_t lRights = 0;
+    if (zText[0] == 'c')
+        lRights |= RIGHTS_CREATE;
+    if (zText[1] == 'd')
+        lRights |= RIGHTS_DELETE;
+    if (zText[2] == 'r')
+        lRights |= RIGHTS_READ_ONLY;
+    return lRights;
+}

@@ -1,0 +1,250 @@
+#include "protocol/ClientProtocol.h"
+
+#include "local/Assert.h"
+#include "local/LocalFiles.h"
+#include "local/LocalPaths.h"
+#include "local/TextFormat.h"
+
+#include <algorithm>
+#include <new>
+
+namespace
+{
+const char* const TRANSFER_BUSY_TEXT = "Waiting for operation to finish";
+const char* const TRANSFER_OPEN_TEXT = "Could not open file";
+const char* const TRANSFER_ZERO_SIZE_TEXT = "File zero size";
+const char* const TRANSFER_TOO_LARGE_TEXT = "File too large";
+const char* const TRANSFER_READ_TEXT = "Couldn't read file";
+const char* const TRANSFER_UNSENDABLE_TEXT = " - name holds a character that cannot be sent";
+const char* const TRANSFER_DOWNLOAD_TOO_LARGE_TEXT = " too large to download";
+const char* const TRANSFER_WRITE_TEXT = " - failed to write file";
+const char* const TRANSFER_FOLDER_TEXT = " - is a folder, the file was not saved";
+const char* const TRANSFER_MOVE_TEXT = " - failed to move file into place";
+const size_t TRANSFER_LENGTH_BYTES = 4;
+
+// The relative device path, as the user would recognise it in a failure text.
+std::string MakeRelativePath(const std::string& zFolder, const std::string& zFileName)
+{
+    std::string lPath = zFolder;
+    AddPathSeparator(lPath);
+    return lPath + zFileName;
+}
+
+// The size of an open file by seeking to its end; -1 when the position cannot be read.
+long FindFileSize(FILE* zpFile)
+{
+    if (std::fseek(zpFile, 0, SEEK_END) != 0)
+        return -1;
+    const long lSize = std::ftell(zpFile);
+    if (std::fseek(zpFile, 0, SEEK_SET) != 0)
+        return -1;
+    return lSize;
+}
+
+float ClampProgress(float zProgress)
+{
+    return std::min(1.0f, std::max(0.0f, zProgress));
+}
+} // namespace
+
+std::string cClientProtocol::DownloadFile(const std::string& zLocalPath,
+                                          const std::string& zDeviceFolder,
+                                          const std::string& zFileName)
+{
+    if (mState != FTS_IDLE)
+        return TRANSFER_BUSY_TEXT;
+    QB_ASSERT(mpFile == NULL);
+    const std::string lDevicePath = MakeDeviceFilePath(zDeviceFolder, zFileName);
+    if (!IsSendablePath(lDevicePath))
+        return MakeRelativePath(zDeviceFolder, zFileName) + TRANSFER_UNSENDABLE_TEXT;
+
+    mLocalFilePath = zLocalPath;
+    mTempFilePath = zLocalPath + ".tmp";
+    mFileName = zFileName;
+    // Created (or emptied) before anything is sent.
+    mpFile = OpenLocalFile(mTempFilePath, "wb");
+    if (mpFile == nullptr)
+    {
+        mTempFilePath.clear();
+        return TRANSFER_OPEN_TEXT;
+    }
+    ResetCounters();
+    mReplyBuffer.clear();
+    mCommand = StringFormat("<cmd download>Name = \"%s\"</cmd>", lDevicePath.c_str());
+    SetState(FTS_SEND_DOWNLOAD);
+    return "";
+}
+
+std::string cClientProtocol::UploadFile(const std::string& zLocalPath,
+                                        const std::string& zDeviceFolder,
+                                        const std::string& zFileName)
+{
+    if (mState != FTS_IDLE)
+        return TRANSFER_BUSY_TEXT;
+    QB_ASSERT(mpFile == NULL);
+    const std::string lDevicePath = MakeDeviceFilePath(zDeviceFolder, zFileName);
+    if (!IsSendablePath(lDevicePath))
+        return MakeRelativePath(zDeviceFolder, zFileName) + TRANSFER_UNSENDABLE_TEXT;
+
+    mTempFilePath.clear();
+    mLocalFilePath = zLocalPath;
+    mFileName = zFileName;
+    mpFile = OpenLocalFile(zLocalPath, "rb");
+    if (mpFile == nullptr)
+        return TRANSFER_OPEN_TEXT;
+    const long lSize = FindFileSize(mpFile);
+    if (lSize <= 0 || static_cast<unsigned long>(lSize) >= PROTOCOL_UPLOAD_SIZE_LIMIT)
+    {
+        std::fclose(mpFile);
+        mpFile = nullptr;
+        return (lSize == 0) ? TRANSFER_ZERO_SIZE_TEXT : TRANSFER_TOO_LARGE_TEXT;
+    }
+    QB_ASSERT(mpSendBuffer == NULL);
+    mpSendBuffer = new (std::nothrow) uint8_t[static_cast<size_t>(lSize)];
+    if (mpSendBuffer == nullptr)
+    {
+        std::fclose(mpFile);
+        mpFile = nullptr;
+        return TRANSFER_TOO_LARGE_TEXT;
+    }
+    const size_t lRead = std::fread(mpSendBuffer, 1, static_cast<size_t>(lSize), mpFile);
+    std::fclose(mpFile);
+    mpFile = nullptr;
+    if (lRead < static_cast<size_t>(lSize))
+    {
+        delete[] mpSendBuffer;
+        mpSendBuffer = nullptr;
+        return TRANSFER_READ_TEXT;
+    }
+
+    ResetCounters();
+    mSendFileSize = static_cast<uint32_t>(lSize);
+    mReplyBuffer.clear();
+    mCommand = StringFormat("<cmd upload>Name = \"%s\" Length = \"%d\"</cmd>", lDevicePath.c_str(),
+                            static_cast<int>(mSendFileSize));
+    SetState(FTS_SEND_UPLOAD);
+    return "";
+}
+
+void cClientProtocol::SendUploadPiece()
+{
+    const uint32_t lPiece = std::min(mSendFileSize - mBytesSent, PROTOCOL_UPLOAD_PIECE_SIZE);
+    if (lPiece > 0 && mpSendBuffer != nullptr)
+    {
+        const int32_t lAccepted =
+            SendBytes(mpSendBuffer + mBytesSent, static_cast<int32_t>(lPiece));
+        if (lAccepted > 0)
+            mBytesSent += std::min(static_cast<uint32_t>(lAccepted), lPiece);
+    }
+    // Complete for the client once the last piece is queued: the device sends no answer.
+    if (mBytesSent >= mSendFileSize)
+        EndOperation(false);
+}
+
+void cClientProtocol::ReceiveDownloadBytes(const uint8_t* zpData, int32_t zLength)
+{
+    int32_t lUsed = 0;
+    if (mReceiveFileSize == 0)
+    {
+        lUsed = TakeDownloadLength(zpData, zLength);
+        if (mState == FTS_DOWNLOADING && mReceiveFileSize == 0)
+            return; // the length is still incomplete
+    }
+    if (mState == FTS_DOWNLOADING && lUsed < zLength)
+    {
+        const uint32_t lWanted = mReceiveFileSize - mBytesReceived;
+        const int32_t lCount =
+            static_cast<int32_t>(std::min(static_cast<uint32_t>(zLength - lUsed), lWanted));
+        if (!WriteReceivedData(zpData + lUsed, lCount))
+            return;
+        lUsed += lCount;
+    }
+    // Bytes past the body are no part of the file: they arrive as after the download ended.
+    if (lUsed < zLength)
+        ReceiveBytes(zpData + lUsed, zLength - lUsed);
+}
+
+int32_t cClientProtocol::TakeDownloadLength(const uint8_t* zpData, int32_t zLength)
+{
+    // The transport may split the 4 length bytes: they gather in the (otherwise unused) reply
+    // buffer until all have come.
+    const size_t lTake =
+        std::min(TRANSFER_LENGTH_BYTES - mReplyBuffer.size(), static_cast<size_t>(zLength));
+    mReplyBuffer.append(reinterpret_cast<const char*>(zpData), lTake);
+    if (mReplyBuffer.size() < TRANSFER_LENGTH_BYTES)
+        return static_cast<int32_t>(lTake);
+
+    const uint8_t* lpBytes = reinterpret_cast<const uint8_t*>(mReplyBuffer.data());
+    const uint32_t lLength =
+        static_cast<uint32_t>(lpBytes[0]) | (static_cast<uint32_t>(lpBytes[1]) << 8) |
+        (static_cast<uint32_t>(lpBytes[2]) << 16) | (static_cast<uint32_t>(lpBytes[3]) << 24);
+    mReplyBuffer.clear();
+    if (lLength == 0)
+        EndOperation(true); // no such file: nothing is made, an existing target stays
+    else if (lLength > PROTOCOL_DOWNLOAD_SIZE_LIMIT)
+        SetError(mLocalFilePath + TRANSFER_DOWNLOAD_TOO_LARGE_TEXT);
+    else
+        mReceiveFileSize = lLength;
+    return static_cast<int32_t>(lTake);
+}
+
+bool cClientProtocol::WriteReceivedData(const uint8_t* zpData, int32_t zLength)
+{
+    if (zLength < 1)
+        return true;
+    // Nothing is written before the length is known, nor past it.
+    if (mpFile == nullptr || mReceiveFileSize == 0)
+        return false;
+    const uint32_t lCount =
+        std::min(static_cast<uint32_t>(zLength), mReceiveFileSize - mBytesReceived);
+    mBytesReceived += lCount;
+    if (std::fwrite(zpData, 1, lCount, mpFile) < lCount)
+    {
+        SetError(mLocalFilePath + TRANSFER_WRITE_TEXT);
+        return false;
+    }
+    if (mBytesReceived < mReceiveFileSize)
+        return true;
+    const std::string lError = PlaceDownloadedFile();
+    if (!lError.empty())
+    {
+        SetError(lError);
+        return false;
+    }
+    EndOperation(false);
+    return true;
+}
+
+std::string cClientProtocol::PlaceDownloadedFile()
+{
+    if (mpFile != nullptr)
+    {
+        // Buffered writes meet a full disk only here.
+        const bool lFlushed = std::fflush(mpFile) == 0;
+        const bool lClosed = std::fclose(mpFile) == 0;
+        mpFile = nullptr;
+        if (!lFlushed || !lClosed)
+            return mLocalFilePath + TRANSFER_WRITE_TEXT;
+    }
+    if (IsLocalFolder(mLocalFilePath))
+        return mLocalFilePath + TRANSFER_FOLDER_TEXT;
+    // rename replaces the old file in one step: it is never lost when the move fails.
+    if (!RenameLocalFile(mTempFilePath, mLocalFilePath))
+        return mLocalFilePath + TRANSFER_MOVE_TEXT;
+    mTempFilePath.clear();
+    return "";
+}
+
+float cClientProtocol::GetProgress()
+{
+    if (mState == FTS_UPLOADING)
+        mProgress = (mSendFileSize == 0)
+                        ? 0.0f
+                        : static_cast<float>(mBytesSent) / static_cast<float>(mSendFileSize);
+    else if (mState == FTS_DOWNLOADING)
+        mProgress = (mReceiveFileSize == 0)
+                        ? 0.0f
+                        : static_cast<float>(mBytesReceived) / static_cast<float>(mReceiveFileSize);
+    mProgress = ClampProgress(mProgress);
+    return mProgress;
+}

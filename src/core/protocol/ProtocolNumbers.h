@@ -1,0 +1,12 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+// Numbers in reply values. Both ignore the process locale: the device always writes a point.
+
+// The leading decimal digits after any white space and an optional sign; 0 when there are
+// none. Values past the 32-bit range are held at its ends.
+int32_t ParseLeadingInteger(const std::string& zText);
+// A version text such as "1.10" times 100, rounded (110); 0 when it does not start with a number.
+int32_t ParseVersionTimes100(const std::string& zText);

@@ -1,0 +1,103 @@
+#include "settings/ReplacingFile.h"
+
+#include "local/LocalFiles.h"
+
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <fcntl.h>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace
+{
+const int REPLACE_NAME_ATTEMPTS = 100;
+
+// A link at the target is kept: the file it leads to is the one replaced.
+std::string ResolveLinkedTarget(const std::string& zPath)
+{
+    struct stat lInfo;
+    if (lstat(zPath.c_str(), &lInfo) != 0 || !S_ISLNK(lInfo.st_mode))
+        return zPath;
+    char lResolved[PATH_MAX];
+    if (realpath(zPath.c_str(), lResolved) == nullptr)
+        return zPath;
+    return lResolved;
+}
+
+// The new file gets the old one's permissions, as rewriting it in place would keep them.
+void CopyTargetMode(const std::string& zTargetPath, int zFile)
+{
+    struct stat lInfo;
+    if (stat(zTargetPath.c_str(), &lInfo) == 0 && S_ISREG(lInfo.st_mode))
+        fchmod(zFile, lInfo.st_mode & 07777);
+}
+
+// O_EXCL never opens what is already there, a planted link included.
+int CreateFreshFile(const std::string& zTargetPath, std::string& zrTempPath)
+{
+    const std::string lPrefix = zTargetPath + "." + std::to_string(getpid()) + "-";
+    for (int lAttempt = 0; lAttempt < REPLACE_NAME_ATTEMPTS; ++lAttempt)
+    {
+        zrTempPath = lPrefix + std::to_string(lAttempt) + ".tmp";
+        const int lFile =
+            open(zrTempPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
+        if (lFile >= 0 || errno != EEXIST)
+            return lFile;
+    }
+    return -1;
+}
+} // namespace
+
+cReplacingFile::cReplacingFile(const std::string& zTargetPath)
+    : mTargetPath(ResolveLinkedTarget(zTargetPath)), mpFile(nullptr)
+{
+    if (mTargetPath.empty() || mTargetPath.find('\0') != std::string::npos)
+        return;
+    const int lFile = CreateFreshFile(mTargetPath, mTempPath);
+    if (lFile < 0)
+    {
+        mTempPath.clear();
+        return;
+    }
+    CopyTargetMode(mTargetPath, lFile);
+    mpFile = fdopen(lFile, "w");
+    if (mpFile == nullptr)
+    {
+        close(lFile);
+        Discard();
+    }
+}
+
+cReplacingFile::~cReplacingFile()
+{
+    if (mpFile != nullptr)
+        std::fclose(mpFile);
+    mpFile = nullptr;
+    Discard();
+}
+
+bool cReplacingFile::Commit()
+{
+    if (mpFile == nullptr)
+        return false;
+    bool lWritten = std::fflush(mpFile) == 0 && std::ferror(mpFile) == 0;
+    lWritten = lWritten && fsync(fileno(mpFile)) == 0;
+    lWritten = (std::fclose(mpFile) == 0) && lWritten;
+    mpFile = nullptr;
+    if (!lWritten || !RenameLocalFile(mTempPath, mTargetPath))
+    {
+        Discard();
+        return false;
+    }
+    mTempPath.clear();
+    return true;
+}
+
+void cReplacingFile::Discard()
+{
+    if (!mTempPath.empty())
+        unlink(mTempPath.c_str());
+    mTempPath.clear();
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+
+// What the program remembers between runs: the last device and the last transfer folders,
+// kept in Settings.xml in the documents folder.
+class cSettings
+{
+  public:
+    // The object the program uses: made and loaded on the first call, never destroyed.
+    static cSettings& Get();
+
+    // An object of its own on the given file, holding the defaults; nothing is read yet.
+    explicit cSettings(const std::string& zFilePath);
+    cSettings(const cSettings&) = delete;
+    cSettings& operator=(const cSettings&) = delete;
+
+    // False when the file cannot be opened or holds no element; the values read replace
+    // the ones held, the others stay.
+    bool Load();
+    // True when the whole new file is in place; otherwise the old file is left as it was.
+    bool Save();
+
+    bool mConnectionAuto;
+    std::string mRecentDeviceName, mRecentDeviceIP, mRecentUploadPath, mRecentDownloadPath,
+        mFilePath;
+};

@@ -1,0 +1,86 @@
+#include "SoundFixtures.h"
+
+#include "local/LocalFiles.h"
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+
+namespace
+{
+SNDFILE* OpenForWriting(const std::string& zPath, int zFormat, int zChannels, int zRate)
+{
+    SF_INFO lInfo = SF_INFO();
+    lInfo.format = zFormat;
+    lInfo.channels = zChannels;
+    lInfo.samplerate = zRate;
+    return sf_open(zPath.c_str(), SFM_WRITE, &lInfo);
+}
+} // namespace
+
+bool WriteIntSound(const std::string& zPath, int zFormat, int zChannels, int zRate,
+                   const std::vector<int32_t>& zSamples)
+{
+    SNDFILE* lpFile = OpenForWriting(zPath, zFormat, zChannels, zRate);
+    if (lpFile == nullptr)
+        return false;
+    const sf_count_t lCount = static_cast<sf_count_t>(zSamples.size());
+    const bool lWritten = sf_write_int(lpFile, zSamples.data(), lCount) == lCount;
+    return sf_close(lpFile) == 0 && lWritten;
+}
+
+bool WriteFloatSound(const std::string& zPath, int zFormat, int zChannels, int zRate,
+                     const std::vector<float>& zSamples)
+{
+    SNDFILE* lpFile = OpenForWriting(zPath, zFormat, zChannels, zRate);
+    if (lpFile == nullptr)
+        return false;
+    const sf_count_t lCount = static_cast<sf_count_t>(zSamples.size());
+    const bool lWritten = sf_write_float(lpFile, zSamples.data(), lCount) == lCount;
+    return sf_close(lpFile) == 0 && lWritten;
+}
+
+bool WriteShortSound(const std::string& zPath, int zFormat, int zFrames)
+{
+    std::vector<int32_t> lSamples(static_cast<size_t>(zFrames) * 2);
+    for (size_t lIndex = 0; lIndex < lSamples.size(); ++lIndex)
+        lSamples[lIndex] = static_cast<int32_t>(lIndex * 0x10000);
+    return WriteIntSound(zPath, zFormat | SF_FORMAT_PCM_16, 2, 44100, lSamples);
+}
+
+bool ReadSound(const std::string& zPath, sSoundContent& zrContent)
+{
+    zrContent.mInfo = SF_INFO();
+    SNDFILE* lpFile = sf_open(zPath.c_str(), SFM_READ, &zrContent.mInfo);
+    if (lpFile == nullptr)
+        return false;
+    zrContent.mSamples.assign(
+        static_cast<size_t>(zrContent.mInfo.frames * zrContent.mInfo.channels), 0);
+    const sf_count_t lRead = sf_read_short(lpFile, zrContent.mSamples.data(),
+                                           static_cast<sf_count_t>(zrContent.mSamples.size()));
+    zrContent.mSamples.resize(static_cast<size_t>(lRead));
+    sf_close(lpFile);
+    return true;
+}
+
+void WriteBytes(const std::string& zPath, const std::string& zBytes)
+{
+    std::ofstream lFile(zPath, std::ios::binary);
+    lFile << zBytes;
+}
+
+std::string ReadBytes(const std::string& zPath)
+{
+    std::ifstream lFile(zPath, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(lFile), std::istreambuf_iterator<char>());
+}
+
+std::vector<std::string> ListFolder(const std::string& zPath)
+{
+    std::vector<std::string> lNames;
+    cDirectory lFolder(zPath);
+    for (bool lMore = lFolder.First(); lMore; lMore = lFolder.Next())
+        lNames.push_back(lFolder.GetName());
+    std::sort(lNames.begin(), lNames.end());
+    return lNames;
+}

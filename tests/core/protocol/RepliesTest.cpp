@@ -1,0 +1,435 @@
+#include "ProtocolTestClient.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+
+namespace
+{
+using cClient = cClientProtocol;
+
+struct cAttributeCase
+{
+    std::string mText;
+    const char* mKey;
+    std::string mValue;
+};
+
+TEST(ProtocolReplies, GetAttributeFindsKeysOnlyWhereTheyStandAsKeys)
+{
+    const std::vector<cAttributeCase> lCases = {
+        {"Name = \"a.wav\" Size = \"10\"", "Size", "10"},
+        {"Name = \"Size test.wav\" Type = \"File\" Size = \"10\"", "Size", "10"},
+        {"Name = \"Rights.txt\" Type = \"File\" Rights = \"cd-\"", "Rights", "cd-"},
+        {"Date = \"Size = 5\" Size = \"9\"", "Size", "9"},
+        {"FileSize = \"5\" Size = \"7\"", "Size", "7"},
+        {"Name=\"tight\"", "Name", "tight"},
+        {"Name = \"first\" Name = \"second\"", "Name", "first"},
+        {"<welcome>Version = \"1.10\"</welcome>", "Version", "1.10"},
+        // A missing key reads as empty, never as the element's first value.
+        {"Name = \"a.wav\" Type = \"File\"", "Size", ""},
+        {"Name = \"Size\"", "Size", ""},
+        {"", "Name", ""},
+        // Without a closing quote the value runs to the end of the text.
+        {"Version = \"1.10", "Version", "1.10"},
+        {"Version =", "Version", ""},
+    };
+    cRecordingClient lClient;
+    for (const cAttributeCase& lCase : lCases)
+    {
+        SCOPED_TRACE(lCase.mText + " / " + lCase.mKey);
+        std::string lValue = "stale";
+        lClient.GetAttribute(lCase.mText, lCase.mKey, lValue);
+        EXPECT_EQ(lValue, lCase.mValue);
+    }
+}
+
+TEST(ProtocolReplies, GetAttributeIntReadsLeadingDigitsAndHoldsAtTheRangeEnds)
+{
+    const std::vector<std::pair<std::string, int32_t>> lCases = {
+        {"42", 42},
+        {"  42", 42},
+        {"-7", -7},
+        {"+3", 3},
+        {"12abc", 12},
+        {"abc", 0},
+        {"", 0},
+        {"2147483647", INT32_MAX},
+        {"-2147483648", INT32_MIN},
+        {"99999999999999999999", INT32_MAX},
+        {"-99999999999", INT32_MIN},
+    };
+    cRecordingClient lClient;
+    for (const auto& lCase : lCases)
+    {
+        SCOPED_TRACE(lCase.first);
+        int32_t lValue = -1;
+        lClient.GetAttributeInt("Size = \"" + lCase.first + "\"", "Size", lValue);
+        EXPECT_EQ(lValue, lCase.second);
+        lValue = -1;
+        lClient.GetAttributeLong("Size = \"" + lCase.first + "\"", "Size", lValue);
+        EXPECT_EQ(lValue, lCase.second);
+    }
+}
+
+TEST(ProtocolReplies, ParseRightsReadsThreeCaseSensitivePositions)
+{
+    const std::vector<std::pair<std::string, int32_t>> lCases = {
+        {"cdr", 7}, {"--r", 4}, {"-d-", 2},  {"c--", 1}, {"CDR", 0},
+        {"cd", 0},  {"", 0},    {"cdrx", 7}, {"rdc", 2},
+    };
+    cRecordingClient lClient;
+    for (const auto& lCase : lCases)
+        EXPECT_EQ(lClient.ParseRights(lCase.first), lCase.second) << lCase.first;
+}
+
+struct cVersionCase
+{
+    std::string mText;
+    int32_t mVersion;
+    bool mDirRecurse;
+};
+
+// The version gate: dir_recurse exists from 1.10 on; refused below without sending anything.
+TEST(ProtocolWelcome, VersionTextGivesVersionTimes100AndGatesDirRecurse)
+{
+    const std::vector<cVersionCase> lCases = {
+        {"1.10", 110, true},
+        {"1.09", 109, false},
+        {"2", 200, true},
+        {"1.1", 110, true},
+        {" 1.5", 150, true},
+        {"10.0", 1000, true},
+        {"0.99", 99, false},
+        {"abc", 0, false},
+        {"", 0, false},
+        {"1e3", 100, false},
+        {"99999999999", INT32_MAX, true},
+    };
+    for (const cVersionCase& lCase : lCases)
+    {
+        SCOPED_TRACE(lCase.mText);
+        cRecordingClient lClient;
+        lClient.Connect(lCase.mText);
+        ASSERT_EQ(lClient.mState, cClient::FTS_IDLE);
+        EXPECT_EQ(lClient.mServerVersionText, lCase.mText);
+        EXPECT_EQ(lClient.mServerVersion, lCase.mVersion);
+        EXPECT_EQ(lClient.SupportsDirRecurse(), lCase.mDirRecurse);
+
+        lClient.mDirRecurseSize = 5;
+        EXPECT_EQ(lClient.GetDirRecurseInfo("Music"), lCase.mDirRecurse);
+        EXPECT_EQ(lClient.mOffered.size(), lCase.mDirRecurse ? 1u : 0u);
+        EXPECT_EQ(lClient.mDirRecurseSize, lCase.mDirRecurse ? 0 : 5);
+    }
+}
+
+TEST(ProtocolWelcome, SplitWelcomeCompletesOnlyWithItsClosingTag)
+{
+    const std::string lWelcome = MakeWelcome("Field Recorder", "1.10", "ID-77");
+    for (size_t lSplit = 1; lSplit < lWelcome.size(); ++lSplit)
+    {
+        SCOPED_TRACE(lSplit);
+        cRecordingClient lClient;
+        lClient.BeginSession();
+        lClient.Feed(lWelcome.substr(0, lSplit));
+        EXPECT_EQ(lClient.mState, cClient::FTS_WAIT_WELCOME);
+        lClient.Feed(lWelcome.substr(lSplit) + "<dir>trailing");
+        EXPECT_EQ(lClient.mState, cClient::FTS_IDLE);
+        EXPECT_EQ(lClient.mServerName, "Field Recorder");
+        EXPECT_EQ(lClient.mServerID, "ID-77");
+        EXPECT_EQ(lClient.mServerVersion, 110);
+        EXPECT_EQ(lClient.mReplyBuffer, "");
+    }
+    cRecordingClient lClient;
+    lClient.BeginSession();
+    for (char lChar : lWelcome)
+        lClient.Feed(std::string(1, lChar));
+    EXPECT_EQ(lClient.mState, cClient::FTS_IDLE);
+    EXPECT_EQ(lClient.mServerName, "Field Recorder");
+}
+
+TEST(ProtocolWelcome, KeysInsideValuesAndMissingKeys)
+{
+    cRecordingClient lClient;
+    lClient.BeginSession();
+    lClient.Feed("<welcome>Name = \"Version ID\" Version = \"1.10\" ID = \"Name 3\"</welcome>");
+    EXPECT_EQ(lClient.mServerName, "Version ID");
+    EXPECT_EQ(lClient.mServerVersion, 110);
+    EXPECT_EQ(lClient.mServerID, "Name 3");
+
+    lClient.BeginSession();
+    lClient.Feed("<welcome>Name = \"Only a name\"</welcome>");
+    EXPECT_EQ(lClient.mState, cClient::FTS_IDLE);
+    EXPECT_EQ(lClient.mServerName, "Only a name");
+    EXPECT_EQ(lClient.mServerVersionText, "");
+    EXPECT_EQ(lClient.mServerVersion, 0);
+    EXPECT_EQ(lClient.mServerID, "");
+}
+
+TEST(ProtocolWelcome, ClosingTagWithoutItsOpeningTagFailsWithAnEmptyText)
+{
+    for (const std::string lReply :
+         {"</welcome>", "Name = \"x\"</welcome>", "</welcome><welcome>Name = \"x\""})
+    {
+        SCOPED_TRACE(lReply);
+        cRecordingClient lClient;
+        lClient.BeginSession();
+        lClient.Feed(lReply);
+        EXPECT_EQ(lClient.mState, cClient::FTS_ERROR);
+        EXPECT_EQ(lClient.mLastError, "");
+        EXPECT_EQ(lClient.mReplyBuffer, "");
+    }
+}
+
+struct cEntry
+{
+    std::string mName;
+    std::string mDate;
+    bool mIsDir;
+    int32_t mSize;
+    int32_t mRights;
+};
+
+struct cDirCase
+{
+    const char* mLabel;
+    std::string mReply;
+    int32_t mDirRights;
+    std::vector<cEntry> mEntries;
+};
+
+std::string Entry(const std::string& zName, const std::string& zType, const std::string& zSize,
+                  const std::string& zRights)
+{
+    return "<Name = \"" + zName + "\" Type = \"" + zType +
+           "\" Date = \"2024-05-01 10:00\" Size = \"" + zSize + "\" Rights = \"" + zRights + "\">";
+}
+
+void ExpectList(const cClient::cDeviceDirList& zList, const std::string& zDir,
+                const std::vector<cEntry>& zEntries)
+{
+    EXPECT_EQ(zList.mDir, zDir);
+    ASSERT_EQ(zList.mFile.size(), zEntries.size());
+    for (size_t lIndex = 0; lIndex < zEntries.size(); ++lIndex)
+    {
+        SCOPED_TRACE(lIndex);
+        EXPECT_EQ(zList.mFile[lIndex].mName, zEntries[lIndex].mName);
+        EXPECT_EQ(zList.mFile[lIndex].mDate, zEntries[lIndex].mDate);
+        EXPECT_EQ(zList.mFile[lIndex].mIsDir, zEntries[lIndex].mIsDir);
+        EXPECT_EQ(zList.mFile[lIndex].mSize, zEntries[lIndex].mSize);
+        EXPECT_EQ(zList.mFile[lIndex].mRights, zEntries[lIndex].mRights);
+    }
+}
+
+const char* const DIR_TEST_DATE = "2024-05-01 10:00";
+
+std::vector<cDirCase> MakeDirCases()
+{
+    return {
+        {"folder rights and no entries", "<dir>Rights = \"cd-\"</dir>", 3, {}},
+        {"types in any case",
+         "<dir>Rights = \"c-r\"" + Entry("Live", "Dir", "2048", "cd-") +
+             Entry("old", "dir", "0", "-d-") + Entry("TAKES", "DIR", "1", "---") +
+             Entry("a.wav", "File", "10", "-d-") + "<Name = \"untyped\" Size = \"3\">" +
+             Entry("b.wav", "Directory", "4", "-d-") + "</dir>",
+         5,
+         {{"Live", DIR_TEST_DATE, true, 2048, 3},
+          {"old", DIR_TEST_DATE, true, 0, 2},
+          {"TAKES", DIR_TEST_DATE, true, 1, 0},
+          {"a.wav", DIR_TEST_DATE, false, 10, 2},
+          {"untyped", "", false, 3, 0},
+          {"b.wav", DIR_TEST_DATE, false, 4, 2}}},
+        {"sizes that are no numbers",
+         "<dir>Rights = \"---\"" + Entry("a", "File", "big", "---") +
+             Entry("b", "File", "", "---") + "</dir>",
+         0,
+         {{"a", DIR_TEST_DATE, false, 0, 0}, {"b", DIR_TEST_DATE, false, 0, 0}}},
+        {"keys inside names",
+         "<dir>Rights = \"cd-\"" + Entry("Size test.wav", "File", "1234", "-d-") +
+             Entry("Rights.txt", "File", "55", "--r") + Entry("Type = Dir", "File", "7", "---") +
+             "</dir>",
+         3,
+         {{"Size test.wav", DIR_TEST_DATE, false, 1234, 2},
+          {"Rights.txt", DIR_TEST_DATE, false, 55, 4},
+          {"Type = Dir", DIR_TEST_DATE, false, 7, 0}}},
+        {"entries one character apart, text after the reply",
+         "<dir>Rights = \"cdr\"\n" + Entry("a", "File", "1", "cdr") + "\n" +
+             Entry("b", "Dir", "2", "---") + "\n</dir><dir>Rights = \"---\"",
+         7,
+         {{"a", DIR_TEST_DATE, false, 1, 7}, {"b", DIR_TEST_DATE, true, 2, 0}}},
+        {"no folder rights: the first entry's rights stand in",
+         "<dir> " + Entry("a", "File", "1", "cd-") + "</dir>",
+         3,
+         {{"a", DIR_TEST_DATE, false, 1, 3}}},
+    };
+}
+
+TEST(ProtocolDir, ListingRepliesFillTheList)
+{
+    for (const cDirCase& lCase : MakeDirCases())
+    {
+        SCOPED_TRACE(lCase.mLabel);
+        cRecordingClient lClient;
+        lClient.Connect();
+        cClient::cDeviceDirList lList;
+        lClient.GetDirectory("Music/Live", &lList);
+        lClient.Feed(lCase.mReply);
+        EXPECT_EQ(lClient.mState, cClient::FTS_IDLE);
+        EXPECT_EQ(lClient.mDirRights, lCase.mDirRights);
+        ExpectList(lList, "Music/Live", lCase.mEntries);
+        EXPECT_EQ(lClient.mpDirList, nullptr);
+        EXPECT_EQ(lClient.mReplyBuffer, "");
+    }
+}
+
+TEST(ProtocolDir, SplitListingIsParsedOnceOnTheReadThatBringsTheClosingTag)
+{
+    const cDirCase lCase = MakeDirCases()[1];
+    for (size_t lSplit = 1; lSplit < lCase.mReply.size(); ++lSplit)
+    {
+        SCOPED_TRACE(lSplit);
+        cRecordingClient lClient;
+        lClient.Connect();
+        cClient::cDeviceDirList lList;
+        lClient.GetDirectory("", &lList);
+        lClient.Feed(lCase.mReply.substr(0, lSplit));
+        EXPECT_EQ(lClient.mState, cClient::FTS_WAIT_DIR);
+        EXPECT_TRUE(lList.mFile.empty());
+        lClient.Feed(lCase.mReply.substr(lSplit));
+        EXPECT_EQ(lClient.mState, cClient::FTS_IDLE);
+        ExpectList(lList, "", lCase.mEntries);
+    }
+}
+
+TEST(ProtocolDir, ListingWithoutItsOpeningTagFailsAndLeavesTheListEmpty)
+{
+    cRecordingClient lClient;
+    lClient.Connect();
+    cClient::cDeviceDirList lList;
+    lList.mDir = "previous";
+    lList.mFile.resize(3);
+    lClient.GetDirectory("Music", &lList);
+    EXPECT_TRUE(lList.mFile.empty());
+    EXPECT_EQ(lList.mDir, "");
+    lClient.Feed("Rights = \"cd-\"" + Entry("a", "File", "1", "---") + "</dir>");
+    EXPECT_EQ(lClient.mState, cClient::FTS_ERROR);
+    EXPECT_EQ(lClient.mLastError, "");
+    EXPECT_TRUE(lList.mFile.empty());
+    EXPECT_EQ(lList.mDir, "");
+}
+
+// The owner gave up on a listing and withdrew its list: the late reply ends the operation and
+// changes no list and no rights.
+TEST(ProtocolDir, ReplyForAWithdrawnListChangesNothing)
+{
+    cRecordingClient lClient;
+    lClient.Connect();
+    cClient::cDeviceDirList lList;
+    lClient.GetDirectory("", &lList);
+    lClient.Feed("<dir>Rights = \"cdr\"</dir>");
+    ASSERT_EQ(lClient.mDirRights, 7);
+
+    lClient.GetDirectory("Music", &lList);
+    lClient.mpDirList = nullptr;
+    lList.mDir = "Elsewhere";
+    lList.mFile.resize(1);
+    lClient.Feed("<dir>Rights = \"---\"" + Entry("a", "File", "1", "---") + "</dir>");
+    EXPECT_EQ(lClient.mState, cClient::FTS_IDLE);
+    EXPECT_EQ(lClient.mDirRights, 7);
+    EXPECT_EQ(lList.mDir, "Elsewhere");
+    EXPECT_EQ(lList.mFile.size(), 1u);
+    EXPECT_EQ(lList.mFile[0].mName, "");
+}
+
+TEST(ProtocolDirRecurse, ReplyGivesTreeSizeAndFileCountAndPrintsTheSize)
+{
+    cRecordingClient lClient;
+    lClient.Connect();
+    ASSERT_TRUE(lClient.GetDirRecurseInfo("Music"));
+    testing::internal::CaptureStdout();
+    lClient.FeedPieces("<dir_recurse>Size = \"3145728\" NumFiles = \"12\"</dir_recurse>tail",
+                       {9, 20});
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "Dir Size = 3MB\n");
+    EXPECT_EQ(lClient.mState, cClient::FTS_IDLE);
+    EXPECT_EQ(lClient.mDirRecurseSize, 3145728);
+    EXPECT_EQ(lClient.mDirRecurseNumFiles, 12);
+}
+
+TEST(ProtocolDirRecurse, ReplyWithoutItsOpeningTagFails)
+{
+    cRecordingClient lClient;
+    lClient.Connect();
+    ASSERT_TRUE(lClient.GetDirRecurseInfo("Music"));
+    lClient.Feed("Size = \"1\" NumFiles = \"1\"</dir_recurse>");
+    EXPECT_EQ(lClient.mState, cClient::FTS_ERROR);
+    EXPECT_EQ(lClient.mLastError, "");
+}
+
+// Fills the reply buffer of an idle client to the given size without reaching the limit.
+void FillReplyBuffer(cRecordingClient& zrClient, size_t zSize)
+{
+    while (zrClient.mReplyBuffer.size() < zSize)
+    {
+        const size_t lRoom = (cClient::PROTOCOL_REPLY_LIMIT - 1 - zrClient.mReplyBuffer.size()) / 2;
+        zrClient.Feed(std::string(
+            std::min({lRoom, zSize - zrClient.mReplyBuffer.size(), size_t{65536}}), 'x'));
+    }
+}
+
+struct cOverflowCase
+{
+    size_t mBuffered;
+    size_t mBlock;
+    bool mOverflows;
+};
+
+// The newest block counts twice: buffer + 2 x block reaching 524288 fails, in any state.
+TEST(ProtocolReplyLimit, BufferPlusTwiceTheBlockReachingTheLimitFails)
+{
+    const std::vector<cOverflowCase> lCases = {
+        {0, 262143, false},      {0, 262144, true},      {524285, 1, false},  {524286, 1, true},
+        {300000, 112143, false}, {300000, 112144, true}, {0, 10000000, true},
+    };
+    for (const cOverflowCase& lCase : lCases)
+    {
+        SCOPED_TRACE(testing::Message() << lCase.mBuffered << " + " << lCase.mBlock);
+        cRecordingClient lClient;
+        lClient.Connect();
+        FillReplyBuffer(lClient, lCase.mBuffered);
+        ASSERT_EQ(lClient.mState, cClient::FTS_IDLE);
+        ASSERT_EQ(lClient.mReplyBuffer.size(), lCase.mBuffered);
+        lClient.Feed(std::string(lCase.mBlock, 'y'));
+        EXPECT_LT(lClient.mReplyBuffer.size(), cClient::PROTOCOL_REPLY_LIMIT);
+        if (lCase.mOverflows)
+        {
+            EXPECT_EQ(lClient.mState, cClient::FTS_ERROR);
+            EXPECT_EQ(lClient.mLastError, "Receive buffer overflow");
+            EXPECT_EQ(lClient.mReplyBuffer, "");
+        }
+        else
+        {
+            EXPECT_EQ(lClient.mState, cClient::FTS_IDLE);
+            EXPECT_EQ(lClient.mReplyBuffer.size(), lCase.mBuffered + lCase.mBlock);
+        }
+    }
+}
+
+TEST(ProtocolReplyLimit, ListingThatNeverClosesFailsAndLeavesTheListEmpty)
+{
+    cRecordingClient lClient;
+    lClient.Connect();
+    cClient::cDeviceDirList lList;
+    lClient.GetDirectory("", &lList);
+    std::string lBlock;
+    while (lBlock.size() < 4000)
+        lBlock += Entry("file.wav", "File", "1", "---");
+    for (int lIndex = 0; lIndex < 200 && lClient.mState == cClient::FTS_WAIT_DIR; ++lIndex)
+    {
+        lClient.Feed(lBlock);
+        EXPECT_LT(lClient.mReplyBuffer.size(), cClient::PROTOCOL_REPLY_LIMIT);
+    }
+    EXPECT_EQ(lClient.mState, cClient::FTS_ERROR);
+    EXPECT_EQ(lClient.mLastError, "Receive buffer overflow");
+    EXPECT_TRUE(lList.mFile.empty());
+}
+} // namespace

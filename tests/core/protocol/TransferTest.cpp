@@ -1,0 +1,335 @@
+#include "ProtocolTestClient.h"
+
+#include "support/TestHome.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace
+{
+using cClient = cClientProtocol;
+
+const std::string TEN_BYTES = "0123456789";
+
+class ProtocolDownload : public testing::Test
+{
+  protected:
+    void SetUp() override
+    {
+        mClient.Connect();
+        mFolder = MakeScratchFolder("download");
+        mTarget = mFolder + "/take.wav";
+    }
+    void TearDown() override { mClient.EndSession(); }
+
+    void Start()
+    {
+        ASSERT_EQ(mClient.DownloadFile(mTarget, "Music", "take.wav"), "");
+        ASSERT_EQ(mClient.mState, cClient::FTS_DOWNLOADING);
+    }
+
+    cRecordingClient mClient;
+    std::string mFolder;
+    std::string mTarget;
+};
+
+struct cSplitCase
+{
+    std::vector<size_t> mPieces;
+    std::string mSurplus;
+};
+
+// However the transport splits the length and the body, the file is the body: nothing past
+// the announced length reaches it.
+TEST_F(ProtocolDownload, BodyInAnySplitEndsWithTheFileInPlace)
+{
+    const std::vector<cSplitCase> lCases = {
+        {{14}, ""},        {{4, 3, 7}, ""},   {{1, 1, 1, 1, 10}, ""}, {{2, 2, 10}, ""},
+        {{3, 11}, ""},     {{5, 9}, ""},      {{20}, "surplus"},      {{4, 10, 7}, "surplus"},
+        {{13, 8}, "more"}, {{1, 19}, "<dir>"}};
+    for (const cSplitCase& lCase : lCases)
+    {
+        SCOPED_TRACE(testing::PrintToString(lCase.mPieces));
+        WriteTestFile(mTarget, "old content");
+        Start();
+        mClient.FeedPieces(MakeDownloadBody(TEN_BYTES) + lCase.mSurplus, lCase.mPieces);
+        EXPECT_EQ(mClient.mState, cClient::FTS_IDLE);
+        EXPECT_EQ(ReadTestFile(mTarget), TEN_BYTES);
+        EXPECT_EQ(ListFolder(mFolder), std::vector<std::string>{"take.wav"});
+        EXPECT_EQ(mClient.mpFile, nullptr);
+        EXPECT_EQ(mClient.mTempFilePath, "");
+    }
+}
+
+TEST_F(ProtocolDownload, ProgressFollowsTheBodyAndKeepsItsLastValue)
+{
+    Start();
+    const std::string lBody = MakeDownloadBody(TEN_BYTES);
+    mClient.Feed(lBody.substr(0, 4));
+    EXPECT_FLOAT_EQ(mClient.GetProgress(), 0.0f);
+    mClient.Feed(lBody.substr(4, 3));
+    EXPECT_FLOAT_EQ(mClient.GetProgress(), 0.3f);
+    mClient.Feed(lBody.substr(7));
+    EXPECT_EQ(mClient.mState, cClient::FTS_IDLE);
+    EXPECT_FLOAT_EQ(mClient.GetProgress(), 0.3f);
+}
+
+TEST_F(ProtocolDownload, ReplacesTheOldFileOnlyWhenTheWholeBodyHasArrived)
+{
+    WriteTestFile(mTarget, "old content");
+    Start();
+    EXPECT_TRUE(PathExists(mTarget + ".tmp"));
+    mClient.Feed(MakeDownloadBody(TEN_BYTES).substr(0, 9));
+    EXPECT_EQ(ReadTestFile(mTarget), "old content");
+    mClient.Feed(TEN_BYTES.substr(5));
+    EXPECT_EQ(ReadTestFile(mTarget), TEN_BYTES);
+}
+
+TEST_F(ProtocolDownload, EndingTheSessionMidwayKeepsTheOldFileAndRemovesTheTemporaryFile)
+{
+    WriteTestFile(mTarget, "old content");
+    Start();
+    mClient.Feed(MakeDownloadBody(TEN_BYTES).substr(0, 9));
+    mClient.EndSession();
+    EXPECT_EQ(mClient.mState, cClient::FTS_IDLE);
+    EXPECT_EQ(ReadTestFile(mTarget), "old content");
+    EXPECT_EQ(ListFolder(mFolder), std::vector<std::string>{"take.wav"});
+}
+
+// A zero length means no such file: nothing is made, the old file stays, and bytes that
+// follow it are written nowhere.
+TEST_F(ProtocolDownload, ZeroLengthEndsWithoutAFile)
+{
+    for (const std::string lAfter : {"", "stray bytes"})
+    {
+        SCOPED_TRACE(lAfter);
+        Start();
+        mClient.Feed(MakeLengthBytes(0) + lAfter);
+        EXPECT_EQ(mClient.mState, cClient::FTS_IDLE);
+        EXPECT_EQ(mClient.mLastError, "");
+        EXPECT_TRUE(ListFolder(mFolder).empty());
+
+        WriteTestFile(mTarget, "old content");
+        Start();
+        mClient.FeedPieces(MakeLengthBytes(0) + lAfter, {2, 2});
+        EXPECT_EQ(mClient.mState, cClient::FTS_IDLE);
+        EXPECT_EQ(ReadTestFile(mTarget), "old content");
+        EXPECT_EQ(ListFolder(mFolder), std::vector<std::string>{"take.wav"});
+        unlink(mTarget.c_str());
+    }
+}
+
+TEST_F(ProtocolDownload, LengthLimitIsOneGibibyte)
+{
+    Start();
+    mClient.Feed(MakeLengthBytes(1073741824) + "abc");
+    EXPECT_EQ(mClient.mState, cClient::FTS_DOWNLOADING);
+    EXPECT_EQ(mClient.mReceiveFileSize, 1073741824u);
+    mClient.EndSession();
+    EXPECT_TRUE(ListFolder(mFolder).empty());
+
+    for (const uint32_t lLength : {1073741825u, 0xFFFFFFFFu})
+    {
+        mClient.BeginSession();
+        mClient.Feed(MakeWelcome("Dev", "1.10", "ID"));
+        Start();
+        mClient.FeedPieces(MakeLengthBytes(lLength) + "abc", {1, 3});
+        EXPECT_EQ(mClient.mState, cClient::FTS_ERROR);
+        EXPECT_EQ(mClient.mLastError, mTarget + " too large to download");
+        EXPECT_TRUE(ListFolder(mFolder).empty());
+        mClient.EndSession();
+    }
+}
+
+// The finished download must not vanish into a stray temporary file when a folder stands at
+// the target path.
+TEST_F(ProtocolDownload, TargetThatIsAFolderFailsAndRemovesTheTemporaryFile)
+{
+    ASSERT_EQ(mkdir(mTarget.c_str(), 0700), 0);
+    WriteTestFile(mTarget + "/inside.txt", "kept");
+    Start();
+    mClient.Feed(MakeDownloadBody(TEN_BYTES));
+    EXPECT_EQ(mClient.mState, cClient::FTS_ERROR);
+    EXPECT_EQ(mClient.mLastError, mTarget + " - is a folder, the file was not saved");
+    EXPECT_EQ(ListFolder(mFolder), std::vector<std::string>{"take.wav"});
+    EXPECT_EQ(ReadTestFile(mTarget + "/inside.txt"), "kept");
+}
+
+TEST_F(ProtocolDownload, TemporaryFileThatCannotBeCreatedRefusesTheDownload)
+{
+    EXPECT_EQ(mClient.DownloadFile(mFolder + "/missing/take.wav", "", "take.wav"),
+              "Could not open file");
+    EXPECT_EQ(mClient.mState, cClient::FTS_IDLE);
+    EXPECT_EQ(mClient.mTempFilePath, "");
+    EXPECT_EQ(mClient.mpFile, nullptr);
+    EXPECT_TRUE(mClient.mOffered.empty());
+}
+
+// Writes that fall short, at once or only when the buffered stream is flushed, fail the
+// download with the write text and keep the old file.
+TEST_F(ProtocolDownload, WriteFailureFailsAndKeepsTheOldFile)
+{
+    for (const size_t lSize : {size_t{10}, size_t{1} << 20})
+    {
+        SCOPED_TRACE(lSize);
+        WriteTestFile(mTarget, "old content");
+        Start();
+        const std::string lContent(lSize, 'd');
+        struct rlimit lOld;
+        ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &lOld), 0);
+        struct rlimit lSmall = lOld;
+        lSmall.rlim_cur = 4;
+        void (*lpOldHandler)(int) = std::signal(SIGXFSZ, SIG_IGN);
+        ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &lSmall), 0);
+        mClient.Feed(MakeDownloadBody(lContent));
+        setrlimit(RLIMIT_FSIZE, &lOld);
+        std::signal(SIGXFSZ, lpOldHandler);
+
+        EXPECT_EQ(mClient.mState, cClient::FTS_ERROR);
+        EXPECT_EQ(mClient.mLastError, mTarget + " - failed to write file");
+        EXPECT_EQ(ReadTestFile(mTarget), "old content");
+        EXPECT_EQ(ListFolder(mFolder), std::vector<std::string>{"take.wav"});
+        mClient.EndSession();
+        mClient.Connect();
+    }
+}
+
+TEST_F(ProtocolDownload, WriteReceivedDataWritesNothingBeforeTheLengthNorPastIt)
+{
+    Start();
+    const uint8_t lBytes[] = {'a', 'b', 'c', 'd', 'e', 'f'};
+    EXPECT_TRUE(mClient.WriteReceivedData(lBytes, 0));
+    EXPECT_FALSE(mClient.WriteReceivedData(lBytes, 6));
+    EXPECT_EQ(mClient.mBytesReceived, 0u);
+    mClient.Feed(MakeLengthBytes(4));
+    EXPECT_TRUE(mClient.WriteReceivedData(lBytes, 6));
+    EXPECT_EQ(mClient.mState, cClient::FTS_IDLE);
+    EXPECT_EQ(ReadTestFile(mTarget), "abcd");
+}
+
+class ProtocolUpload : public testing::Test
+{
+  protected:
+    void SetUp() override
+    {
+        mClient.Connect();
+        mFolder = MakeScratchFolder("upload");
+        mSource = mFolder + "/source.bin";
+    }
+    void TearDown() override { mClient.EndSession(); }
+
+    static std::string MakeContent(size_t zSize)
+    {
+        std::string lContent(zSize, '\0');
+        for (size_t lIndex = 0; lIndex < zSize; ++lIndex)
+            lContent[lIndex] = static_cast<char>((lIndex * 7919) >> 3);
+        return lContent;
+    }
+
+    cRecordingClient mClient;
+    std::string mFolder;
+    std::string mSource;
+};
+
+// The command goes first; each piece leaves on the write report of the one before it.
+TEST_F(ProtocolUpload, BodyLeavesIn128KiBPiecesOnePerWriteReport)
+{
+    const std::string lContent = MakeContent(2 * 131072 + 100);
+    WriteTestFile(mSource, lContent);
+    ASSERT_EQ(mClient.UploadFile(mSource, "Music", "take.wav"), "");
+    ASSERT_EQ(mClient.mOffered.size(), 1u);
+    EXPECT_EQ(mClient.mOffered[0],
+              "<cmd upload>Name = \"User/Music/take.wav\" Length = \"262244\"</cmd>");
+    EXPECT_EQ(mClient.mState, cClient::FTS_UPLOADING);
+    EXPECT_FLOAT_EQ(mClient.GetProgress(), 0.0f);
+
+    const std::vector<size_t> lPieces = {131072, 131072, 100};
+    for (size_t lIndex = 0; lIndex < lPieces.size(); ++lIndex)
+    {
+        EXPECT_EQ(mClient.mState, cClient::FTS_UPLOADING);
+        mClient.ProcessSend();
+        ASSERT_EQ(mClient.mOffered.size(), lIndex + 2);
+        EXPECT_EQ(mClient.mOffered.back().size(), lPieces[lIndex]);
+        if (lIndex == 0)
+        {
+            EXPECT_FLOAT_EQ(mClient.GetProgress(), 131072.0f / 262244.0f);
+        }
+    }
+    EXPECT_EQ(mClient.mState, cClient::FTS_IDLE);
+    EXPECT_EQ(mClient.mpSendBuffer, nullptr);
+    // Ended: the last value computed during the transfer stays.
+    EXPECT_FLOAT_EQ(mClient.GetProgress(), 131072.0f / 262244.0f);
+    EXPECT_EQ(mClient.GetAcceptedText().substr(mClient.mOffered[0].size()), lContent);
+    mClient.ProcessSend();
+    EXPECT_EQ(mClient.mOffered.size(), 4u);
+}
+
+TEST_F(ProtocolUpload, TransportTakingPartsOfPiecesStillSendsTheWholeFileOnce)
+{
+    const std::string lContent = MakeContent(300000);
+    WriteTestFile(mSource, lContent);
+    mClient.mAcceptLimit = 50000;
+    ASSERT_EQ(mClient.UploadFile(mSource, "", "big.bin"), "");
+    ASSERT_EQ(mClient.mState, cClient::FTS_UPLOADING);
+    for (int lCall = 0; lCall < 20 && mClient.mState == cClient::FTS_UPLOADING; ++lCall)
+    {
+        mClient.ProcessSend();
+        EXPECT_LE(mClient.mOffered.back().size(), 131072u);
+    }
+    EXPECT_EQ(mClient.mState, cClient::FTS_IDLE);
+    EXPECT_EQ(mClient.mOffered.size(), 1u + 6u);
+    EXPECT_EQ(mClient.GetAcceptedText().substr(mClient.mAccepted[0].size()), lContent);
+}
+
+TEST_F(ProtocolUpload, SourcesThatCannotBeSentAreRefusedBeforeAnythingIsSent)
+{
+    const std::string lEmpty = mFolder + "/empty.bin";
+    const std::string lTooLarge = mFolder + "/large.bin";
+    WriteTestFile(lEmpty, "");
+    WriteTestFile(lTooLarge, "");
+    ASSERT_EQ(truncate(lTooLarge.c_str(), 268435456), 0);
+    const std::vector<std::pair<std::string, std::string>> lCases = {
+        {lEmpty, "File zero size"},
+        {lTooLarge, "File too large"},
+        {mFolder + "/missing.bin", "Could not open file"},
+    };
+    for (const auto& lCase : lCases)
+    {
+        SCOPED_TRACE(lCase.first);
+        EXPECT_EQ(mClient.UploadFile(lCase.first, "", "x.bin"), lCase.second);
+        EXPECT_EQ(mClient.mState, cClient::FTS_IDLE);
+        EXPECT_EQ(mClient.mpFile, nullptr);
+        EXPECT_EQ(mClient.mpSendBuffer, nullptr);
+        EXPECT_TRUE(mClient.mOffered.empty());
+    }
+}
+
+TEST_F(ProtocolUpload, LargestAcceptedSourceIsOneByteBelow256MiB)
+{
+    WriteTestFile(mSource, "");
+    ASSERT_EQ(truncate(mSource.c_str(), 268435455), 0);
+    ASSERT_EQ(mClient.UploadFile(mSource, "", "x.bin"), "");
+    EXPECT_EQ(mClient.mOffered[0],
+              "<cmd upload>Name = \"User/x.bin\" Length = \"268435455\"</cmd>");
+    EXPECT_EQ(mClient.mSendFileSize, 268435455u);
+    mClient.EndSession();
+    EXPECT_EQ(mClient.mpSendBuffer, nullptr);
+    EXPECT_EQ(mClient.mState, cClient::FTS_IDLE);
+}
+
+TEST_F(ProtocolUpload, EndingTheSessionMidwayStopsTheBody)
+{
+    WriteTestFile(mSource, MakeContent(400000));
+    ASSERT_EQ(mClient.UploadFile(mSource, "", "x.bin"), "");
+    mClient.ProcessSend();
+    mClient.EndSession();
+    EXPECT_EQ(mClient.mState, cClient::FTS_IDLE);
+    EXPECT_EQ(mClient.mpSendBuffer, nullptr);
+    mClient.ProcessSend();
+    EXPECT_EQ(mClient.mOffered.size(), 2u);
+}
+} // namespace

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <sys/types.h>
+#include <vector>
+
+// Runs the substitute device (quillbox-device) as a child process for one test.
+// Start serves zRoot on a free port of 127.0.0.1 with announcements off, unless the
+// extra arguments choose --port or --announce themselves; the device is stopped by
+// Stop or by the destructor at the latest.
+class cDeviceProcess
+{
+  public:
+    cDeviceProcess();
+    ~cDeviceProcess();
+    cDeviceProcess(const cDeviceProcess&) = delete;
+    cDeviceProcess& operator=(const cDeviceProcess&) = delete;
+
+    // True once the device reports the address it listens on (within 10 s).
+    bool Start(const std::string& zRoot, const std::vector<std::string>& zExtraArgs = {});
+    // SIGTERM, then SIGKILL when it does not end in time; always reaps the child.
+    void Stop();
+    uint16_t GetPort() const;
+    const std::string& GetAddress() const;
+
+  private:
+    pid_t mPid;
+    uint16_t mPort;
+    std::string mAddress;
+};
