@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <fcntl.h>
 #include <poll.h>
-#include <spawn.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -94,13 +94,17 @@ pid_t SpawnWithStdout(const std::vector<std::string>& zrArgs, int zStdoutFd)
         lArgv.push_back(const_cast<char*>(lArg.c_str()));
     lArgv.push_back(nullptr);
 
-    posix_spawn_file_actions_t lActions;
-    posix_spawn_file_actions_init(&lActions);
-    posix_spawn_file_actions_adddup2(&lActions, zStdoutFd, STDOUT_FILENO);
-    pid_t lPid = -1;
-    const int lError = posix_spawn(&lPid, lArgv[0], &lActions, nullptr, lArgv.data(), environ);
-    posix_spawn_file_actions_destroy(&lActions);
-    return lError == 0 ? lPid : -1;
+    const pid_t lParent = getpid();
+    const pid_t lPid = fork();
+    if (lPid != 0)
+        return lPid;
+    // A test that dies (a crash, a time-out) takes its device along: no port stays taken.
+    // Only async-signal-safe calls from here on.
+    if (prctl(PR_SET_PDEATHSIG, SIGTERM) != 0 || getppid() != lParent ||
+        dup2(zStdoutFd, STDOUT_FILENO) < 0)
+        _exit(127);
+    execve(lArgv[0], lArgv.data(), environ);
+    _exit(127);
 }
 
 // True when the child ended within zTimeoutMs (and has been reaped).

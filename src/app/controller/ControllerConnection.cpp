@@ -63,6 +63,7 @@ void Controller::OnConnectButton()
         mDeviceName = lDialog.GetDeviceName();
     }
     lDialog.close();
+    activateWindow();
     if (lChosen)
         ConnectDevice();
     UpdateControls();
@@ -164,6 +165,8 @@ void Controller::EndProgressDialogue(std::unique_ptr<cModalSession>& zrpSession)
     zrpSession->End();
     zrpSession.reset();
     progressDlg->close();
+    // The keyboard belongs to the main window again once the dialog is gone.
+    activateWindow();
 }
 
 bool Controller::HasReplyEnded() const

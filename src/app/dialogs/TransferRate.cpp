@@ -19,7 +19,8 @@ void cTransferRate::Reset()
 void cTransferRate::AddSample(double zTime, uint64_t zBytesDone, uint64_t zBytesTotal)
 {
     if (!mSamples.empty() &&
-        (zBytesTotal != mBytesTotal || zBytesDone < mSamples.back().mBytesDone || zTime < mSamples.back().mTime))
+        (zBytesTotal != mBytesTotal || zBytesDone < mSamples.back().mBytesDone ||
+         zTime < mSamples.back().mTime))
         mSamples.clear();
     mBytesTotal = zBytesTotal;
     mSamples.push_back(sSample{zTime, zBytesDone});

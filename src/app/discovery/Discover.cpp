@@ -30,7 +30,8 @@ std::unique_ptr<Discover> Discover::initWithType(int zType, int32_t zPort, cCloc
         return nullptr;
     if (!zClock)
         zClock = GetCurrentTime;
-    const char* lpName = zType == DISCOVER_TYPE_DESKTOP ? DISCOVER_NAME_DESKTOP : DISCOVER_NAME_DEVICE;
+    const char* lpName =
+        zType == DISCOVER_TYPE_DESKTOP ? DISCOVER_NAME_DESKTOP : DISCOVER_NAME_DEVICE;
     std::unique_ptr<Discover> lpDiscover(new Discover(lpName, zPort, std::move(zClock)));
     if (!lpDiscover->GatherLocalAddresses())
         return nullptr;
@@ -98,8 +99,8 @@ bool Discover::connectSocket()
 
 void Discover::sendString()
 {
-    const std::string lText = std::string(DISCOVER_OWN_NAME) + ":" + optionName + ":" +
-                              std::to_string(optionPort) + ";";
+    const std::string lText =
+        std::string(DISCOVER_OWN_NAME) + ":" + optionName + ":" + std::to_string(optionPort) + ";";
     if (socket)
         socket->SendData(QByteArray::fromStdString(lText), address4, 0);
     const double lNow = mClock();
@@ -107,13 +108,12 @@ void Discover::sendString()
     ExpireHosts(deviceList, lNow, "device");
 }
 
-void Discover::ExpireHosts(std::vector<HostRecord>& zrList, double zNow,
-                           const char* zpKind)
+void Discover::ExpireHosts(std::vector<HostRecord>& zrList, double zNow, const char* zpKind)
 {
     const auto lExpired =
-        std::stable_partition(zrList.begin(), zrList.end(), [&](const HostRecord& zrRecord) {
-            return zNow - zrRecord.dateValue <= DISCOVER_EXPIRY_SECONDS;
-        });
+        std::stable_partition(zrList.begin(), zrList.end(),
+                              [&](const HostRecord& zrRecord)
+                              { return zNow - zrRecord.dateValue <= DISCOVER_EXPIRY_SECONDS; });
     for (auto lIt = lExpired; lIt != zrList.end(); ++lIt)
         LogLine("Discover - Removing " + std::string(zpKind) + " host: " + lIt->nameValue);
     zrList.erase(lExpired, zrList.end());

@@ -29,7 +29,7 @@ const size_t DISCOVER_MAX_HOSTS = 256;
 // themselves there, as long as they keep doing so.
 class Discover : public cUdpSocketDelegate
 {
-public:
+  public:
     using cClock = std::function<double()>;
 
     // Type 1 announces "ReziviZuzori", type 2 "FileServer". None for any other type, or when
@@ -57,12 +57,11 @@ public:
     bool onUdpSocketDidReceiveData(cUdpSocket& zrSocket, const QByteArray& zData, long zTag,
                                    const std::string& zHost, uint16_t zPort) override;
 
-private:
+  private:
     Discover(const std::string& zOptionName, int32_t zOptionPort, cClock zClock);
     bool GatherLocalAddresses();
     void FileRecord(const cAnnouncement& zrRecord, const std::string& zHost);
-    void ExpireHosts(std::vector<HostRecord>& zrList, double zNow,
-                     const char* zpKind);
+    void ExpireHosts(std::vector<HostRecord>& zrList, double zNow, const char* zpKind);
 
     std::vector<HostRecord> deviceList;
     std::vector<HostRecord> desktopList;

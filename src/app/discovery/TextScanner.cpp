@@ -39,9 +39,7 @@ int32_t ToInt32(bool zNegative, int64_t zMagnitude)
 }
 } // namespace
 
-cTextScanner::cTextScanner(std::string_view zText) : mText(zText), mPosition(0)
-{
-}
+cTextScanner::cTextScanner(std::string_view zText) : mText(zText), mPosition(0) {}
 
 size_t cTextScanner::SkipBlanks(size_t zPosition) const
 {

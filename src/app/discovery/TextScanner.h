@@ -9,7 +9,7 @@
 // line breaks; a scan that finds nothing leaves the position where it was.
 class cTextScanner
 {
-public:
+  public:
     explicit cTextScanner(std::string_view zText);
 
     // True when nothing but blanks is left.
@@ -22,7 +22,7 @@ public:
     // [sign] digits [. digits], at least one digit; the fraction is read and dropped.
     bool ScanDecimal(int32_t& zrValue);
 
-private:
+  private:
     size_t SkipBlanks(size_t zPosition) const;
 
     std::string_view mText;

@@ -73,3 +73,11 @@ void cModalSession::StopModal(int zCode)
     if (!lrSessions.empty())
         lrSessions.back()->Stop(zCode);
 }
+
+bool cModalSession::IsRunningFor(const QWidget& zrWindow)
+{
+    const auto& lrSessions = RunningSessions();
+    return std::any_of(lrSessions.begin(), lrSessions.end(),
+                       [&](const cModalSession* zpSession)
+                       { return zpSession->mpWindow == &zrWindow; });
+}

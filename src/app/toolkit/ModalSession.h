@@ -31,6 +31,8 @@ public:
     // Stops the innermost running session; nothing happens when none runs. The window of a
     // session calls it from its own actions.
     static void StopModal(int zCode = MODAL_STOPPED);
+    // Whether a running session shows this window.
+    static bool IsRunningFor(const QWidget& zrWindow);
 
 private:
     QPointer<QWidget> mpWindow;

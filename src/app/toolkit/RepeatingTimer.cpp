@@ -9,11 +9,14 @@ cRepeatingTimer::cRepeatingTimer(double zIntervalSeconds, std::function<void()> 
 {
     const double lMs = std::round(zIntervalSeconds * 1000.0);
     mpTimer->setInterval(lMs < 1.0 ? 1 : (lMs > 2147483647.0 ? 2147483647 : static_cast<int>(lMs)));
-    QObject::connect(mpTimer, &QTimer::timeout, mpTimer, [this]() {
-        // A copy, so a handler that destroys this timer does not destroy itself while running.
-        const std::function<void()> lHandler = mHandler;
-        lHandler();
-    });
+    QObject::connect(mpTimer, &QTimer::timeout, mpTimer,
+                     [this]()
+                     {
+                         // A copy, so a handler that destroys this timer does not destroy itself
+                         // while running.
+                         const std::function<void()> lHandler = mHandler;
+                         lHandler();
+                     });
     mpTimer->start();
 }
 

@@ -43,7 +43,8 @@ cTcpSocket::cTcpSocket(cTcpSocketDelegate& zrDelegate)
                      [this](qint64 zBytes) { OnSocketBytesWritten(zBytes); });
     QObject::connect(mpSocket, &QTcpSocket::errorOccurred, mpSocket, [this]() { OnSocketError(); });
     QObject::connect(mpSocket, &QTcpSocket::stateChanged, mpSocket,
-                     [this](QAbstractSocket::SocketState zState) {
+                     [this](QAbstractSocket::SocketState zState)
+                     {
                          if (zState == QAbstractSocket::UnconnectedState)
                              OnSocketUnconnected();
                      });
@@ -106,10 +107,13 @@ void cTcpSocket::Disconnect()
         if (mpSocket->state() != QAbstractSocket::UnconnectedState)
         {
             // A peer that stops reading would keep the close waiting for ever.
-            QTimer::singleShot(SOCKET_CLOSE_BOUND_MS, mpSocket, [this, lpAlive = mpAlive]() {
-                if (*lpAlive && mpSocket->state() != QAbstractSocket::UnconnectedState)
-                    mpSocket->abort();
-            });
+            QTimer::singleShot(SOCKET_CLOSE_BOUND_MS, mpSocket,
+                               [this, lpAlive = mpAlive]()
+                               {
+                                   if (*lpAlive &&
+                                       mpSocket->state() != QAbstractSocket::UnconnectedState)
+                                       mpSocket->abort();
+                               });
         }
         break;
     }
@@ -137,7 +141,8 @@ void cTcpSocket::OnSocketReadyRead()
 {
     while (mpSocket->bytesAvailable() > 0)
     {
-        QByteArray lData = mpSocket->read(std::min<int64_t>(mpSocket->bytesAvailable(), SOCKET_READ_PIECE));
+        QByteArray lData =
+            mpSocket->read(std::min<int64_t>(mpSocket->bytesAvailable(), SOCKET_READ_PIECE));
         if (lData.isEmpty())
             break;
         if (!mDisconnectAsked)
@@ -180,8 +185,19 @@ void cTcpSocket::CompleteWrites(int64_t zBytes)
 void cTcpSocket::QueueReport(eReportKind zKind, QByteArray zData, std::string zText)
 {
     // After Disconnect only the disconnected report is still told.
-    if (mClosedQueued || (mDisconnectAsked && zKind != REPORT_CLOSED))
+    if (mDisconnectAsked && zKind != REPORT_CLOSED)
         return;
+    if (mClosedQueued)
+    {
+        // Qt tells the reason of a failed connect just after the state change that queued
+        // the disconnected report; the reason still goes before it.
+        if (zKind == REPORT_ERROR && !mClosedReported)
+        {
+            QB_ASSERT(!mReports.empty() && mReports.back().mKind == REPORT_CLOSED);
+            mReports.insert(mReports.end() - 1, sReport{zKind, std::move(zData), std::move(zText)});
+        }
+        return;
+    }
     mReports.push_back(sReport{zKind, std::move(zData), std::move(zText)});
     ScheduleDelivery();
 }
@@ -201,7 +217,8 @@ void cTcpSocket::ScheduleDelivery()
     mDeliveryScheduled = true;
     QMetaObject::invokeMethod(
         mpSocket,
-        [this, lpAlive = mpAlive]() {
+        [this, lpAlive = mpAlive]()
+        {
             if (*lpAlive)
                 DeliverNext();
         },

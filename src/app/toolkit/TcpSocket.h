@@ -16,7 +16,8 @@ class cTcpSocketDelegate
 {
 public:
     virtual ~cTcpSocketDelegate() = default;
-    virtual void OnConnectionOpened(cTcpSocket* zpSocket, const std::string& zHost, uint16_t zPort) = 0;
+    virtual void OnConnectionOpened(cTcpSocket* zpSocket, const std::string& zHost,
+                                    uint16_t zPort) = 0;
     // The bytes that had arrived, all of them, in order.
     virtual void OnDataReceived(cTcpSocket* zpSocket, const uint8_t* zpData, int32_t zLength) = 0;
     // Once per Write, after all of that write's bytes have gone to the system.
@@ -29,6 +30,7 @@ public:
 
 // A TCP client connection driven by the event loop. It reads whatever arrives from the
 // connected report on. After Disconnect it reports nothing but the disconnected report.
+// The delegate outlives the socket.
 class cTcpSocket
 {
 public:
@@ -77,7 +79,8 @@ private:
     void OnSocketUnconnected();
 
     void CompleteWrites(int64_t zBytes);
-    void QueueReport(eReportKind zKind, QByteArray zData = QByteArray(), std::string zText = std::string());
+    void QueueReport(eReportKind zKind, QByteArray zData = QByteArray(),
+                     std::string zText = std::string());
     void QueueClosed();
     void ScheduleDelivery();
     void DeliverNext();

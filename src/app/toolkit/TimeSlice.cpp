@@ -16,7 +16,10 @@ bool RunTimeSlice(double zSeconds, const tSliceEnd& zEndEarly)
     QB_ASSERT(QCoreApplication::instance() != nullptr);
     if (zEndEarly && zEndEarly())
         return true;
-    const qint64 lLimitMs = (zSeconds > 0.0) ? static_cast<qint64>(std::ceil(zSeconds * 1000.0)) : 0;
+    // At most a day, so the limit always fits a timer.
+    const double lSeconds = std::min(zSeconds, 86400.0);
+    const qint64 lLimitMs =
+        (lSeconds > 0.0) ? static_cast<qint64>(std::ceil(lSeconds * 1000.0)) : 0;
     if (lLimitMs == 0)
     {
         QCoreApplication::processEvents(QEventLoop::AllEvents);

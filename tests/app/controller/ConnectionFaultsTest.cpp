@@ -1,0 +1,173 @@
+#include "ControllerFixture.h"
+
+#include "ModalHelper.h"
+#include "support/TestHome.h"
+
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTest>
+
+#include <fstream>
+
+namespace
+{
+const QString DEFAULT_STATUS = "Press the 'Connect' button to begin";
+
+// Presses Cancel on the progress dialog once zReady holds; the test fails when it never does.
+std::unique_ptr<cModalAnswer> CancelProgressWhen(std::function<bool()> zReady)
+{
+    return AnswerModal("ProgressView",
+                       [zReady](QWidget& zrDialog)
+                       {
+                           EXPECT_TRUE(QTest::qWaitFor(zReady, 5000));
+                           ClickButton(zrDialog, "cancel");
+                       });
+}
+
+uint16_t FindClosedPort()
+{
+    QTcpServer lServer;
+    lServer.listen(QHostAddress::LocalHost, 0);
+    return lServer.serverPort(); // closed again when lServer goes
+}
+
+TEST_F(ControllerTest, RefusedConnectionShowsTheSocketError)
+{
+    mpController->mIPAddressStr = "127.0.0.1";
+    mpController->mPortNumber = FindClosedPort();
+    EXPECT_FALSE(mpController->ConnectDevice());
+    EXPECT_FALSE(mpController->IsConnected());
+    EXPECT_NE(StatusText(), DEFAULT_STATUS);
+    EXPECT_TRUE(StatusText().contains("refused", Qt::CaseInsensitive))
+        << StatusText().toStdString();
+    EXPECT_EQ(Button("mpConnectButton").text(), "Connect");
+}
+
+TEST_F(ControllerTest, SilentDeviceWaitsForCancelThenConnectsAgain)
+{
+    ASSERT_TRUE(StartDevice({"--no-welcome"}));
+    {
+        // Still searching after a while: the loop has no time limit of its own.
+        auto lpCancel = CancelProgressWhen(
+            [this]
+            {
+                QTest::qWait(500);
+                return mpController->IsConnected() &&
+                       mpController->mpSocket->mState == cClientProtocol::FTS_WAIT_WELCOME;
+            });
+        EXPECT_FALSE(Connect());
+        EXPECT_TRUE(lpCancel->WasAnswered());
+    }
+    EXPECT_FALSE(mpController->IsConnected());
+    EXPECT_EQ(StatusText(), DEFAULT_STATUS);
+
+    mDevice.Stop();
+    ASSERT_TRUE(StartDevice());
+    EXPECT_TRUE(Connect());
+    EXPECT_EQ(StatusText(), "Connected to 'Test Device'");
+}
+
+TEST_F(ControllerTest, MalformedWelcomeWaitsForCancel)
+{
+    ASSERT_TRUE(StartDevice({"--bad-welcome"}));
+    auto lpCancel = CancelProgressWhen(
+        [this] { return mpController->mpSocket->mState == cClientProtocol::FTS_ERROR; });
+    EXPECT_FALSE(Connect());
+    EXPECT_TRUE(lpCancel->WasAnswered());
+    EXPECT_FALSE(mpController->IsConnected());
+    EXPECT_EQ(mpController->mpSocket->mState, cClientProtocol::FTS_IDLE);
+    EXPECT_EQ(StatusText(), DEFAULT_STATUS);
+}
+
+TEST_F(ControllerTest, DeviceDroppingWhileIdleShowsTheErrorAndAllowsReconnect)
+{
+    ASSERT_TRUE(StartDevice());
+    ASSERT_TRUE(Connect());
+    mDevice.Stop();
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !mpController->IsConnected(); }, 10000));
+    EXPECT_NE(StatusText(), DEFAULT_STATUS);
+    EXPECT_FALSE(StatusText().isEmpty());
+    EXPECT_TRUE(RowNames().isEmpty());
+    EXPECT_FALSE(Button("mpUploadButton").isEnabled());
+
+    ASSERT_TRUE(StartDevice());
+    EXPECT_TRUE(Connect());
+    EXPECT_EQ(RowNames().size(), 7);
+}
+
+TEST_F(ControllerTest, DeviceDroppingInTheMiddleOfAListing)
+{
+    const std::string lBig = mRoot + "/Big";
+    mkdir(lBig.c_str(), 0755);
+    for (int lIndex = 0; lIndex < 1500; ++lIndex)
+        std::ofstream(lBig + "/recording number " + std::to_string(lIndex) + ".wav") << "x";
+    ASSERT_TRUE(StartDevice({"--slow", "20000"}));
+    ASSERT_TRUE(Connect());
+
+    auto lpStop = AnswerModal(
+        "ProgressView",
+        [this](QWidget&)
+        {
+            EXPECT_TRUE(QTest::qWaitFor(
+                [this] { return !mpController->mpSocket->mReplyBuffer.empty(); }, 5000));
+            mDevice.Stop();
+        });
+    mpController->SetCurrentDirectory("Big");
+    EXPECT_TRUE(lpStop->WasAnswered());
+    EXPECT_FALSE(mpController->IsConnected());
+    EXPECT_TRUE(RowNames().isEmpty());
+    EXPECT_NE(StatusText(), DEFAULT_STATUS);
+
+    ASSERT_TRUE(StartDevice());
+    EXPECT_TRUE(Connect());
+}
+
+// A peer that welcomes, then answers every listing with more than the client may hold.
+class cFloodingPeer
+{
+  public:
+    cFloodingPeer()
+    {
+        mServer.listen(QHostAddress::LocalHost, 0);
+        QObject::connect(
+            &mServer, &QTcpServer::newConnection,
+            [this]
+            {
+                QTcpSocket* lpSocket = mServer.nextPendingConnection();
+                lpSocket->write(
+                    "<welcome>Name = \"Flood\" Version = \"1.10\" ID = \"F\"</welcome>");
+                QObject::connect(lpSocket, &QTcpSocket::readyRead,
+                                 [lpSocket]
+                                 {
+                                     if (lpSocket->readAll().contains("<cmd dir>"))
+                                         lpSocket->write("<dir>Rights = \"cd-\"" +
+                                                         QByteArray(600000, 'x'));
+                                 });
+            });
+    }
+    uint16_t GetPort() const { return mServer.serverPort(); }
+
+  private:
+    QTcpServer mServer;
+};
+
+TEST_F(ControllerTest, ListingOverTheReplyLimitClosesWithItsText)
+{
+    cFloodingPeer lPeer;
+    mpController->mIPAddressStr = "127.0.0.1";
+    mpController->mPortNumber = lPeer.GetPort();
+    EXPECT_TRUE(mpController->ConnectDevice());
+    EXPECT_FALSE(mpController->IsConnected());
+    EXPECT_EQ(StatusText(), "Receive buffer overflow");
+    EXPECT_TRUE(RowNames().isEmpty());
+}
+
+TEST_F(ControllerTest, SendingWithoutAConnectionIsRefused)
+{
+    const uint8_t lBytes[] = {'x'};
+    EXPECT_EQ(mpController->SendBytes(lBytes, 1), 0);
+    mpController->mpSocket->Delete("a.wav");
+    EXPECT_EQ(mpController->mpSocket->mState, cClientProtocol::FTS_SEND_DEL);
+    EXPECT_EQ(mpController->CheckForReply(nullptr), REPLY_FAILED);
+}
+} // namespace

@@ -1,0 +1,84 @@
+#include "ModalHelper.h"
+#include "dialogs/CopyFolderController.h"
+
+#include <QLabel>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+TEST(CopyFolderTest, FolderAndFileFormsShowTheirTextsWithTheNameLiterally)
+{
+    struct sCase
+    {
+        bool mFolder;
+        std::string mName;
+        std::string mTitle;
+        std::string mText1;
+        std::string mText2;
+    };
+    const std::string lFolderQuestion = "Any files in the destination folder with the same name as "
+                                        "those in the source folder will be "
+                                        "replaced.  Do you still want to copy the folder?";
+    const sCase lCases[] = {
+        {true, "Music", "Copy Folder", "A folder with the name 'Music' already exists.",
+         lFolderQuestion},
+        {false, "Song.wav", "Copy File", "A file with the name 'Song.wav' already exists.",
+         "Do you want to replace it?"},
+        {false, "100%s %d%% <b>x</b>", "Copy File",
+         "A file with the name '100%s %d%% <b>x</b>' already exists.",
+         "Do you want to replace it?"},
+        {true, "", "Copy Folder", "A folder with the name '' already exists.", lFolderQuestion},
+    };
+    for (const sCase& lrCase : lCases)
+    {
+        SCOPED_TRACE(lrCase.mName);
+        CopyFolderController lDialog;
+        lDialog.setText(lrCase.mFolder, lrCase.mName);
+        EXPECT_EQ(lDialog.windowTitle().toStdString(), lrCase.mTitle);
+        EXPECT_EQ(lDialog.mpText1->text().toStdString(), lrCase.mText1);
+        EXPECT_EQ(lDialog.mpText2->text().toStdString(), lrCase.mText2);
+        EXPECT_EQ(lDialog.mpText1->textFormat(), Qt::PlainText);
+        EXPECT_EQ(lDialog.GetResult(), CopyFolderController::COPY_CANCEL);
+    }
+}
+
+TEST(CopyFolderTest, EachWayOfAnsweringGivesItsResult)
+{
+    struct sCase
+    {
+        const char* mpName;
+        std::function<void(QWidget&)> mAnswer;
+        int32_t mResult;
+    };
+    const auto lClick = [](const char* zpButton) {
+        return [zpButton](QWidget& zrDialog)
+        { ClickButton(zrDialog, QString::fromLatin1(zpButton)); };
+    };
+    const auto lKey = [](Qt::Key zKey)
+    { return [zKey](QWidget& zrDialog) { PressKey(zrDialog, zKey); }; };
+    const sCase lCases[] = {
+        {"Yes", lClick("onYes"), CopyFolderController::COPY_YES},
+        {"Yes to All", lClick("onYesToAll"), CopyFolderController::COPY_YES_TO_ALL},
+        {"No", lClick("onNo"), CopyFolderController::COPY_NO},
+        {"Cancel", lClick("onCancel"), CopyFolderController::COPY_CANCEL},
+        {"Return", lKey(Qt::Key_Return), CopyFolderController::COPY_YES},
+        {"Escape", lKey(Qt::Key_Escape), CopyFolderController::COPY_CANCEL},
+        {"close box", [](QWidget& zrDialog) { zrDialog.close(); },
+         CopyFolderController::COPY_CANCEL},
+    };
+    for (const sCase& lrCase : lCases)
+    {
+        SCOPED_TRACE(lrCase.mpName);
+        CopyFolderController lDialog;
+        lDialog.setText(false, "Song.wav");
+        auto lpAnswer = AnswerModal(QStringLiteral("CopyFolder"), lrCase.mAnswer);
+
+        const int lExec = lDialog.exec();
+
+        EXPECT_TRUE(lpAnswer->WasAnswered());
+        EXPECT_EQ(lDialog.GetResult(), lrCase.mResult);
+        EXPECT_EQ(lExec, lrCase.mResult);
+        EXPECT_FALSE(lDialog.isVisible());
+    }
+}

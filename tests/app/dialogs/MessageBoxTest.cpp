@@ -1,0 +1,85 @@
+#include "dialogs/MessageBox.h"
+#include "ModalHelper.h"
+
+#include <QLabel>
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+
+TEST(MessageBoxTest, ButtonSetsAndTheirAnswers)
+{
+    struct sCase
+    {
+        int mSet;
+        QStringList mTitles;
+        std::function<void(QWidget&)> mPress;
+        int mAnswer;
+    };
+    const auto lClick = [](const char* zpTitle) {
+        return [zpTitle](QWidget& zrBox)
+        { ClickButtonWithText(zrBox, QString::fromLatin1(zpTitle)); };
+    };
+    const auto lKey = [](Qt::Key zKey)
+    { return [zKey](QWidget& zrBox) { PressKey(zrBox, zKey); }; };
+    const QStringList lOk{QStringLiteral("OK")};
+    const QStringList lYesNo{QStringLiteral("No"), QStringLiteral("Yes")};
+    const QStringList lOkCancel{QStringLiteral("Cancel"), QStringLiteral("OK")};
+    const sCase lCases[] = {
+        {MESSAGE_OK, lOk, lClick("OK"), 1},
+        {MESSAGE_OK, lOk, lKey(Qt::Key_Escape), 1},
+        {MESSAGE_YES_NO, lYesNo, lClick("Yes"), 1},
+        {MESSAGE_YES_NO, lYesNo, lClick("No"), 0},
+        {MESSAGE_YES_NO, lYesNo, lKey(Qt::Key_Escape), 0},
+        {MESSAGE_OK_CANCEL, lOkCancel, lClick("OK"), 1},
+        {MESSAGE_OK_CANCEL, lOkCancel, lClick("Cancel"), 0},
+        {MESSAGE_OK_CANCEL, lOkCancel, lKey(Qt::Key_Return), 1},
+        {MESSAGE_OK_CANCEL, lOkCancel, lKey(Qt::Key_Escape), 0},
+        {7, lOk, lClick("OK"), 1},
+    };
+    for (const sCase& lrCase : lCases)
+    {
+        SCOPED_TRACE(testing::Message() << "set " << lrCase.mSet << ", answer " << lrCase.mAnswer);
+        QStringList lTitles;
+        auto lpAnswer = AnswerModal(QStringLiteral("MessageBox"),
+                                    [&](QWidget& zrBox)
+                                    {
+                                        lTitles = ButtonTitles(zrBox);
+                                        lrCase.mPress(zrBox);
+                                    });
+
+        EXPECT_EQ(MessageBox("Delete files", "Are you sure?", lrCase.mSet), lrCase.mAnswer);
+
+        EXPECT_TRUE(lpAnswer->WasAnswered());
+        std::sort(lTitles.begin(), lTitles.end());
+        EXPECT_EQ(lTitles, lrCase.mTitles);
+    }
+}
+
+TEST(MessageBoxTest, TextsAreShownLiterally)
+{
+    const QString lMessage = QStringLiteral("Download failed <i>now</i>");
+    const QString lInformative = QStringLiteral("Song %s 100%d <b>bold</b> &amp;\nsecond line");
+    bool lMessageShown = false;
+    bool lInformativeShown = false;
+    auto lpAnswer = AnswerModal(
+        QStringLiteral("MessageBox"),
+        [&](QWidget& zrBox)
+        {
+            for (QLabel* lpLabel : zrBox.findChildren<QLabel*>())
+            {
+                const bool lPlain = lpLabel->textFormat() == Qt::PlainText && lpLabel->isVisible();
+                lMessageShown = lMessageShown || (lPlain && lpLabel->text() == lMessage);
+                lInformativeShown =
+                    lInformativeShown || (lPlain && lpLabel->text() == lInformative);
+            }
+            ClickButtonWithText(zrBox, QStringLiteral("OK"));
+        });
+
+    EXPECT_EQ(MessageBox(lMessage.toStdString(), lInformative.toStdString(), MESSAGE_OK), 1);
+
+    EXPECT_TRUE(lMessageShown);
+    EXPECT_TRUE(lInformativeShown);
+}

@@ -1,0 +1,128 @@
+#include "ModalHelper.h"
+#include "dialogs/ProgressController.h"
+#include "toolkit/ModalSession.h"
+
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+namespace
+{
+// The dialog as its owner uses it: a modal session begun, then Init.
+class ProgressTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        mpSession = std::make_unique<cModalSession>(mDialog);
+        mDialog.Init("Searching for '192.168.1.5'");
+    }
+    void TearDown() override
+    {
+        mpSession->End();
+        mDialog.close();
+    }
+
+    QString RateText() const
+    {
+        return mDialog.findChild<QLabel*>(QStringLiteral("rateLabel"))->text();
+    }
+
+    // Polls the session as a waiting loop does until it stops; false when it never does.
+    bool RunUntilStopped(int zBoundMs)
+    {
+        return QTest::qWaitFor([&]() { return mpSession->Run() != MODAL_CONTINUES; }, zBoundMs);
+    }
+
+    ProgressController mDialog;
+    std::unique_ptr<cModalSession> mpSession;
+};
+} // namespace
+
+TEST_F(ProgressTest, CancelIsRecordedAndInitStartsAgain)
+{
+    EXPECT_EQ(mDialog.windowTitle().toStdString(), "Searching for '192.168.1.5'");
+    EXPECT_FALSE(mDialog.GetCancelled());
+    auto lpAnswer = AnswerModal(QStringLiteral("ProgressView"), [](QWidget& zrDialog)
+                                { ClickButton(zrDialog, QStringLiteral("cancel")); });
+
+    EXPECT_TRUE(RunUntilStopped(10000));
+    EXPECT_TRUE(mDialog.GetCancelled());
+    EXPECT_FALSE(mDialog.cancel->isEnabled());
+    // The dialog stays up: only its owner takes it away.
+    EXPECT_TRUE(mDialog.isVisible());
+
+    mDialog.SetProgress("File 3 of 7", 0.5f);
+    mDialog.Init("Downloading");
+    EXPECT_FALSE(mDialog.GetCancelled());
+    EXPECT_TRUE(mDialog.cancel->isEnabled());
+    EXPECT_EQ(mDialog.windowTitle().toStdString(), "Downloading");
+    EXPECT_EQ(mDialog.label->text().toStdString(), "");
+    EXPECT_EQ(mDialog.progress->value(), mDialog.progress->minimum());
+}
+
+TEST_F(ProgressTest, SetProgressShowsTheTextLiterallyAndTheBarPosition)
+{
+    struct sCase
+    {
+        float mPosition;
+        double mShown; // fraction of the bar
+    };
+    const sCase lCases[] = {
+        {0.0f, 0.0}, {0.25f, 0.25}, {1.0f, 1.0},
+        {1.5f, 1.0}, {-0.5f, 0.0},  {std::numeric_limits<float>::quiet_NaN(), 0.0},
+    };
+    for (const sCase& lrCase : lCases)
+    {
+        SCOPED_TRACE(lrCase.mPosition);
+        mDialog.SetProgress("<b>100%s</b> %d.wav", lrCase.mPosition);
+        const QProgressBar& lrBar = *mDialog.progress;
+        const double lFraction =
+            double(lrBar.value() - lrBar.minimum()) / (lrBar.maximum() - lrBar.minimum());
+        EXPECT_NEAR(lFraction, lrCase.mShown, 1e-6);
+    }
+    EXPECT_EQ(mDialog.label->text().toStdString(), "<b>100%s</b> %d.wav");
+    EXPECT_EQ(mDialog.label->textFormat(), Qt::PlainText);
+}
+
+TEST_F(ProgressTest, EscapeCancelsButReturnAndTheOwnersCloseDoNot)
+{
+    PressKey(mDialog, Qt::Key_Return);
+    QTest::qWait(20);
+    EXPECT_FALSE(mDialog.GetCancelled());
+    EXPECT_EQ(mpSession->Run(), MODAL_CONTINUES);
+
+    PressKey(mDialog, Qt::Key_Escape);
+    EXPECT_TRUE(mDialog.GetCancelled());
+    EXPECT_EQ(mpSession->Run(), MODAL_STOPPED);
+
+    // The owner may close the dialog while it is still up; that is no Cancel.
+    mDialog.Init("Uploading");
+    mDialog.close();
+    EXPECT_FALSE(mDialog.isVisible());
+    EXPECT_FALSE(mDialog.GetCancelled());
+}
+
+TEST_F(ProgressTest, TransferLineShowsRateAndTimeLeftUntilTheNextInit)
+{
+    EXPECT_EQ(RateText().toStdString(), "");
+    mDialog.SetTransferProgress(0, 10000000);
+    EXPECT_EQ(RateText().toStdString(), "");
+
+    QTest::qWait(600);
+    mDialog.SetTransferProgress(1000000, 10000000);
+
+    const QRegularExpression lForm(
+        QStringLiteral("^[0-9.]+ (B|kB|MB|GB)/s, ([0-9]+:)?[0-9]+:[0-9]{2} left$"));
+    EXPECT_TRUE(lForm.match(RateText()).hasMatch()) << RateText().toStdString();
+    EXPECT_EQ(mDialog.label->text().toStdString(), "");
+    mDialog.Init("Next");
+    EXPECT_EQ(RateText().toStdString(), "");
+}

@@ -1,0 +1,419 @@
+#include "dialogs/SelectController.h"
+#include "ModalHelper.h"
+#include "discovery/Discover.h"
+#include "settings/Settings.h"
+#include "toolkit/ModalSession.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QClipboard>
+#include <QDesktopServices>
+#include <QFile>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QStyleOptionButton>
+#include <QTableView>
+#include <QTest>
+#include <QUrl>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace
+{
+// Stands in for the browser: keeps the address the program asked to show.
+class cUrlCatcher : public QObject
+{
+    Q_OBJECT
+
+  public:
+    QList<QUrl> mUrls;
+
+  public slots:
+    void Open(const QUrl& zUrl) { mUrls.push_back(zUrl); }
+};
+
+// The dialog run the way the connection code runs it: Init, GetWindow, a modal session.
+class SelectControllerTest : public testing::Test
+{
+  protected:
+    void SetUp() override
+    {
+        cSettings& lrSettings = cSettings::Get();
+        lrSettings.mConnectionAuto = true;
+        lrSettings.mRecentDeviceName.clear();
+        lrSettings.mRecentDeviceIP.clear();
+        mpDiscover = Discover::initWithType(DISCOVER_TYPE_DESKTOP, 10241);
+        ASSERT_TRUE(mpDiscover);
+    }
+
+    void TearDown() override
+    {
+        mpSession.reset();
+        mpSelect.reset();
+    }
+
+    // Discovery hears a device's announcement.
+    void Announce(const std::string& zName, const std::string& zHost, int zPort = 10240)
+    {
+        const std::string lPayload = zName + ":FileServer:" + std::to_string(zPort) + ";";
+        mpDiscover->onUdpSocketDidReceiveData(mSocket, QByteArray::fromStdString(lPayload), 0,
+                                              zHost, 10245);
+    }
+
+    SelectController& Open()
+    {
+        mpSelect = std::make_unique<SelectController>();
+        mpSelect->Init(mpDiscover.get());
+        QDialog& lrWindow = mpSelect->GetWindow();
+        mpSession = std::make_unique<cModalSession>(lrWindow);
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&lrWindow));
+        return *mpSelect;
+    }
+
+    QWidget& Window() { return *mpSelect; }
+    QLineEdit& Field(int zIndex)
+    {
+        QLineEdit* const lFields[] = {mpSelect->ipTextField1, mpSelect->ipTextField2,
+                                      mpSelect->ipTextField3, mpSelect->ipTextField4};
+        return *lFields[zIndex - 1];
+    }
+    std::vector<std::string> FieldTexts()
+    {
+        std::vector<std::string> lTexts;
+        for (int i = 1; i <= 4; ++i)
+            lTexts.push_back(Field(i).text().toStdString());
+        return lTexts;
+    }
+    QString FocusName()
+    {
+        return Window().focusWidget() ? Window().focusWidget()->objectName() : "";
+    }
+    std::vector<std::string> TableNames()
+    {
+        std::vector<std::string> lNames;
+        QAbstractItemModel* lpModel = mpSelect->tableView->model();
+        for (int lRow = 0; lRow < lpModel->rowCount(); ++lRow)
+            lNames.push_back(lpModel->index(lRow, 0).data().toString().toStdString());
+        return lNames;
+    }
+    int SelectedRow()
+    {
+        const QModelIndexList lRows = mpSelect->tableView->selectionModel()->selectedRows();
+        return lRows.size() == 1 ? lRows.first().row() : -1;
+    }
+    bool IsAddressMode()
+    {
+        const bool lAddressMode = mpSelect->mpEnterIP->isChecked();
+        EXPECT_NE(mpSelect->mpUseFoundDevice->isChecked(), lAddressMode);
+        for (int i = 1; i <= 4; ++i)
+            EXPECT_EQ(Field(i).isEnabled(), lAddressMode);
+        EXPECT_NE(mpSelect->tableView->isEnabled(), lAddressMode);
+        EXPECT_NE(mpSelect->mpRefreshButton->isEnabled(), lAddressMode);
+        return lAddressMode;
+    }
+    // A click on the round indicator of the choice, where a user clicks.
+    void ClickChoice(QAbstractButton* zpChoice)
+    {
+        ASSERT_TRUE(zpChoice->isEnabled());
+        QStyleOptionButton lOption;
+        lOption.initFrom(zpChoice);
+        const QRect lIndicator =
+            zpChoice->style()->subElementRect(QStyle::SE_RadioButtonClickRect, &lOption, zpChoice);
+        QTest::mouseClick(zpChoice, Qt::LeftButton, {}, lIndicator.center());
+    }
+    // The session goes on until the dialog has asked it to stop.
+    bool IsStopped() { return mpSession->Run() == MODAL_STOPPED; }
+
+    cUdpSocket mSocket{nullptr};
+    std::unique_ptr<Discover> mpDiscover;
+    std::unique_ptr<SelectController> mpSelect;
+    std::unique_ptr<cModalSession> mpSession;
+};
+
+TEST_F(SelectControllerTest, NothingFoundAfterATypedAddressOpensForTyping)
+{
+    cSettings::Get().mConnectionAuto = false;
+    Open();
+    EXPECT_TRUE(IsAddressMode());
+    EXPECT_EQ(FocusName(), "ipTextField1");
+    EXPECT_TRUE(TableNames().empty());
+    EXPECT_EQ(mpSelect->GetResult(), 0);
+}
+
+TEST_F(SelectControllerTest, FoundDevicesOpenTheListAndTheUserCanSwitch)
+{
+    cSettings::Get().mConnectionAuto = false;
+    Announce("Phone", "192.168.1.5");
+    Open();
+    EXPECT_FALSE(IsAddressMode());
+    EXPECT_EQ(FocusName(), "tableView");
+    EXPECT_EQ(TableNames(), std::vector<std::string>{"Phone"});
+    EXPECT_EQ(SelectedRow(), 0);
+
+    ClickChoice(mpSelect->mpEnterIP);
+    EXPECT_TRUE(IsAddressMode());
+    EXPECT_EQ(FocusName(), "ipTextField1");
+    ClickChoice(mpSelect->mpUseFoundDevice);
+    EXPECT_FALSE(IsAddressMode());
+    EXPECT_EQ(FocusName(), "tableView");
+}
+
+TEST_F(SelectControllerTest, OkOnAnEmptyListAsksAndYesSwitchesToTyping)
+{
+    Open();
+    EXPECT_FALSE(IsAddressMode());
+    auto lpAnswer =
+        AnswerModal("MessageBox",
+                    [](QWidget& zrBox)
+                    {
+                        auto& lrBox = static_cast<QMessageBox&>(zrBox);
+                        EXPECT_EQ(lrBox.text(), "No devices were found");
+                        EXPECT_EQ(lrBox.informativeText(),
+                                  "Do you wish to try manually entering an IP address?");
+                        ClickButtonWithText(zrBox, "Yes");
+                    });
+    ClickButton(Window(), "okDlg");
+    EXPECT_TRUE(lpAnswer->WasAnswered());
+    EXPECT_EQ(mpSelect->GetResult(), 0);
+    EXPECT_FALSE(IsStopped());
+    EXPECT_TRUE(IsAddressMode());
+    EXPECT_EQ(FocusName(), "ipTextField1");
+}
+
+TEST_F(SelectControllerTest, OkOnAnEmptyListAndNoCancels)
+{
+    Open();
+    auto lpAnswer =
+        AnswerModal("MessageBox", [](QWidget& zrBox) { ClickButtonWithText(zrBox, "No"); });
+    ClickButton(Window(), "okDlg");
+    EXPECT_TRUE(lpAnswer->WasAnswered());
+    EXPECT_EQ(mpSelect->GetResult(), 2);
+    EXPECT_TRUE(IsStopped());
+    EXPECT_EQ(cSettings::Get().mRecentDeviceIP, "");
+    EXPECT_TRUE(cSettings::Get().mConnectionAuto);
+}
+
+struct sPresetCase
+{
+    const char* mRecentDeviceIP;
+    std::vector<std::string> mFields;
+};
+
+void PrintTo(const sPresetCase& zrCase, std::ostream* zpOut)
+{
+    *zpOut << '"' << zrCase.mRecentDeviceIP << '"';
+}
+
+class SelectPresetTest : public SelectControllerTest,
+                         public testing::WithParamInterface<sPresetCase>
+{
+};
+
+TEST_P(SelectPresetTest, OnlyAFourPartAddressFillsTheFields)
+{
+    cSettings::Get().mRecentDeviceIP = GetParam().mRecentDeviceIP;
+    Open();
+    EXPECT_EQ(FieldTexts(), GetParam().mFields);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SelectPresetTest,
+                         testing::Values(sPresetCase{"192.168.1.20", {"192", "168", "1", "20"}},
+                                         sPresetCase{"192.168.1", {"", "", "", ""}},
+                                         sPresetCase{"", {"", "", "", ""}},
+                                         sPresetCase{"1.2.3.4.5", {"", "", "", ""}},
+                                         sPresetCase{"1..2.3", {"1", "", "2", "3"}},
+                                         sPresetCase{"a.b.c.300", {"a", "b", "c", "300"}}));
+
+struct sEditCase
+{
+    int mField;
+    const char* mInput;
+    bool mPasted;
+    const char* mShown;
+    const char* mFocusAfter;
+};
+
+void PrintTo(const sEditCase& zrCase, std::ostream* zpOut)
+{
+    *zpOut << "field " << zrCase.mField << (zrCase.mPasted ? " pasted " : " typed ") << '"';
+    for (const char* lpChar = zrCase.mInput; *lpChar != '\0'; ++lpChar)
+        *zpOut << (*lpChar == '\b' ? std::string("<backspace>") : std::string(1, *lpChar));
+    *zpOut << '"';
+}
+
+class SelectFieldEditTest : public SelectControllerTest,
+                            public testing::WithParamInterface<sEditCase>
+{
+};
+
+TEST_P(SelectFieldEditTest, FieldShowsANumberFrom0To255)
+{
+    cSettings::Get().mConnectionAuto = false;
+    Open();
+    QLineEdit& lrField = Field(GetParam().mField);
+    lrField.setFocus(Qt::OtherFocusReason);
+    if (GetParam().mPasted)
+    {
+        QApplication::clipboard()->setText(GetParam().mInput);
+        QTest::keyClick(&lrField, Qt::Key_V, Qt::ControlModifier);
+    }
+    else
+    {
+        QTest::keyClicks(&lrField, GetParam().mInput);
+    }
+    EXPECT_EQ(lrField.text().toStdString(), GetParam().mShown);
+    EXPECT_EQ(FocusName(), GetParam().mFocusAfter);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SelectFieldEditTest,
+                         testing::Values(sEditCase{1, "300", false, "255", "ipTextField1"},
+                                         sEditCase{1, "-4", true, "0", "ipTextField1"},
+                                         sEditCase{2, "12a", false, "12", "ipTextField2"},
+                                         sEditCase{2, "5\b", false, "0", "ipTextField2"},
+                                         sEditCase{1, "10.", false, "10", "ipTextField2"},
+                                         sEditCase{3, " 7.", true, "7", "ipTextField4"},
+                                         sEditCase{4, "1.", false, "1", "okDlg"},
+                                         sEditCase{1, "192.168.1.20", true, "192", "ipTextField1"},
+                                         sEditCase{1, "99999999999", true, "255", "ipTextField1"}));
+
+TEST_F(SelectControllerTest, TypedAddressIsTheResultAndIsRemembered)
+{
+    cSettings::Get().mRecentDeviceName = "Earlier Phone";
+    Announce("Phone", "192.168.1.5");
+    Open();
+    ClickChoice(mpSelect->mpEnterIP);
+    // Keystrokes go wherever the focus is: each "." moves it on to the next field.
+    for (const char lKey : std::string("10.0.0.7"))
+        QTest::keyClick(QApplication::focusWidget(), lKey);
+    EXPECT_EQ(FieldTexts(), (std::vector<std::string>{"10", "0", "0", "7"}));
+
+    ClickButton(Window(), "okDlg");
+    EXPECT_EQ(mpSelect->GetResult(), 1);
+    EXPECT_TRUE(IsStopped());
+    EXPECT_EQ(mpSelect->GetIPAddressStr(), "10.0.0.7");
+    EXPECT_EQ(mpSelect->GetDeviceName(), "");
+    EXPECT_EQ(mpSelect->GetPortNumber(), 10240);
+    EXPECT_FALSE(cSettings::Get().mConnectionAuto);
+    EXPECT_EQ(cSettings::Get().mRecentDeviceIP, "10.0.0.7");
+    EXPECT_EQ(cSettings::Get().mRecentDeviceName, "Earlier Phone");
+}
+
+TEST_F(SelectControllerTest, UneditedFieldsGoIntoTheAddressAsTheyStand)
+{
+    cSettings::Get().mConnectionAuto = false;
+    cSettings::Get().mRecentDeviceIP = "a..b.c";
+    Open();
+    ClickButton(Window(), "okDlg");
+    EXPECT_EQ(mpSelect->GetIPAddressStr(), "a..b.c");
+}
+
+TEST_F(SelectControllerTest, ChosenDeviceIsTheResultWithTheServerPort)
+{
+    Announce("Phone", "192.168.1.5");
+    Announce("Tablet", "10.0.0.9", 4000);
+    cSettings::Get().mRecentDeviceName = "Tablet";
+    cSettings::Get().mConnectionAuto = false;
+    Open();
+    EXPECT_EQ(SelectedRow(), 1);
+    ClickButton(Window(), "okDlg");
+    EXPECT_EQ(mpSelect->GetResult(), 1);
+    EXPECT_TRUE(IsStopped());
+    EXPECT_EQ(mpSelect->GetIPAddressStr(), "10.0.0.9");
+    EXPECT_EQ(mpSelect->GetDeviceName(), "Tablet");
+    EXPECT_EQ(mpSelect->GetPortNumber(), 10240);
+    EXPECT_EQ(cSettings::Get().mRecentDeviceName, "Tablet");
+    EXPECT_EQ(cSettings::Get().mRecentDeviceIP, "10.0.0.9");
+    EXPECT_TRUE(cSettings::Get().mConnectionAuto);
+}
+
+TEST_F(SelectControllerTest, LastDeviceOfTheRecentNameIsPreselected)
+{
+    Announce("Phone", "10.0.0.1");
+    Announce("Phone", "10.0.0.2");
+    Announce("Other", "10.0.0.3");
+    cSettings::Get().mRecentDeviceName = "Phone";
+    Open();
+    EXPECT_EQ(TableNames(), (std::vector<std::string>{"Phone", "Phone", "Other"}));
+    EXPECT_EQ(SelectedRow(), 1);
+
+    // Names are compared exactly: no row of this name, so the first is preselected.
+    cSettings::Get().mRecentDeviceName = "phone";
+    ClickButton(Window(), "mpRefreshButton");
+    EXPECT_EQ(SelectedRow(), 0);
+}
+
+TEST_F(SelectControllerTest, OkWithoutASelectedRowTakesTheFirst)
+{
+    Announce("First", "10.0.0.1");
+    Announce("Second", "10.0.0.2");
+    cSettings::Get().mRecentDeviceName = "Second";
+    Open();
+    EXPECT_EQ(SelectedRow(), 1);
+    // Ctrl-click takes the selected row out of the selection.
+    QTableView& lrTable = *mpSelect->tableView;
+    const QRect lRow = lrTable.visualRect(lrTable.model()->index(1, 0));
+    QTest::mouseClick(lrTable.viewport(), Qt::LeftButton, Qt::ControlModifier, lRow.center());
+    EXPECT_EQ(SelectedRow(), -1);
+    ClickButton(Window(), "okDlg");
+    EXPECT_EQ(mpSelect->GetIPAddressStr(), "10.0.0.1");
+    EXPECT_EQ(mpSelect->GetDeviceName(), "First");
+}
+
+TEST_F(SelectControllerTest, ListIsASnapshotUntilRefresh)
+{
+    Announce("Phone", "10.0.0.1");
+    Open();
+    Announce("Tablet", "10.0.0.2");
+    EXPECT_EQ(TableNames(), std::vector<std::string>{"Phone"});
+    ClickButton(Window(), "mpRefreshButton");
+    EXPECT_EQ(TableNames(), (std::vector<std::string>{"Phone", "Tablet"}));
+    // Clicking the second row and OK takes it.
+    QTableView& lrTable = *mpSelect->tableView;
+    QTest::mouseClick(lrTable.viewport(), Qt::LeftButton, {},
+                      lrTable.visualRect(lrTable.model()->index(1, 0)).center());
+    ClickButton(Window(), "okDlg");
+    EXPECT_EQ(mpSelect->GetIPAddressStr(), "10.0.0.2");
+}
+
+TEST_F(SelectControllerTest, CancelAndEscapeLeaveTheSettingsAlone)
+{
+    for (const bool lEscape : {false, true})
+    {
+        cSettings::Get().mConnectionAuto = false;
+        cSettings::Get().mRecentDeviceIP = "10.0.0.7";
+        Open();
+        TypeInto(Window(), "ipTextField4", "9");
+        if (lEscape)
+            PressKey(Window(), Qt::Key_Escape);
+        else
+            ClickButton(Window(), "cancelDlg");
+        EXPECT_EQ(mpSelect->GetResult(), 2);
+        EXPECT_TRUE(IsStopped());
+        EXPECT_TRUE(Window().isVisible()) << "the caller closes the window, not the dialog";
+        EXPECT_FALSE(cSettings::Get().mConnectionAuto);
+        EXPECT_EQ(cSettings::Get().mRecentDeviceIP, "10.0.0.7");
+        TearDown();
+    }
+}
+
+TEST_F(SelectControllerTest, HelpShowsTheSupportPage)
+{
+    cUrlCatcher lBrowser;
+    QDesktopServices::setUrlHandler("file", &lBrowser, "Open");
+    Open();
+    ClickButton(Window(), "OnHelpButton");
+    QDesktopServices::unsetUrlHandler("file");
+    ASSERT_EQ(lBrowser.mUrls.size(), 1);
+    QFile lPage(lBrowser.mUrls.first().toLocalFile());
+    EXPECT_TRUE(lBrowser.mUrls.first().toLocalFile().endsWith("/help.html"));
+    ASSERT_TRUE(lPage.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(lPage.readAll().contains("<title>Quillbox"));
+    EXPECT_EQ(mpSelect->GetResult(), 0);
+}
+} // namespace
+
+#include "SelectControllerTest.moc"

@@ -1,0 +1,198 @@
+#include "discovery/Discover.h"
+
+#include <QCoreApplication>
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace
+{
+// The handler and the expiry, driven directly with a clock of the test's own.
+class DiscoverHandlerTest : public testing::Test
+{
+  protected:
+    void SetUp() override
+    {
+        mpDiscover = Discover::initWithType(DISCOVER_TYPE_DESKTOP, 10241, [this] { return mNow; });
+        ASSERT_TRUE(mpDiscover);
+    }
+
+    // The handler's answer; the log lines written meanwhile go to mLog.
+    bool Receive(const std::string& zPayload, const std::string& zHost)
+    {
+        testing::internal::CaptureStderr();
+        const bool lTaken = mpDiscover->onUdpSocketDidReceiveData(
+            mSocket, QByteArray::fromStdString(zPayload), 0, zHost, 10245);
+        mLog = testing::internal::GetCapturedStderr();
+        return lTaken;
+    }
+
+    void Tick()
+    {
+        testing::internal::CaptureStderr();
+        mpDiscover->sendString();
+        mLog = testing::internal::GetCapturedStderr();
+    }
+
+    // Steps that binary fractions hold exactly, so "exactly ten seconds" is exact.
+    void Advance(double zSeconds) { mNow += zSeconds; }
+
+    const std::vector<HostRecord>& Devices() const { return mpDiscover->GetDeviceList(); }
+    const std::vector<HostRecord>& Desktops() const { return mpDiscover->GetDesktopList(); }
+
+    double mNow = 3600;
+    // Never bound: the handler asks it for the next receive, which is all it needs here.
+    cUdpSocket mSocket{nullptr};
+    std::unique_ptr<Discover> mpDiscover;
+    std::string mLog;
+};
+
+TEST(DiscoverCreate, OnlyTypesOneAndTwoGiveAnObject)
+{
+    EXPECT_TRUE(Discover::initWithType(DISCOVER_TYPE_DESKTOP, 10241));
+    EXPECT_TRUE(Discover::initWithType(DISCOVER_TYPE_DEVICE, 10240));
+    EXPECT_FALSE(Discover::initWithType(0, 10241));
+    EXPECT_FALSE(Discover::initWithType(3, 10241));
+}
+
+TEST_F(DiscoverHandlerTest, NewDeviceIsListedAndLaterRefreshedInPlace)
+{
+    EXPECT_TRUE(Receive("Phone:FileServer:10240;", "192.168.1.5"));
+    ASSERT_EQ(Devices().size(), 1u);
+    EXPECT_EQ(Devices()[0].hostValue, "192.168.1.5");
+    EXPECT_EQ(Devices()[0].nameValue, "Phone");
+    EXPECT_EQ(Devices()[0].portValue, 10240);
+    EXPECT_EQ(Devices()[0].dateValue, mNow);
+    EXPECT_EQ(mLog, "New device host: 192.168.1.5\n");
+    EXPECT_TRUE(Desktops().empty());
+
+    Advance(3);
+    EXPECT_TRUE(Receive("Phone:FileServer:10240;", "192.168.1.5"));
+    ASSERT_EQ(Devices().size(), 1u);
+    EXPECT_EQ(Devices()[0].dateValue, mNow);
+    EXPECT_EQ(mLog, "");
+}
+
+TEST_F(DiscoverHandlerTest, RefreshTakesTheNewNameAndPortAndKeepsTheOrder)
+{
+    for (const char* lpHost : {"10.0.0.1", "10.0.0.2", "10.0.0.3"})
+        Receive("Phone:FileServer:10240;", lpHost);
+    Receive("Renamed:FileServer:4000;", "10.0.0.2");
+    ASSERT_EQ(Devices().size(), 3u);
+    EXPECT_EQ(Devices()[1].hostValue, "10.0.0.2");
+    EXPECT_EQ(Devices()[1].nameValue, "Renamed");
+    EXPECT_EQ(Devices()[1].portValue, 4000);
+    EXPECT_EQ(Devices()[2].hostValue, "10.0.0.3");
+}
+
+TEST_F(DiscoverHandlerTest, RecordsOfOneDatagramAreFiledUnderItsSender)
+{
+    Receive("a:FileServer:1;b:ReziviZuzori:2;", "10.0.0.9");
+    ASSERT_EQ(Devices().size(), 1u);
+    ASSERT_EQ(Desktops().size(), 1u);
+    EXPECT_EQ(Devices()[0].hostValue, "10.0.0.9");
+    EXPECT_EQ(Devices()[0].nameValue, "a");
+    EXPECT_EQ(Desktops()[0].hostValue, "10.0.0.9");
+    EXPECT_EQ(Desktops()[0].portValue, 2);
+    EXPECT_EQ(mLog, "New device host: 10.0.0.9\nNew desktop host: 10.0.0.9\n");
+
+    Receive("first:FileServer:1;second:FileServer:2;", "10.0.0.8");
+    ASSERT_EQ(Devices().size(), 2u);
+    EXPECT_EQ(Devices()[1].nameValue, "second");
+    EXPECT_EQ(Devices()[1].portValue, 2);
+}
+
+TEST_F(DiscoverHandlerTest, UnknownServiceTypeIsLoggedAndDropped)
+{
+    EXPECT_TRUE(Receive("Phone:Printer:1;", "10.0.0.4"));
+    EXPECT_EQ(mLog, "Unknown option name received: Printer\n");
+    EXPECT_TRUE(Devices().empty());
+    EXPECT_TRUE(Desktops().empty());
+}
+
+TEST_F(DiscoverHandlerTest, OwnAddressesAreNotTakenButLoopbackIs)
+{
+    EXPECT_EQ(mpDiscover->GetLocalIPs().count("127.0.0.1"), 0u);
+    EXPECT_TRUE(Receive("Local:FileServer:10240;", "127.0.0.1"));
+    EXPECT_EQ(Devices().size(), 1u);
+    if (mpDiscover->GetLocalIPs().empty())
+        GTEST_SKIP() << "this machine has no IPv4 address besides loopback";
+    EXPECT_FALSE(Receive("mac:ReziviZuzori:10241;", *mpDiscover->GetLocalIPs().begin()));
+    EXPECT_FALSE(Receive("Self:FileServer:10240;", *mpDiscover->GetLocalIPs().begin()));
+    EXPECT_EQ(Devices().size(), 1u);
+    EXPECT_TRUE(Desktops().empty());
+    EXPECT_EQ(mLog, "");
+}
+
+TEST_F(DiscoverHandlerTest, BadPayloadsLeaveTheListsAloneAndAreStillTaken)
+{
+    Receive("Phone:FileServer:10240;", "10.0.0.1");
+    const std::string lBadPayloads[] = {"",
+                                        ";",
+                                        ":;:",
+                                        "Phone:FileServer:10240",
+                                        "\xFF\xFE\x00\x01:FileServer:1;",
+                                        std::string(65507, ';'),
+                                        std::string(65507, '\xC3'),
+                                        std::string(65507, 'x')};
+    for (const std::string& lPayload : lBadPayloads)
+    {
+        EXPECT_TRUE(Receive(lPayload, "10.0.0.2"));
+        EXPECT_EQ(mLog, "");
+    }
+    ASSERT_EQ(Devices().size(), 1u);
+    EXPECT_EQ(Devices()[0].nameValue, "Phone");
+    EXPECT_TRUE(Receive("Tablet:FileServer:10240;", "10.0.0.2"));
+    EXPECT_EQ(Devices().size(), 2u);
+}
+
+TEST_F(DiscoverHandlerTest, HostsSilentForMoreThanTenSecondsGoAtTheNextTick)
+{
+    Receive("Phone:FileServer:10240;", "10.0.0.1");
+    Receive("Mac:ReziviZuzori:10241;", "10.0.0.1");
+    Advance(0.75);
+    Receive("Tablet:FileServer:10240;", "10.0.0.2");
+    Advance(9.75);
+    Tick();
+    EXPECT_EQ(mLog,
+              "Discover - Removing desktop host: Mac\nDiscover - Removing device host: Phone\n");
+    ASSERT_EQ(Devices().size(), 1u);
+    EXPECT_EQ(Devices()[0].nameValue, "Tablet");
+    EXPECT_TRUE(Desktops().empty());
+
+    // Exactly ten seconds is not enough.
+    Advance(0.25);
+    Tick();
+    EXPECT_EQ(Devices().size(), 1u);
+    Advance(0.125);
+    Tick();
+    EXPECT_TRUE(Devices().empty());
+    EXPECT_EQ(mLog, "Discover - Removing device host: Tablet\n");
+}
+
+TEST_F(DiscoverHandlerTest, ListsStopGrowingAtTheirLimit)
+{
+    auto lHost = [](size_t zIndex)
+    { return "10.1." + std::to_string(zIndex / 256) + "." + std::to_string(zIndex % 256); };
+    for (size_t i = 0; i < DISCOVER_MAX_HOSTS; ++i)
+        Receive("d" + std::to_string(i) + ":FileServer:1;", lHost(i));
+    ASSERT_EQ(Devices().size(), DISCOVER_MAX_HOSTS);
+
+    EXPECT_TRUE(Receive("Late:FileServer:1;", lHost(DISCOVER_MAX_HOSTS)));
+    EXPECT_EQ(Devices().size(), DISCOVER_MAX_HOSTS);
+    EXPECT_EQ(mLog, "");
+    // A full list still refreshes the hosts it holds, and the other list is apart.
+    Advance(5);
+    Receive("Kept:FileServer:2;Desk:ReziviZuzori:3;", lHost(7));
+    EXPECT_EQ(Devices()[7].nameValue, "Kept");
+    EXPECT_EQ(Desktops().size(), 1u);
+
+    // All but the refreshed one expire in one tick, which makes room again.
+    Advance(6);
+    Tick();
+    ASSERT_EQ(Devices().size(), 1u);
+    EXPECT_EQ(Devices()[0].nameValue, "Kept");
+    Receive("Late:FileServer:1;", lHost(DISCOVER_MAX_HOSTS));
+    EXPECT_EQ(Devices().size(), 2u);
+}
+} // namespace
