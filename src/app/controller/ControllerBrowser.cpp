@@ -72,6 +72,10 @@ void Controller::RebuildTableRows()
     mTableEntries.reserve(mCurrentDirList.mFile.size());
     for (const auto& lEntry : mCurrentDirList.mFile)
         mTableEntries.push_back(MakeTableRow(lEntry));
+    // A folder listed again keeps the order the user sees.
+    const QHeaderView* lpHeader = mpUi->tableView->horizontalHeader();
+    SortTableRows(mTableEntries, lpHeader->sortIndicatorSection(),
+                  lpHeader->sortIndicatorOrder() == Qt::AscendingOrder);
     mpTableModel->Reload();
 }
 

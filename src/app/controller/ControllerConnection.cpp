@@ -41,6 +41,8 @@ int32_t Controller::SendBytes(const uint8_t* zpData, int32_t zLength)
 
 void Controller::OnConnectButton()
 {
+    // The button shows the connection, not the click: no "on" look while choosing.
+    UpdateControls();
     if (IsConnected())
     {
         DisconnectDevice();

@@ -21,6 +21,13 @@ int CompareNoCase(const std::string& zA, const std::string& zB)
 {
     return QString::fromStdString(zA).compare(QString::fromStdString(zB), Qt::CaseInsensitive);
 }
+// Negative, 0 or positive; the Size column by the number, folders before every file.
+int CompareRows(const sTableRow& zrA, const sTableRow& zrB, int zColumn)
+{
+    if (zColumn == COLUMN_SIZE)
+        return (GetRowSize(zrA) > GetRowSize(zrB)) - (GetRowSize(zrA) < GetRowSize(zrB));
+    return CompareNoCase(GetRowText(zrA, zColumn), GetRowText(zrB, zColumn));
+}
 } // namespace
 
 const char* GetColumnIdentifier(int zColumn)
@@ -57,16 +64,13 @@ std::string GetRowText(const sTableRow& zrRow, int zColumn)
 
 void SortTableRows(std::vector<sTableRow>& zrRows, int zColumn, bool zAscending)
 {
-    auto lLess = [zColumn](const sTableRow& zrA, const sTableRow& zrB) {
-        if (zColumn == COLUMN_SIZE)
-            return GetRowSize(zrA) < GetRowSize(zrB);
-        return CompareNoCase(GetRowText(zrA, zColumn), GetRowText(zrB, zColumn)) < 0;
-    };
-    if (zAscending)
-        std::stable_sort(zrRows.begin(), zrRows.end(), lLess);
-    else
-        std::stable_sort(zrRows.begin(), zrRows.end(),
-                         [&lLess](const sTableRow& zrA, const sTableRow& zrB) { return lLess(zrB, zrA); });
+    std::stable_sort(zrRows.begin(), zrRows.end(), [&](const sTableRow& zrA, const sTableRow& zrB) {
+        const int lOrder = CompareRows(zrA, zrB, zColumn);
+        if (lOrder != 0)
+            return zAscending ? lOrder < 0 : lOrder > 0;
+        // Rows whose keys are equal keep the order of their names.
+        return CompareNoCase(zrA.mName, zrB.mName) < 0;
+    });
 }
 
 std::string FormatFileSize(int64_t zBytes)
