@@ -223,3 +223,25 @@ QStringList ButtonTitles(QWidget& zrWindow)
         lTitles.push_back(WithoutAmpersands(lpButton->text()));
     return lTitles;
 }
+
+std::function<void(QWidget&)> ClickingButton(const char* zpObjectName)
+{
+    return [zpObjectName](QWidget& zrWindow)
+    { ClickButton(zrWindow, QString::fromLatin1(zpObjectName)); };
+}
+
+std::function<void(QWidget&)> ClickingButtonWithText(const char* zpText)
+{
+    return [zpText](QWidget& zrWindow)
+    { ClickButtonWithText(zrWindow, QString::fromLatin1(zpText)); };
+}
+
+std::function<void(QWidget&)> PressingKey(Qt::Key zKey)
+{
+    return [zKey](QWidget& zrWindow) { PressKey(zrWindow, zKey); };
+}
+
+std::function<void(QWidget&)> ClosingWindow()
+{
+    return [](QWidget& zrWindow) { zrWindow.close(); };
+}

@@ -64,3 +64,10 @@ void TypeInto(QWidget& zrWindow, const QString& zObjectName, const QString& zTex
 void PressKey(QWidget& zrWindow, Qt::Key zKey);
 // Titles of the window's visible push buttons, ampersands removed, in layout order.
 QStringList ButtonTitles(QWidget& zrWindow);
+
+// Ready answers for tables of cases: each does one of the things above, or closes the window
+// by its close box.
+std::function<void(QWidget&)> ClickingButton(const char* zpObjectName);
+std::function<void(QWidget&)> ClickingButtonWithText(const char* zpText);
+std::function<void(QWidget&)> PressingKey(Qt::Key zKey);
+std::function<void(QWidget&)> ClosingWindow();

@@ -1,10 +1,10 @@
 // Paths that try to leave the served folder, and input that is no command at all.
 #include "DeviceFixture.h"
 
+#include "support/FileHelpers.h"
 #include "support/TestHome.h"
 
 #include <filesystem>
-#include <fstream>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -18,7 +18,7 @@ class cConfinementTest : public cDeviceTest
     {
         cDeviceTest::SetUp();
         mOutside = MakeScratchFolder("outside");
-        std::ofstream(mOutside + "/secret.txt") << "secret";
+        WriteTestFile(mOutside + "/secret.txt", "secret");
         WriteFile("Sub/inside.txt", "inside");
         ASSERT_EQ(symlink(mOutside.c_str(), LocalPath("link-out").c_str()), 0);
         ASSERT_EQ(symlink((mOutside + "/secret.txt").c_str(), LocalPath("secret-link").c_str()), 0);
@@ -84,8 +84,7 @@ TEST_F(cConfinementTest, EscapingPathsReachNothingOutside)
         EXPECT_FALSE(Exists("stolen")) << lPath;
         EXPECT_EQ(ReadFile("Sub/inside.txt"), "inside") << lPath;
     }
-    std::ifstream lSecret(mOutside + "/secret.txt");
-    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(lSecret), {}), "secret");
+    EXPECT_EQ(ReadTestFile(mOutside + "/secret.txt"), "secret");
 }
 
 TEST_F(cConfinementTest, LinksOutAreNotListedAndLinksInsideServe)

@@ -1,13 +1,12 @@
 #include "DeviceFixture.h"
 
+#include "support/FileHelpers.h"
 #include "support/TestHome.h"
 
 #include <algorithm>
 #include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <sys/stat.h>
 
 namespace fs = std::filesystem;
@@ -43,7 +42,7 @@ void cDeviceTest::WriteFile(const std::string& zRelative, const std::string& zCo
 {
     const fs::path lPath = LocalPath(zRelative);
     fs::create_directories(lPath.parent_path());
-    std::ofstream(lPath, std::ios::binary) << zContent;
+    WriteTestFile(lPath.string(), zContent);
     StampTree();
 }
 
@@ -55,16 +54,12 @@ void cDeviceTest::MakeFolder(const std::string& zRelative) const
 
 std::string cDeviceTest::ReadFile(const std::string& zRelative) const
 {
-    std::ifstream lFile(LocalPath(zRelative), std::ios::binary);
-    std::stringstream lContent;
-    lContent << lFile.rdbuf();
-    return lContent.str();
+    return ReadTestFile(LocalPath(zRelative));
 }
 
 bool cDeviceTest::Exists(const std::string& zRelative) const
 {
-    struct stat lInfo;
-    return lstat(LocalPath(zRelative).c_str(), &lInfo) == 0;
+    return PathExists(LocalPath(zRelative));
 }
 
 std::vector<std::string> cDeviceTest::ListTree() const

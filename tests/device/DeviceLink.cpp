@@ -1,9 +1,9 @@
 #include "DeviceLink.h"
 
-#include <arpa/inet.h>
+#include "support/LoopbackConnect.h"
+
 #include <cerrno>
 #include <chrono>
-#include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -26,20 +26,9 @@ cDeviceLink::~cDeviceLink()
 bool cDeviceLink::Connect(const std::string& zAddress, uint16_t zPort)
 {
     Close();
-    sockaddr_in lAddress{};
-    lAddress.sin_family = AF_INET;
-    lAddress.sin_port = htons(zPort);
-    if (inet_pton(AF_INET, zAddress.c_str(), &lAddress.sin_addr) != 1)
-        return false;
-    mFd = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    if (mFd < 0)
-        return false;
-    if (connect(mFd, reinterpret_cast<sockaddr*>(&lAddress), sizeof(lAddress)) != 0)
-    {
-        Close();
-        return false;
-    }
-    return true;
+    std::string lError;
+    mFd = ConnectTcp(zAddress, zPort, lError);
+    return mFd >= 0;
 }
 
 bool cDeviceLink::Send(const std::string& zBytes)

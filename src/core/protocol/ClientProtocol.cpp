@@ -175,7 +175,8 @@ void cClientProtocol::Rename(const std::string& zFrom, const std::string& zTo)
                                                lFrom.c_str(), lTo.c_str()));
 }
 
-void cClientProtocol::Delete(const std::string& zPath)
+void cClientProtocol::StartPathCommand(int32_t zPendingState, const char* zpCommandName,
+                                       const std::string& zPath)
 {
     if (mState != FTS_IDLE)
         return;
@@ -183,18 +184,18 @@ void cClientProtocol::Delete(const std::string& zPath)
     const std::string lPath = MakeDevicePath(zPath);
     if (!IsSendablePath(lPath))
         return;
-    StartCommand(FTS_SEND_DEL, StringFormat("<cmd del>Path = \"%s\"</cmd>", lPath.c_str()));
+    StartCommand(zPendingState,
+                 StringFormat("<cmd %s>Path = \"%s\"</cmd>", zpCommandName, lPath.c_str()));
+}
+
+void cClientProtocol::Delete(const std::string& zPath)
+{
+    StartPathCommand(FTS_SEND_DEL, "del", zPath);
 }
 
 void cClientProtocol::MakeDirectory(const std::string& zPath)
 {
-    if (mState != FTS_IDLE)
-        return;
-    QB_ASSERT(mpFile == NULL);
-    const std::string lPath = MakeDevicePath(zPath);
-    if (!IsSendablePath(lPath))
-        return;
-    StartCommand(FTS_SEND_MD, StringFormat("<cmd md>Path = \"%s\"</cmd>", lPath.c_str()));
+    StartPathCommand(FTS_SEND_MD, "md", zPath);
 }
 
 void cClientProtocol::GetDirectory(const std::string& zPath, cDeviceDirList* zpDirList)

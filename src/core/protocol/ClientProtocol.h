@@ -131,6 +131,13 @@ class cClientProtocol
   private:
     void ResetCounters();
     void StartCommand(int32_t zPendingState, const std::string& zCommand);
+    // Del and md: a command that names one folder or file by its Path.
+    void StartPathCommand(int32_t zPendingState, const char* zpCommandName,
+                          const std::string& zPath);
+    // Empty when a transfer of the file may start now, with its device path in zrDevicePath;
+    // otherwise the text that refuses it.
+    std::string CheckTransferStart(const std::string& zDeviceFolder, const std::string& zFileName,
+                                   std::string& zrDevicePath) const;
     bool CutReplyElement(const char* zpOpenTag, const char* zpCloseTag, bool zBodyOnly,
                          std::string& zrElement);
     void ReceiveReplyBytes(const uint8_t* zpData, int32_t zLength);

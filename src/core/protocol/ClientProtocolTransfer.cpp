@@ -47,16 +47,27 @@ float ClampProgress(float zProgress)
 }
 } // namespace
 
-std::string cClientProtocol::DownloadFile(const std::string& zLocalPath,
-                                          const std::string& zDeviceFolder,
-                                          const std::string& zFileName)
+std::string cClientProtocol::CheckTransferStart(const std::string& zDeviceFolder,
+                                                const std::string& zFileName,
+                                                std::string& zrDevicePath) const
 {
     if (mState != FTS_IDLE)
         return TRANSFER_BUSY_TEXT;
     QB_ASSERT(mpFile == NULL);
-    const std::string lDevicePath = MakeDeviceFilePath(zDeviceFolder, zFileName);
-    if (!IsSendablePath(lDevicePath))
+    zrDevicePath = MakeDeviceFilePath(zDeviceFolder, zFileName);
+    if (!IsSendablePath(zrDevicePath))
         return MakeRelativePath(zDeviceFolder, zFileName) + TRANSFER_UNSENDABLE_TEXT;
+    return "";
+}
+
+std::string cClientProtocol::DownloadFile(const std::string& zLocalPath,
+                                          const std::string& zDeviceFolder,
+                                          const std::string& zFileName)
+{
+    std::string lDevicePath;
+    const std::string lRefusal = CheckTransferStart(zDeviceFolder, zFileName, lDevicePath);
+    if (!lRefusal.empty())
+        return lRefusal;
 
     mLocalFilePath = zLocalPath;
     mTempFilePath = zLocalPath + ".tmp";
@@ -68,10 +79,8 @@ std::string cClientProtocol::DownloadFile(const std::string& zLocalPath,
         mTempFilePath.clear();
         return TRANSFER_OPEN_TEXT;
     }
-    ResetCounters();
-    mReplyBuffer.clear();
-    mCommand = StringFormat("<cmd download>Name = \"%s\"</cmd>", lDevicePath.c_str());
-    SetState(FTS_SEND_DOWNLOAD);
+    StartCommand(FTS_SEND_DOWNLOAD,
+                 StringFormat("<cmd download>Name = \"%s\"</cmd>", lDevicePath.c_str()));
     return "";
 }
 
@@ -79,12 +88,10 @@ std::string cClientProtocol::UploadFile(const std::string& zLocalPath,
                                         const std::string& zDeviceFolder,
                                         const std::string& zFileName)
 {
-    if (mState != FTS_IDLE)
-        return TRANSFER_BUSY_TEXT;
-    QB_ASSERT(mpFile == NULL);
-    const std::string lDevicePath = MakeDeviceFilePath(zDeviceFolder, zFileName);
-    if (!IsSendablePath(lDevicePath))
-        return MakeRelativePath(zDeviceFolder, zFileName) + TRANSFER_UNSENDABLE_TEXT;
+    std::string lDevicePath;
+    const std::string lRefusal = CheckTransferStart(zDeviceFolder, zFileName, lDevicePath);
+    if (!lRefusal.empty())
+        return lRefusal;
 
     mTempFilePath.clear();
     mLocalFilePath = zLocalPath;

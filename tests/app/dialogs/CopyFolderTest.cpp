@@ -51,21 +51,14 @@ TEST(CopyFolderTest, EachWayOfAnsweringGivesItsResult)
         std::function<void(QWidget&)> mAnswer;
         int32_t mResult;
     };
-    const auto lClick = [](const char* zpButton) {
-        return [zpButton](QWidget& zrDialog)
-        { ClickButton(zrDialog, QString::fromLatin1(zpButton)); };
-    };
-    const auto lKey = [](Qt::Key zKey)
-    { return [zKey](QWidget& zrDialog) { PressKey(zrDialog, zKey); }; };
     const sCase lCases[] = {
-        {"Yes", lClick("onYes"), CopyFolderController::COPY_YES},
-        {"Yes to All", lClick("onYesToAll"), CopyFolderController::COPY_YES_TO_ALL},
-        {"No", lClick("onNo"), CopyFolderController::COPY_NO},
-        {"Cancel", lClick("onCancel"), CopyFolderController::COPY_CANCEL},
-        {"Return", lKey(Qt::Key_Return), CopyFolderController::COPY_YES},
-        {"Escape", lKey(Qt::Key_Escape), CopyFolderController::COPY_CANCEL},
-        {"close box", [](QWidget& zrDialog) { zrDialog.close(); },
-         CopyFolderController::COPY_CANCEL},
+        {"Yes", ClickingButton("onYes"), CopyFolderController::COPY_YES},
+        {"Yes to All", ClickingButton("onYesToAll"), CopyFolderController::COPY_YES_TO_ALL},
+        {"No", ClickingButton("onNo"), CopyFolderController::COPY_NO},
+        {"Cancel", ClickingButton("onCancel"), CopyFolderController::COPY_CANCEL},
+        {"Return", PressingKey(Qt::Key_Return), CopyFolderController::COPY_YES},
+        {"Escape", PressingKey(Qt::Key_Escape), CopyFolderController::COPY_CANCEL},
+        {"close box", ClosingWindow(), CopyFolderController::COPY_CANCEL},
     };
     for (const sCase& lrCase : lCases)
     {

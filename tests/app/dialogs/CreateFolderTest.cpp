@@ -14,20 +14,14 @@ TEST(CreateFolderTest, AnswersTheTypedTextExactlyOrNothingWhenCancelled)
         std::function<void(QWidget&)> mEnd;
         std::string mFolderName;
     };
-    const auto lClick = [](const char* zpButton) {
-        return [zpButton](QWidget& zrDialog)
-        { ClickButton(zrDialog, QString::fromLatin1(zpButton)); };
-    };
-    const auto lKey = [](Qt::Key zKey)
-    { return [zKey](QWidget& zrDialog) { PressKey(zrDialog, zKey); }; };
     const sCase lCases[] = {
-        {"spaces kept", QStringLiteral("  My Folder  "), lClick("okDlg"), "  My Folder  "},
-        {"Return confirms", QStringLiteral("Caf\u00e9 100%s"), lKey(Qt::Key_Return),
+        {"spaces kept", QStringLiteral("  My Folder  "), ClickingButton("okDlg"), "  My Folder  "},
+        {"Return confirms", QStringLiteral("Caf\u00e9 100%s"), PressingKey(Qt::Key_Return),
          "Caf\xc3\xa9 100%s"},
-        {"nothing typed", QString(), lClick("okDlg"), ""},
-        {"Cancel", QStringLiteral("Temp"), lClick("cancelDlg"), ""},
-        {"Escape", QStringLiteral("Temp"), lKey(Qt::Key_Escape), ""},
-        {"close box", QStringLiteral("Temp"), [](QWidget& zrDialog) { zrDialog.close(); }, ""},
+        {"nothing typed", QString(), ClickingButton("okDlg"), ""},
+        {"Cancel", QStringLiteral("Temp"), ClickingButton("cancelDlg"), ""},
+        {"Escape", QStringLiteral("Temp"), PressingKey(Qt::Key_Escape), ""},
+        {"close box", QStringLiteral("Temp"), ClosingWindow(), ""},
     };
     for (const sCase& lrCase : lCases)
     {

@@ -18,26 +18,20 @@ TEST(MessageBoxTest, ButtonSetsAndTheirAnswers)
         std::function<void(QWidget&)> mPress;
         int mAnswer;
     };
-    const auto lClick = [](const char* zpTitle) {
-        return [zpTitle](QWidget& zrBox)
-        { ClickButtonWithText(zrBox, QString::fromLatin1(zpTitle)); };
-    };
-    const auto lKey = [](Qt::Key zKey)
-    { return [zKey](QWidget& zrBox) { PressKey(zrBox, zKey); }; };
     const QStringList lOk{QStringLiteral("OK")};
     const QStringList lYesNo{QStringLiteral("No"), QStringLiteral("Yes")};
     const QStringList lOkCancel{QStringLiteral("Cancel"), QStringLiteral("OK")};
     const sCase lCases[] = {
-        {MESSAGE_OK, lOk, lClick("OK"), 1},
-        {MESSAGE_OK, lOk, lKey(Qt::Key_Escape), 1},
-        {MESSAGE_YES_NO, lYesNo, lClick("Yes"), 1},
-        {MESSAGE_YES_NO, lYesNo, lClick("No"), 0},
-        {MESSAGE_YES_NO, lYesNo, lKey(Qt::Key_Escape), 0},
-        {MESSAGE_OK_CANCEL, lOkCancel, lClick("OK"), 1},
-        {MESSAGE_OK_CANCEL, lOkCancel, lClick("Cancel"), 0},
-        {MESSAGE_OK_CANCEL, lOkCancel, lKey(Qt::Key_Return), 1},
-        {MESSAGE_OK_CANCEL, lOkCancel, lKey(Qt::Key_Escape), 0},
-        {7, lOk, lClick("OK"), 1},
+        {MESSAGE_OK, lOk, ClickingButtonWithText("OK"), 1},
+        {MESSAGE_OK, lOk, PressingKey(Qt::Key_Escape), 1},
+        {MESSAGE_YES_NO, lYesNo, ClickingButtonWithText("Yes"), 1},
+        {MESSAGE_YES_NO, lYesNo, ClickingButtonWithText("No"), 0},
+        {MESSAGE_YES_NO, lYesNo, PressingKey(Qt::Key_Escape), 0},
+        {MESSAGE_OK_CANCEL, lOkCancel, ClickingButtonWithText("OK"), 1},
+        {MESSAGE_OK_CANCEL, lOkCancel, ClickingButtonWithText("Cancel"), 0},
+        {MESSAGE_OK_CANCEL, lOkCancel, PressingKey(Qt::Key_Return), 1},
+        {MESSAGE_OK_CANCEL, lOkCancel, PressingKey(Qt::Key_Escape), 0},
+        {7, lOk, ClickingButtonWithText("OK"), 1},
     };
     for (const sCase& lrCase : lCases)
     {

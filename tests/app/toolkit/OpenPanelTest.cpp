@@ -1,5 +1,6 @@
 #include "toolkit/OpenPanel.h"
 #include "ModalHelper.h"
+#include "support/FileHelpers.h"
 #include "support/TestHome.h"
 
 #include <QAbstractButton>
@@ -12,7 +13,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
 #include <sys/stat.h>
 
 namespace
@@ -23,8 +23,8 @@ protected:
     void SetUp() override
     {
         mFolder = MakeScratchFolder("panel");
-        std::ofstream(mFolder + "/a.txt") << "a";
-        std::ofstream(mFolder + "/b b.txt") << "b";
+        WriteTestFile(mFolder + "/a.txt", "a");
+        WriteTestFile(mFolder + "/b b.txt", "b");
         mkdir((mFolder + "/Sub Folder").c_str(), 0700);
     }
 

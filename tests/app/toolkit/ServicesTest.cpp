@@ -1,4 +1,5 @@
 // The small services: clock, repeating timer, log lines, web pages, window placement.
+#include "support/FileHelpers.h"
 #include "support/TestHome.h"
 #include "toolkit/Clock.h"
 #include "toolkit/Log.h"
@@ -15,8 +16,6 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
-#include <fstream>
-#include <sstream>
 #include <thread>
 #include <unistd.h>
 
@@ -75,10 +74,7 @@ TEST(LogLineTest, WritesTheTextAsOneLineOnStandardError)
     dup2(lSaved, STDERR_FILENO);
     close(lSaved);
     close(lFile);
-    std::ifstream lIn(lPath);
-    std::stringstream lText;
-    lText << lIn.rdbuf();
-    EXPECT_EQ(lText.str(), "New device host: 100%s <%d>\nvalidate Drop\n");
+    EXPECT_EQ(ReadTestFile(lPath), "New device host: 100%s <%d>\nvalidate Drop\n");
 }
 
 namespace

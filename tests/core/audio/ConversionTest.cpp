@@ -3,15 +3,15 @@
 #include "SoundFixtures.h"
 #include "local/AppFolders.h"
 #include "local/LocalFiles.h"
+#include "support/FileHelpers.h"
+#include "support/FileSizeLimit.h"
 #include "support/TestHome.h"
 
 #include <cmath>
-#include <csignal>
 #include <cstdint>
 #include <gtest/gtest.h>
 #include <limits>
 #include <string>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -38,12 +38,6 @@ std::vector<tSample> MakeInterleaved(const std::vector<tSample>& zPattern, int z
             lSamples.push_back(
                 zPattern[static_cast<size_t>(lFrame + 2 * lChannel) % zPattern.size()]);
     return lSamples;
-}
-
-bool Exists(const std::string& zPath)
-{
-    struct stat lInfo;
-    return lstat(zPath.c_str(), &lInfo) == 0;
 }
 
 std::string TempPath(const std::string& zName)
@@ -90,7 +84,7 @@ TEST(Conversion, EveryReadableFormatBecomes16BitWavFrameForFrame)
             lSource.substr(lFolder.size() + 1, lSource.rfind('.') - lFolder.size() - 1);
         if (lSource.substr(lSource.size() - 5) == ".aifc")
         {
-            ASSERT_EQ(ReadBytes(lSource).substr(8, 4), "AIFC");
+            ASSERT_EQ(ReadTestFile(lSource).substr(8, 4), "AIFC");
         }
 
         cUploadFile lFile(lSource);
@@ -110,7 +104,7 @@ TEST(Conversion, EveryReadableFormatBecomes16BitWavFrameForFrame)
         EXPECT_EQ(lOutput.mSamples,
                   MakeInterleaved(PATTERN_EXPECTED, lCase.mChannels, PATTERN_FRAMES));
         lFile.RemoveTempFile();
-        EXPECT_FALSE(Exists(TempPath(lBase + ".wav")));
+        EXPECT_FALSE(PathExists(TempPath(lBase + ".wav")));
     }
 }
 
@@ -147,9 +141,9 @@ TEST(Conversion, FilesThatCannotBeConvertedAreRefusedAndLeaveNothing)
     const std::string lFolder = MakeScratchFolder("refused");
     const std::string lCutSource = lFolder + "/whole.wav";
     ASSERT_TRUE(WriteShortSound(lCutSource, SF_FORMAT_WAV));
-    const std::string lWhole = ReadBytes(lCutSource);
+    const std::string lWhole = ReadTestFile(lCutSource);
     ASSERT_TRUE(WriteShortSound(lCutSource, SF_FORMAT_AIFF));
-    const std::string lWholeAiff = ReadBytes(lCutSource);
+    const std::string lWholeAiff = ReadTestFile(lCutSource);
     ASSERT_EQ(unlink(lCutSource.c_str()), 0);
 
     struct sCase
@@ -182,7 +176,7 @@ TEST(Conversion, FilesThatCannotBeConvertedAreRefusedAndLeaveNothing)
             ASSERT_TRUE(WriteIntSound(lSource, SF_FORMAT_AIFF | SF_FORMAT_PCM_24, 3, 48000,
                                       std::vector<int32_t>(300, 0)));
         else if (lName != "absent.wav")
-            WriteBytes(lSource, lCase.mBytes);
+            WriteTestFile(lSource, lCase.mBytes);
 
         cUploadFile lFile(lSource);
         EXPECT_FALSE(lFile.PrepareForUpload());
@@ -203,31 +197,6 @@ TEST(Conversion, AnUnreadableFileIsRefused)
     EXPECT_FALSE(lFile.PrepareForUpload());
     EXPECT_EQ(lFile.mErrorText, "Couldn't open file '" + lSource + "'");
 }
-
-// Lets writes past zBytes fail with EFBIG instead of stopping the process.
-class cFileSizeLimit
-{
-  public:
-    explicit cFileSizeLimit(rlim_t zBytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &mOld);
-        mpOldHandler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit lLimit = mOld;
-        lLimit.rlim_cur = zBytes;
-        setrlimit(RLIMIT_FSIZE, &lLimit);
-    }
-    ~cFileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &mOld);
-        std::signal(SIGXFSZ, mpOldHandler);
-    }
-    cFileSizeLimit(const cFileSizeLimit&) = delete;
-    cFileSizeLimit& operator=(const cFileSizeLimit&) = delete;
-
-  private:
-    rlimit mOld;
-    void (*mpOldHandler)(int);
-};
 
 TEST(Conversion, AWriteThatFallsShortFailsAndLeavesNothing)
 {
@@ -254,7 +223,7 @@ TEST(Conversion, AnOutputThatCannotBeMadeIsReported)
     const std::string lTemp = GetAppTempFolder();
     const std::string lAside = lTemp + ".aside";
     ASSERT_EQ(rename(lTemp.c_str(), lAside.c_str()), 0);
-    WriteBytes(lTemp, "not a folder");
+    WriteTestFile(lTemp, "not a folder");
     cUploadFile lFile(lSource);
     const bool lPrepared = lFile.PrepareForUpload();
     unlink(lTemp.c_str());
@@ -268,7 +237,7 @@ TEST(Conversion, ALinkPlantedAtTheOutputNameIsNeverFollowed)
 {
     const std::string lFolder = MakeScratchFolder("planted");
     const std::string lVictim = lFolder + "/victim.txt";
-    WriteBytes(lVictim, "keep me");
+    WriteTestFile(lVictim, "keep me");
     const std::string lSource = lFolder + "/Take.aif";
     ASSERT_TRUE(WriteShortSound(lSource, SF_FORMAT_AIFF));
     const std::string lLink = TempPath("Take.wav");
@@ -284,8 +253,8 @@ TEST(Conversion, ALinkPlantedAtTheOutputNameIsNeverFollowed)
     EXPECT_EQ(lOutput.mInfo.frames, 64);
     const std::string lConverted = lFile.mSendPath;
     lFile.RemoveTempFile();
-    EXPECT_FALSE(Exists(lConverted));
-    EXPECT_EQ(ReadBytes(lVictim), "keep me");
+    EXPECT_FALSE(PathExists(lConverted));
+    EXPECT_EQ(ReadTestFile(lVictim), "keep me");
     struct stat lInfo;
     ASSERT_EQ(lstat(lLink.c_str(), &lInfo), 0);
     EXPECT_TRUE(S_ISLNK(lInfo.st_mode));
@@ -296,7 +265,7 @@ TEST(Conversion, ASourceAtTheOutputNameIsReadNotOverwritten)
 {
     const std::string lSource = TempPath("Again.wav");
     ASSERT_TRUE(WriteShortSound(lSource, SF_FORMAT_WAV));
-    const std::string lBytes = ReadBytes(lSource);
+    const std::string lBytes = ReadTestFile(lSource);
     {
         cUploadFile lFile(lSource);
         ASSERT_TRUE(lFile.PrepareForUpload()) << lFile.mErrorText;
@@ -306,7 +275,7 @@ TEST(Conversion, ASourceAtTheOutputNameIsReadNotOverwritten)
         ASSERT_TRUE(ReadSound(lFile.mSendPath, lOutput));
         EXPECT_EQ(lOutput.mInfo.frames, 64);
     }
-    EXPECT_EQ(ReadBytes(lSource), lBytes);
+    EXPECT_EQ(ReadTestFile(lSource), lBytes);
     unlink(lSource.c_str());
 }
 
@@ -319,23 +288,23 @@ TEST(Conversion, TheConvertedCopyIsDeletedOnceAndReported)
     ASSERT_TRUE(lFile.PrepareForUpload()) << lFile.mErrorText;
     EXPECT_EQ(lFile.mSendPath, lConverted);
     EXPECT_EQ(lFile.mUploadName, "Take.wav");
-    ASSERT_TRUE(Exists(lConverted));
+    ASSERT_TRUE(PathExists(lConverted));
 
     testing::internal::CaptureStdout();
     lFile.RemoveTempFile();
     fflush(stdout);
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "Deleting temp file " + lConverted + "\n");
-    EXPECT_FALSE(Exists(lConverted));
+    EXPECT_FALSE(PathExists(lConverted));
     EXPECT_EQ(lFile.mSendPath, "");
     EXPECT_FALSE(lFile.mIsTempFile);
 
     // A new copy at the same place belongs to nobody here: repeating must not touch it.
-    WriteBytes(lConverted, "someone else's");
+    WriteTestFile(lConverted, "someone else's");
     testing::internal::CaptureStdout();
     lFile.RemoveTempFile();
     fflush(stdout);
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
-    EXPECT_EQ(ReadBytes(lConverted), "someone else's");
+    EXPECT_EQ(ReadTestFile(lConverted), "someone else's");
     unlink(lConverted.c_str());
 }
 
@@ -348,9 +317,9 @@ TEST(Conversion, DestroyingTheRecordDeletesItsCopy)
         cUploadFile lFile(lSource);
         ASSERT_TRUE(lFile.PrepareForUpload()) << lFile.mErrorText;
         lConverted = lFile.mSendPath;
-        ASSERT_TRUE(Exists(lConverted));
+        ASSERT_TRUE(PathExists(lConverted));
     }
-    EXPECT_FALSE(Exists(lConverted));
-    EXPECT_TRUE(Exists(lSource));
+    EXPECT_FALSE(PathExists(lConverted));
+    EXPECT_TRUE(PathExists(lSource));
 }
 } // namespace

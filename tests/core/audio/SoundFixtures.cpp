@@ -1,11 +1,5 @@
 #include "SoundFixtures.h"
 
-#include "local/LocalFiles.h"
-
-#include <algorithm>
-#include <fstream>
-#include <iterator>
-
 namespace
 {
 SNDFILE* OpenForWriting(const std::string& zPath, int zFormat, int zChannels, int zRate)
@@ -61,26 +55,4 @@ bool ReadSound(const std::string& zPath, sSoundContent& zrContent)
     zrContent.mSamples.resize(static_cast<size_t>(lRead));
     sf_close(lpFile);
     return true;
-}
-
-void WriteBytes(const std::string& zPath, const std::string& zBytes)
-{
-    std::ofstream lFile(zPath, std::ios::binary);
-    lFile << zBytes;
-}
-
-std::string ReadBytes(const std::string& zPath)
-{
-    std::ifstream lFile(zPath, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(lFile), std::istreambuf_iterator<char>());
-}
-
-std::vector<std::string> ListFolder(const std::string& zPath)
-{
-    std::vector<std::string> lNames;
-    cDirectory lFolder(zPath);
-    for (bool lMore = lFolder.First(); lMore; lMore = lFolder.Next())
-        lNames.push_back(lFolder.GetName());
-    std::sort(lNames.begin(), lNames.end());
-    return lNames;
 }

@@ -23,8 +23,3 @@ struct sSoundContent
 };
 // The file's header and its samples as 16-bit values; false when libsndfile cannot open it.
 bool ReadSound(const std::string& zPath, sSoundContent& zrContent);
-
-void WriteBytes(const std::string& zPath, const std::string& zBytes);
-std::string ReadBytes(const std::string& zPath);
-// Names in the folder, sorted.
-std::vector<std::string> ListFolder(const std::string& zPath);

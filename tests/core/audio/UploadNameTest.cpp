@@ -2,6 +2,7 @@
 
 #include "SoundFixtures.h"
 #include "local/AppFolders.h"
+#include "support/FileHelpers.h"
 #include "support/TestHome.h"
 
 #include <gtest/gtest.h>
@@ -49,7 +50,7 @@ TEST(UploadName, NamesAreAsciiCutAfterTransliterationAndKeepTheExtension)
         SCOPED_TRACE(lCase.mFileName);
         const std::string lSource = lFolder + "/" + lCase.mFileName;
         if (lCase.mContent == CONTENT_TEXT)
-            WriteBytes(lSource, "plain bytes");
+            WriteTestFile(lSource, "plain bytes");
         else
             ASSERT_TRUE(WriteShortSound(lSource, lCase.mContent == CONTENT_WAV ? SF_FORMAT_WAV
                                                                                : SF_FORMAT_AIFF));
@@ -70,16 +71,16 @@ TEST(UploadName, OtherFilesAreSentUnchangedWhateverTheyHold)
 {
     const std::string lFolder = MakeScratchFolder("passthrough");
     const std::string lText = lFolder + "/notes.txt";
-    WriteBytes(lText, "twelve bytes");
+    WriteTestFile(lText, "twelve bytes");
     // Audio behind a foreign extension is not looked at either.
     const std::string lHidden = lFolder + "/sound.bin";
     ASSERT_TRUE(WriteShortSound(lHidden, SF_FORMAT_WAV));
     const std::string lGarbage = lFolder + "/garbage.mp3";
-    WriteBytes(lGarbage, std::string(1000, '\xff'));
+    WriteTestFile(lGarbage, std::string(1000, '\xff'));
     for (const std::string& lSource : {lText, lHidden, lGarbage})
     {
         SCOPED_TRACE(lSource);
-        const std::string lBytes = ReadBytes(lSource);
+        const std::string lBytes = ReadTestFile(lSource);
         const std::vector<std::string> lTempBefore = ListFolder(GetAppTempFolder());
         {
             cUploadFile lFile(lSource);
@@ -91,7 +92,7 @@ TEST(UploadName, OtherFilesAreSentUnchangedWhateverTheyHold)
             lFile.RemoveTempFile();
             EXPECT_EQ(lFile.mSendPath, lSource);
         }
-        EXPECT_EQ(ReadBytes(lSource), lBytes);
+        EXPECT_EQ(ReadTestFile(lSource), lBytes);
         EXPECT_EQ(ListFolder(GetAppTempFolder()), lTempBefore);
     }
 }

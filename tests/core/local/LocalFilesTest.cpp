@@ -1,33 +1,16 @@
 #include "local/LocalFiles.h"
 
+#include "support/FileHelpers.h"
 #include "support/TestHome.h"
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <set>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace
 {
-void WriteFile(const std::string& zPath, const std::string& zContent)
-{
-    std::ofstream(zPath, std::ios::binary) << zContent;
-}
-
-std::string ReadFile(const std::string& zPath)
-{
-    std::ifstream lFile(zPath, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(lFile), {});
-}
-
-bool Exists(const std::string& zPath)
-{
-    struct stat lInfo;
-    return lstat(zPath.c_str(), &lInfo) == 0;
-}
-
 class LocalFilesTest : public testing::Test
 {
 protected:
@@ -36,7 +19,7 @@ protected:
 
 TEST_F(LocalFilesTest, DirectoryListsEntriesWithoutDotsAndKnowsFolders)
 {
-    WriteFile(mRoot + "/a.txt", "a");
+    WriteTestFile(mRoot + "/a.txt", "a");
     mkdir((mRoot + "/sub").c_str(), 0700);
     ASSERT_EQ(symlink((mRoot + "/sub").c_str(), (mRoot + "/link").c_str()), 0);
 
@@ -69,7 +52,7 @@ TEST_F(LocalFilesTest, DirectoryAssertsWhenUsedWithoutFolder)
 
 TEST_F(LocalFilesTest, SizeAndFolderTestsFollowLinks)
 {
-    WriteFile(mRoot + "/five", "12345");
+    WriteTestFile(mRoot + "/five", "12345");
     mkdir((mRoot + "/dir").c_str(), 0700);
     symlink((mRoot + "/five").c_str(), (mRoot + "/five-link").c_str());
     symlink((mRoot + "/dir").c_str(), (mRoot + "/dir-link").c_str());
@@ -87,12 +70,12 @@ TEST_F(LocalFilesTest, DeleteRefusesShortPaths)
 {
     const std::string lOld = get_current_dir_name();
     ASSERT_EQ(chdir(mRoot.c_str()), 0);
-    WriteFile("abcdefgh", "8");  // 8 bytes: refused
-    WriteFile("abcdefghi", "9"); // 9 bytes: removed
+    WriteTestFile("abcdefgh", "8");  // 8 bytes: refused
+    WriteTestFile("abcdefghi", "9"); // 9 bytes: removed
     EXPECT_FALSE(DeleteLocalPath("abcdefgh"));
-    EXPECT_TRUE(Exists("abcdefgh"));
+    EXPECT_TRUE(PathExists("abcdefgh"));
     EXPECT_TRUE(DeleteLocalPath("abcdefghi"));
-    EXPECT_FALSE(Exists("abcdefghi"));
+    EXPECT_FALSE(PathExists("abcdefghi"));
     EXPECT_FALSE(DeleteLocalPath("/Users/"));
     ASSERT_EQ(chdir(lOld.c_str()), 0);
 }
@@ -100,24 +83,24 @@ TEST_F(LocalFilesTest, DeleteRefusesShortPaths)
 TEST_F(LocalFilesTest, DeleteRemovesTreeButNeverFollowsLinks)
 {
     const std::string lOutside = MakeScratchFolder("outside");
-    WriteFile(lOutside + "/keep.txt", "keep");
+    WriteTestFile(lOutside + "/keep.txt", "keep");
     const std::string lTree = mRoot + "/tree";
     mkdir(lTree.c_str(), 0700);
     mkdir((lTree + "/deep").c_str(), 0700);
-    WriteFile(lTree + "/deep/f", "x");
+    WriteTestFile(lTree + "/deep/f", "x");
     symlink(lOutside.c_str(), (lTree + "/out").c_str());
 
     EXPECT_TRUE(DeleteLocalPath(lTree));
-    EXPECT_FALSE(Exists(lTree));
-    EXPECT_EQ(ReadFile(lOutside + "/keep.txt"), "keep");
+    EXPECT_FALSE(PathExists(lTree));
+    EXPECT_EQ(ReadTestFile(lOutside + "/keep.txt"), "keep");
     EXPECT_FALSE(DeleteLocalPath(lTree)); // already gone
 }
 
 TEST_F(LocalFilesTest, CreateFolderAnswersWhetherAFolderStandsThere)
 {
-    WriteFile(mRoot + "/plain", "data");
+    WriteTestFile(mRoot + "/plain", "data");
     EXPECT_FALSE(CreateLocalFolder(mRoot + "/plain"));
-    EXPECT_EQ(ReadFile(mRoot + "/plain"), "data");
+    EXPECT_EQ(ReadTestFile(mRoot + "/plain"), "data");
     EXPECT_TRUE(CreateLocalFolder(mRoot + "/new"));
     EXPECT_TRUE(IsLocalFolder(mRoot + "/new"));
     EXPECT_TRUE(CreateLocalFolder(mRoot + "/new"));
@@ -126,11 +109,11 @@ TEST_F(LocalFilesTest, CreateFolderAnswersWhetherAFolderStandsThere)
 
 TEST_F(LocalFilesTest, RenameReplacesExistingTarget)
 {
-    WriteFile(mRoot + "/old", "new content");
-    WriteFile(mRoot + "/target", "old content");
+    WriteTestFile(mRoot + "/old", "new content");
+    WriteTestFile(mRoot + "/target", "old content");
     EXPECT_TRUE(RenameLocalFile(mRoot + "/old", mRoot + "/target"));
-    EXPECT_EQ(ReadFile(mRoot + "/target"), "new content");
-    EXPECT_FALSE(Exists(mRoot + "/old"));
+    EXPECT_EQ(ReadTestFile(mRoot + "/target"), "new content");
+    EXPECT_FALSE(PathExists(mRoot + "/old"));
     EXPECT_FALSE(RenameLocalFile(mRoot + "/old", mRoot + "/target"));
 }
 
@@ -143,7 +126,7 @@ TEST_F(LocalFilesTest, OpenRefusesPathsThatDoNotFitOrHoldNul)
     std::string lLong = mRoot + "/";
     lLong.append(1023 - lLong.size(), 'x');
     EXPECT_EQ(OpenLocalFile(lLong + "y", "wb"), nullptr);
-    EXPECT_FALSE(Exists(lLong + "y"));
+    EXPECT_FALSE(PathExists(lLong + "y"));
 
     // A NUL would open a different, shorter path.
     const std::string lWithNul = mRoot + "/ok" + std::string(1, '\0') + "x";

@@ -1,5 +1,6 @@
 #include "ProtocolTestClient.h"
 
+#include "support/FileHelpers.h"
 #include "support/TestHome.h"
 
 #include <gtest/gtest.h>

@@ -2,6 +2,7 @@
 #include "SocketDriver.h"
 
 #include "support/DeviceProcess.h"
+#include "support/FileHelpers.h"
 #include "support/TestHome.h"
 
 #include <gtest/gtest.h>

@@ -1,10 +1,6 @@
 #include "ProtocolTestClient.h"
 
 #include <algorithm>
-#include <dirent.h>
-#include <fstream>
-#include <iterator>
-#include <sys/stat.h>
 
 int32_t cRecordingClient::SendBytes(const uint8_t* zpData, int32_t zLength)
 {
@@ -67,38 +63,4 @@ std::string MakeWelcome(const std::string& zName, const std::string& zVersion,
 {
     return "<welcome>Name = \"" + zName + "\" Version = \"" + zVersion + "\" ID = \"" + zId +
            "\"</welcome>";
-}
-
-void WriteTestFile(const std::string& zPath, const std::string& zContent)
-{
-    std::ofstream(zPath, std::ios::binary) << zContent;
-}
-
-std::string ReadTestFile(const std::string& zPath)
-{
-    std::ifstream lFile(zPath, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(lFile), {});
-}
-
-bool PathExists(const std::string& zPath)
-{
-    struct stat lInfo;
-    return lstat(zPath.c_str(), &lInfo) == 0;
-}
-
-std::vector<std::string> ListFolder(const std::string& zPath)
-{
-    std::vector<std::string> lNames;
-    DIR* lpDir = opendir(zPath.c_str());
-    if (lpDir == nullptr)
-        return lNames;
-    while (const dirent* lpEntry = readdir(lpDir))
-    {
-        const std::string lName = lpEntry->d_name;
-        if (lName != "." && lName != "..")
-            lNames.push_back(lName);
-    }
-    closedir(lpDir);
-    std::sort(lNames.begin(), lNames.end());
-    return lNames;
 }

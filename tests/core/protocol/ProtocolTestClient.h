@@ -30,9 +30,3 @@ std::string MakeLengthBytes(uint32_t zLength);
 std::string MakeDownloadBody(const std::string& zContent);
 std::string MakeWelcome(const std::string& zName, const std::string& zVersion,
                         const std::string& zId);
-
-void WriteTestFile(const std::string& zPath, const std::string& zContent);
-std::string ReadTestFile(const std::string& zPath);
-bool PathExists(const std::string& zPath);
-// The names in a folder, sorted.
-std::vector<std::string> ListFolder(const std::string& zPath);

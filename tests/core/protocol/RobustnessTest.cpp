@@ -1,6 +1,7 @@
 #include "ProtocolTestClient.h"
 
 #include "local/LocalFiles.h"
+#include "support/FileHelpers.h"
 #include "support/TestHome.h"
 
 #include <gtest/gtest.h>

@@ -1,11 +1,11 @@
 #include "SocketDriver.h"
 
-#include <arpa/inet.h>
+#include "support/LoopbackConnect.h"
+
 #include <cerrno>
 #include <chrono>
 #include <cstring>
 #include <fcntl.h>
-#include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -24,20 +24,9 @@ cSocketDriver::~cSocketDriver()
 bool cSocketDriver::Connect(const std::string& zAddress, uint16_t zPort)
 {
     Close();
-    sockaddr_in lAddress{};
-    lAddress.sin_family = AF_INET;
-    lAddress.sin_port = htons(zPort);
-    if (inet_pton(AF_INET, zAddress.c_str(), &lAddress.sin_addr) != 1)
-        return false;
-    mSocket = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    mSocket = ConnectTcp(zAddress, zPort, mSocketError);
     if (mSocket < 0)
         return false;
-    if (connect(mSocket, reinterpret_cast<const sockaddr*>(&lAddress), sizeof(lAddress)) != 0)
-    {
-        mSocketError = std::strerror(errno);
-        Close();
-        return false;
-    }
     fcntl(mSocket, F_SETFL, fcntl(mSocket, F_GETFL) | O_NONBLOCK);
     mPeerClosed = false;
     return true;

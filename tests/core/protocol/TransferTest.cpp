@@ -1,11 +1,11 @@
 #include "ProtocolTestClient.h"
 
+#include "support/FileHelpers.h"
+#include "support/FileSizeLimit.h"
 #include "support/TestHome.h"
 
 #include <gtest/gtest.h>
 
-#include <csignal>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -179,15 +179,11 @@ TEST_F(ProtocolDownload, WriteFailureFailsAndKeepsTheOldFile)
         WriteTestFile(mTarget, "old content");
         Start();
         const std::string lContent(lSize, 'd');
-        struct rlimit lOld;
-        ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &lOld), 0);
-        struct rlimit lSmall = lOld;
-        lSmall.rlim_cur = 4;
-        void (*lpOldHandler)(int) = std::signal(SIGXFSZ, SIG_IGN);
-        ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &lSmall), 0);
-        mClient.Feed(MakeDownloadBody(lContent));
-        setrlimit(RLIMIT_FSIZE, &lOld);
-        std::signal(SIGXFSZ, lpOldHandler);
+        {
+            cFileSizeLimit lLimit(4);
+            ASSERT_TRUE(lLimit.IsInForce());
+            mClient.Feed(MakeDownloadBody(lContent));
+        }
 
         EXPECT_EQ(mClient.mState, cClient::FTS_ERROR);
         EXPECT_EQ(mClient.mLastError, mTarget + " - failed to write file");

@@ -3,15 +3,12 @@
 #include "local/AppFolders.h"
 #include "local/LocalFiles.h"
 #include "local/LocalPaths.h"
+#include "support/FileHelpers.h"
+#include "support/FileSizeLimit.h"
 #include "support/TestHome.h"
 
-#include <algorithm>
-#include <csignal>
-#include <fstream>
 #include <gtest/gtest.h>
-#include <iterator>
 #include <string>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -42,28 +39,6 @@ void ExpectValues(const cSettings& zrSettings, const sValues& zrValues)
     EXPECT_EQ(zrSettings.mRecentDownloadPath, zrValues.mDownloadPath);
 }
 
-std::string ReadWhole(const std::string& zPath)
-{
-    std::ifstream lFile(zPath, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(lFile), std::istreambuf_iterator<char>());
-}
-
-void WriteWhole(const std::string& zPath, const std::string& zBytes)
-{
-    std::ofstream lFile(zPath, std::ios::binary);
-    lFile << zBytes;
-}
-
-std::vector<std::string> ListFolder(const std::string& zPath)
-{
-    std::vector<std::string> lNames;
-    cDirectory lFolder(zPath);
-    for (bool lMore = lFolder.First(); lMore; lMore = lFolder.Next())
-        lNames.push_back(lFolder.GetName());
-    std::sort(lNames.begin(), lNames.end());
-    return lNames;
-}
-
 std::string FreshSettingsPath()
 {
     return MakeScratchFolder("settings") + "/Settings.xml";
@@ -85,31 +60,6 @@ std::string SettingsElementFile(const std::string& zAttributes)
     return "<?xml version=\"1.0\" ?>\n<Quillbox>\n    <Settings " + zAttributes +
            " />\n</Quillbox>\n";
 }
-
-// Lets writes past zBytes fail with EFBIG instead of stopping the process.
-class cFileSizeLimit
-{
-  public:
-    explicit cFileSizeLimit(rlim_t zBytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &mOld);
-        mpOldHandler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit lLimit = mOld;
-        lLimit.rlim_cur = zBytes;
-        setrlimit(RLIMIT_FSIZE, &lLimit);
-    }
-    ~cFileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &mOld);
-        std::signal(SIGXFSZ, mpOldHandler);
-    }
-    cFileSizeLimit(const cFileSizeLimit&) = delete;
-    cFileSizeLimit& operator=(const cFileSizeLimit&) = delete;
-
-  private:
-    rlimit mOld;
-    void (*mpOldHandler)(int);
-};
 
 const sValues DEFAULT_VALUES = {true, "", "", "", ""};
 const sValues HELD_VALUES = {false, "Old Pad", "10.0.0.1", "/home/u/Up", "/home/u/Down"};
@@ -142,11 +92,11 @@ TEST(SettingsSave, WritesTheDocumentExactlyAsTinyXmlPrintsIt)
         SCOPED_TRACE(lCase.mName);
         const std::string lPath = FreshSettingsPath();
         // A longer old file must leave no tail behind.
-        WriteWhole(lPath, std::string(4096, 'x'));
+        WriteTestFile(lPath, std::string(4096, 'x'));
         cSettings lSettings(lPath);
         Assign(lSettings, lCase.mValues);
         ASSERT_TRUE(lSettings.Save());
-        EXPECT_EQ(ReadWhole(lPath), lCase.mExpected);
+        EXPECT_EQ(ReadTestFile(lPath), lCase.mExpected);
         EXPECT_EQ(ListFolder(GetParentFolder(lPath)), std::vector<std::string>{"Settings.xml"});
     }
 }
@@ -223,7 +173,7 @@ TEST(SettingsLoad, OddFilesNeverStopTheProgram)
     {
         SCOPED_TRACE(lCase.mName);
         const std::string lPath = FreshSettingsPath();
-        WriteWhole(lPath, lCase.mContent);
+        WriteTestFile(lPath, lCase.mContent);
         cSettings lSettings(lPath);
         Assign(lSettings, HELD_VALUES);
         EXPECT_EQ(lSettings.Load(), lCase.mExpectedResult);
@@ -262,7 +212,7 @@ TEST(SettingsLoad, ConnectionAutoIsTrueOnlyForTrueInAnyCase)
         {
             SCOPED_TRACE("\"" + lText + "\" after " + (lBefore ? "true" : "false"));
             const std::string lPath = FreshSettingsPath();
-            WriteWhole(lPath, SettingsElementFile("ConnectionAuto=\"" + lText + "\""));
+            WriteTestFile(lPath, SettingsElementFile("ConnectionAuto=\"" + lText + "\""));
             cSettings lSettings(lPath);
             lSettings.mConnectionAuto = lBefore;
             EXPECT_TRUE(lSettings.Load());
@@ -280,14 +230,14 @@ class SettingsReplace : public ::testing::Test
         cSettings lOld(mPath);
         Assign(lOld, HELD_VALUES);
         ASSERT_TRUE(lOld.Save());
-        mOldBytes = ReadWhole(mPath);
+        mOldBytes = ReadTestFile(mPath);
         Assign(mNew, {true, "New Pad", "10.0.0.2", "/new/up", "/new/down"});
         mNew.mFilePath = mPath;
     }
 
     void ExpectOldFileAlone()
     {
-        EXPECT_EQ(ReadWhole(mPath), mOldBytes);
+        EXPECT_EQ(ReadTestFile(mPath), mOldBytes);
         EXPECT_EQ(ListFolder(mFolder), std::vector<std::string>{"Settings.xml"});
     }
 
@@ -343,13 +293,14 @@ TEST_F(SettingsReplace, ALinkedFileIsWrittenThroughTheLink)
 TEST(SettingsGet, OneObjectInTheDocumentsFolderLoadedOnFirstUse)
 {
     const std::string lPath = GetAppDocumentsFolder() + "/Settings.xml";
-    WriteWhole(lPath, SettingsElementFile("ConnectionAuto=\"false\" RecentDeviceIP=\"10.0.0.7\""));
+    WriteTestFile(lPath,
+                  SettingsElementFile("ConnectionAuto=\"false\" RecentDeviceIP=\"10.0.0.7\""));
     cSettings& lSettings = cSettings::Get();
     EXPECT_EQ(&lSettings, &cSettings::Get());
     EXPECT_EQ(lSettings.mFilePath, lPath);
     ExpectValues(lSettings, {false, "", "10.0.0.7", "", ""});
     // Later calls do not read the file again.
-    WriteWhole(lPath, SettingsElementFile("RecentDeviceIP=\"10.0.0.8\""));
+    WriteTestFile(lPath, SettingsElementFile("RecentDeviceIP=\"10.0.0.8\""));
     EXPECT_EQ(cSettings::Get().mRecentDeviceIP, "10.0.0.7");
 }
 } // namespace

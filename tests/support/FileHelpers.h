@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+// Plain file access for checking what the code under test left on disk, built on the
+// system's calls alone so it shares nothing with that code.
+
+void WriteTestFile(const std::string& zPath, const std::string& zContent);
+// The whole file; empty when it cannot be read.
+std::string ReadTestFile(const std::string& zPath);
+// True for anything at the path, a dangling link included.
+bool PathExists(const std::string& zPath);
+// The names in a folder without "." and "..", sorted; empty when it cannot be read.
+std::vector<std::string> ListFolder(const std::string& zPath);

@@ -1,0 +1,8 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+// A blocking TCP connection to zAddress (dotted IPv4) and zPort; the socket, or -1. When
+// connect itself fails, zrError gets the system's text for it.
+int ConnectTcp(const std::string& zAddress, uint16_t zPort, std::string& zrError);
