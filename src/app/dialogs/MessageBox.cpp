@@ -17,7 +17,8 @@ void ShowLabelsAsPlainText(QMessageBox& zrBox)
 
 int MessageBox(const std::string& zMessage, const std::string& zInformativeText, int zButtonSet)
 {
-    QMessageBox lBox;
+    // Over the window the user is working in, not wherever the screen's middle is.
+    QMessageBox lBox(QApplication::activeWindow());
     lBox.setObjectName(QStringLiteral("MessageBox"));
     lBox.setWindowTitle(QApplication::applicationDisplayName());
     lBox.setTextFormat(Qt::PlainText);

@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <fcntl.h>
 #include <ftw.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -132,11 +133,33 @@ bool CreateLocalFolder(const std::string& zPath)
     return mkdir(zPath.c_str(), 0777) == 0;
 }
 
+namespace
+{
+// The file-system form is the UTF-8 bytes themselves; it must fit the 1024-byte buffer.
+bool FitsLocalPathBuffer(const std::string& zPath)
+{
+    return !zPath.empty() && zPath.size() < LOCAL_PATH_BUFFER_SIZE &&
+           zPath.find('\0') == std::string::npos;
+}
+} // namespace
+
 FILE* OpenLocalFile(const std::string& zPath, const char* zpMode)
 {
-    // The file-system form is the UTF-8 bytes themselves; it must fit the 1024-byte buffer.
-    if (zPath.empty() || zPath.size() >= LOCAL_PATH_BUFFER_SIZE ||
-        zPath.find('\0') != std::string::npos)
+    if (!FitsLocalPathBuffer(zPath))
         return nullptr;
     return std::fopen(zPath.c_str(), zpMode);
+}
+
+FILE* CreateNewLocalFile(const std::string& zPath)
+{
+    if (!FitsLocalPathBuffer(zPath))
+        return nullptr;
+    // With O_EXCL a link at the path counts as taken and is never followed.
+    const int lFd = open(zPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (lFd < 0)
+        return nullptr;
+    FILE* lpFile = fdopen(lFd, "wb");
+    if (lpFile == nullptr)
+        close(lFd);
+    return lpFile;
 }

@@ -37,3 +37,6 @@ bool DeleteLocalPath(const std::string& zPath);
 // True when a folder stands at the path afterwards; parents are not created.
 bool CreateLocalFolder(const std::string& zPath);
 FILE* OpenLocalFile(const std::string& zPath, const char* zpMode);
+// Opens a new file for writing ("wb") only when nothing, not even a link, stands at the path;
+// null otherwise, with errno EEXIST when something does.
+FILE* CreateNewLocalFile(const std::string& zPath);

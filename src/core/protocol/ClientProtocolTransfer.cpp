@@ -6,6 +6,7 @@
 #include "local/TextFormat.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <new>
 
 namespace
@@ -41,6 +42,25 @@ long FindFileSize(FILE* zpFile)
     return lSize;
 }
 
+const int TRANSFER_TEMP_NAME_TRIES = 100;
+
+// A new temporary file beside the target: "TARGET.tmp", or "TARGET.1.tmp" and so on when
+// that name is taken, so a file of the user's that happens to have the name is never emptied.
+FILE* CreateDownloadTempFile(const std::string& zTarget, std::string& zrTempPath)
+{
+    for (int lTry = 0; lTry < TRANSFER_TEMP_NAME_TRIES; ++lTry)
+    {
+        zrTempPath = lTry == 0 ? zTarget + ".tmp" : StringFormat("%s.%d.tmp", zTarget.c_str(), lTry);
+        errno = 0;
+        if (FILE* lpFile = CreateNewLocalFile(zrTempPath))
+            return lpFile;
+        if (errno != EEXIST)
+            break;
+    }
+    zrTempPath.clear();
+    return nullptr;
+}
+
 float ClampProgress(float zProgress)
 {
     return std::min(1.0f, std::max(0.0f, zProgress));
@@ -70,15 +90,11 @@ std::string cClientProtocol::DownloadFile(const std::string& zLocalPath,
         return lRefusal;
 
     mLocalFilePath = zLocalPath;
-    mTempFilePath = zLocalPath + ".tmp";
     mFileName = zFileName;
-    // Created (or emptied) before anything is sent.
-    mpFile = OpenLocalFile(mTempFilePath, "wb");
+    // Created before anything is sent.
+    mpFile = CreateDownloadTempFile(zLocalPath, mTempFilePath);
     if (mpFile == nullptr)
-    {
-        mTempFilePath.clear();
         return TRANSFER_OPEN_TEXT;
-    }
     StartCommand(FTS_SEND_DOWNLOAD,
                  StringFormat("<cmd download>Name = \"%s\"</cmd>", lDevicePath.c_str()));
     return "";

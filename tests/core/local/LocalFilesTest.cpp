@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <set>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -115,6 +116,26 @@ TEST_F(LocalFilesTest, RenameReplacesExistingTarget)
     EXPECT_EQ(ReadTestFile(mRoot + "/target"), "new content");
     EXPECT_FALSE(PathExists(mRoot + "/old"));
     EXPECT_FALSE(RenameLocalFile(mRoot + "/old", mRoot + "/target"));
+}
+
+TEST_F(LocalFilesTest, CreateNewTakesOnlyAFreeName)
+{
+    WriteTestFile(mRoot + "/taken", "keep");
+    ASSERT_EQ(symlink((mRoot + "/nowhere").c_str(), (mRoot + "/dangling").c_str()), 0);
+    for (const char* lpName : {"/taken", "/dangling"})
+    {
+        errno = 0;
+        EXPECT_EQ(CreateNewLocalFile(mRoot + lpName), nullptr) << lpName;
+        EXPECT_EQ(errno, EEXIST) << lpName;
+    }
+    EXPECT_EQ(ReadTestFile(mRoot + "/taken"), "keep");
+    EXPECT_FALSE(PathExists(mRoot + "/nowhere"));
+
+    FILE* lpFile = CreateNewLocalFile(mRoot + "/fresh");
+    ASSERT_NE(lpFile, nullptr);
+    fputs("new", lpFile);
+    fclose(lpFile);
+    EXPECT_EQ(ReadTestFile(mRoot + "/fresh"), "new");
 }
 
 TEST_F(LocalFilesTest, OpenRefusesPathsThatDoNotFitOrHoldNul)

@@ -102,6 +102,26 @@ TEST_F(ProtocolDownload, EndingTheSessionMidwayKeepsTheOldFileAndRemovesTheTempo
 
 // A zero length means no such file: nothing is made, the old file stays, and bytes that
 // follow it are written nowhere.
+// A file of the user's that carries the temporary name is neither emptied nor replaced, and a
+// link planted there is not followed.
+TEST_F(ProtocolDownload, TakenTemporaryNamesAreLeftAlone)
+{
+    const std::string lOutside = MakeScratchFolder("outside") + "/precious";
+    WriteTestFile(lOutside, "precious");
+    WriteTestFile(mTarget + ".tmp", "user file");
+    ASSERT_EQ(symlink(lOutside.c_str(), (mTarget + ".1.tmp").c_str()), 0);
+
+    Start();
+    EXPECT_EQ(mClient.mTempFilePath, mTarget + ".2.tmp");
+    mClient.Feed(MakeDownloadBody(TEN_BYTES));
+    EXPECT_EQ(mClient.mState, cClient::FTS_IDLE);
+    EXPECT_EQ(ReadTestFile(mTarget), TEN_BYTES);
+    EXPECT_EQ(ReadTestFile(mTarget + ".tmp"), "user file");
+    EXPECT_EQ(ReadTestFile(lOutside), "precious");
+    EXPECT_EQ(ListFolder(mFolder),
+              (std::vector<std::string>{"take.wav", "take.wav.1.tmp", "take.wav.tmp"}));
+}
+
 TEST_F(ProtocolDownload, ZeroLengthEndsWithoutAFile)
 {
     for (const std::string lAfter : {"", "stray bytes"})
