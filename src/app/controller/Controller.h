@@ -80,6 +80,49 @@ public:
     void OnTableViewDoubleClick(int zRow);
     void OpenSelectedFolder();
 
+    // Download (ControllerDownload.cpp).
+    void OnDownloadButton();
+    std::string DownloadFiles(const std::string& zDestination,
+                              const cDeviceDirList& zrDeviceFileList);
+    bool DownloadFilesRecurse(const std::string& zDestination,
+                              const cDeviceDirList& zrDeviceFileList, std::string& zrErrorStr,
+                              cModalSession* zpSession, uint32_t zTotalFileSize,
+                              uint32_t& zrNumBytesCopied, bool& zrOverwriteAll);
+    bool GetDirRecurseInfo(const std::string& zPath, int32_t& zrFileSize, int32_t& zrNumFiles);
+    // The selected rows worth downloading, as a list of the current folder.
+    cDeviceDirList GetSelectedDownloadList() const;
+    // Why a device entry name cannot be used as a local name in the destination folder;
+    // "" when it can.
+    static std::string GetLocalNameRefusal(const std::string& zName);
+
+    // Upload (ControllerUpload.cpp).
+    void OnUploadButton();
+    std::string UploadFiles(const std::vector<std::string>& zrFiles,
+                            const std::string& zrDevicePath);
+
+    // Delete and create folder (ControllerEdit.cpp).
+    void OnDeleteButton();
+    void OnCreateFolderButton();
+
+    // Drag and drop (ControllerDragDrop.cpp).
+    // Lets the table take dropped files and give its rows to other programs.
+    void RegisterForDraggedTypes();
+    bool validateDrop(const QMimeData* zpData);
+    bool acceptDrop(const QMimeData* zpData);
+    // The rows' promise (owned by the drag), or null when nothing is worth dragging.
+    QMimeData* writeRowsWithIndexes(const std::vector<int>& zrRows);
+    // Downloads the selection into the folder; the local paths of the entries that arrived.
+    std::vector<std::string> namesOfPromisedFilesDroppedAtDestination(
+        const std::string& zDestination);
+    // Folders the dragged rows were downloaded into, until the next drag or the end.
+    struct sDragStaging
+    {
+        ~sDragStaging();
+        void RemoveAll();
+        std::vector<std::string> mFolders;
+    };
+    sDragStaging mDragStaging;
+
     // Socket reports.
     void OnConnectionOpened(cTcpSocket* zpSocket, const std::string& zHost, uint16_t zPort) override;
     void OnDataReceived(cTcpSocket* zpSocket, const uint8_t* zpData, int32_t zLength) override;

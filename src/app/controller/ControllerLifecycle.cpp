@@ -38,6 +38,11 @@ void Controller::ConnectControls()
 {
     connect(mpUi->mpConnectButton, &QPushButton::clicked, this, [this] { OnConnectButton(); });
     connect(mpUi->mpBackButton, &QPushButton::clicked, this, [this] { OnBackButton(); });
+    connect(mpUi->mpDownloadButton, &QPushButton::clicked, this, [this] { OnDownloadButton(); });
+    connect(mpUi->mpUploadButton, &QPushButton::clicked, this, [this] { OnUploadButton(); });
+    connect(mpUi->mpDeleteButton, &QPushButton::clicked, this, [this] { OnDeleteButton(); });
+    connect(mpUi->mpCreateFolderButton, &QPushButton::clicked, this,
+            [this] { OnCreateFolderButton(); });
     connect(mpUi->tableView, &QTableView::doubleClicked, this,
             [this](const QModelIndex& zrIndex) { OnTableViewDoubleClick(zrIndex.row()); });
     connect(mpUi->tableView->selectionModel(), &QItemSelectionModel::selectionChanged, this,
@@ -68,6 +73,7 @@ void Controller::applicationDidFinishLaunching()
     mClientSockets.clear();
     progressDlg = new ProgressController(this);
     mpSocket = std::make_unique<cSocketClientProtocol>(*this);
+    RegisterForDraggedTypes();
     mpUi->tableView->verticalHeader()->setDefaultSectionSize(TABLE_ROW_HEIGHT);
     mPortNumber = DEVICE_PORT;
     discover = Discover::initWithType(DISCOVER_TYPE_DESKTOP, DESKTOP_DISCOVERY_PORT);

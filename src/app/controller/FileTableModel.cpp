@@ -1,5 +1,15 @@
 #include "controller/FileTableModel.h"
 
+#include <QMimeData>
+#include <QStringList>
+
+#include <algorithm>
+
+namespace
+{
+const char* const TABLE_DRAG_TYPE = "text/uri-list";
+} // namespace
+
 cFileTableModel::cFileTableModel(std::vector<sTableRow>& zrRows, QObject* zpParent)
     : QAbstractTableModel(zpParent), mrRows(zrRows)
 {
@@ -48,4 +58,62 @@ void cFileTableModel::Reload()
 {
     beginResetModel();
     endResetModel();
+}
+
+Qt::ItemFlags cFileTableModel::flags(const QModelIndex& zrIndex) const
+{
+    // The empty part of the table takes drops as well as the rows.
+    if (!zrIndex.isValid())
+        return Qt::ItemIsDropEnabled;
+    return QAbstractTableModel::flags(zrIndex) | Qt::ItemIsDragEnabled | Qt::ItemIsDropEnabled;
+}
+
+Qt::DropActions cFileTableModel::supportedDropActions() const
+{
+    return Qt::CopyAction;
+}
+
+Qt::DropActions cFileTableModel::supportedDragActions() const
+{
+    return Qt::CopyAction;
+}
+
+QStringList cFileTableModel::mimeTypes() const
+{
+    return {QString::fromLatin1(TABLE_DRAG_TYPE)};
+}
+
+QMimeData* cFileTableModel::mimeData(const QModelIndexList& zrIndexes) const
+{
+    if (!mHooks.mWriteRows)
+        return nullptr;
+    // One index per cell comes in: each row once, top to bottom.
+    std::vector<int> lRows;
+    for (const QModelIndex& lIndex : zrIndexes)
+        if (lIndex.isValid() && lIndex.row() < static_cast<int>(mrRows.size()))
+            lRows.push_back(lIndex.row());
+    std::sort(lRows.begin(), lRows.end());
+    lRows.erase(std::unique(lRows.begin(), lRows.end()), lRows.end());
+    return mHooks.mWriteRows(lRows);
+}
+
+bool cFileTableModel::canDropMimeData(const QMimeData* zpData, Qt::DropAction zAction, int,
+                                      int, const QModelIndex&) const
+{
+    if (zpData == nullptr || !mHooks.mValidateDrop)
+        return false;
+    return mHooks.mValidateDrop(zpData) && zAction == Qt::CopyAction;
+}
+
+bool cFileTableModel::dropMimeData(const QMimeData* zpData, Qt::DropAction zAction, int, int,
+                                   const QModelIndex&)
+{
+    if (zpData == nullptr || zAction != Qt::CopyAction || !mHooks.mAcceptDrop)
+        return false;
+    return mHooks.mAcceptDrop(zpData);
+}
+
+void cFileTableModel::SetDragDropHooks(sTableDragDropHooks zHooks)
+{
+    mHooks = std::move(zHooks);
 }

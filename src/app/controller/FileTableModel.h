@@ -7,6 +7,19 @@
 #include <functional>
 #include <vector>
 
+class QMimeData;
+
+// Where the table's drags and drops are decided; the model only passes them on.
+struct sTableDragDropHooks
+{
+    // May the data be dropped on the table?
+    std::function<bool(const QMimeData*)> mValidateDrop;
+    // Performs a drop; true when it was taken.
+    std::function<bool(const QMimeData*)> mAcceptDrop;
+    // What a drag of the rows carries (owned by the drag); null starts no drag.
+    std::function<QMimeData*(const std::vector<int>&)> mWriteRows;
+};
+
 // The folder table's data source: shows the controller's rows, sorts them when the user
 // clicks a header, and tells the controller once a sort is done.
 class cFileTableModel : public QAbstractTableModel
@@ -23,6 +36,18 @@ public:
                         int zRole = Qt::DisplayRole) const override;
     void sort(int zColumn, Qt::SortOrder zOrder = Qt::AscendingOrder) override;
 
+    // Drag and drop: copies only, dropped data as a list of URLs.
+    Qt::ItemFlags flags(const QModelIndex& zrIndex) const override;
+    Qt::DropActions supportedDropActions() const override;
+    Qt::DropActions supportedDragActions() const override;
+    QStringList mimeTypes() const override;
+    QMimeData* mimeData(const QModelIndexList& zrIndexes) const override;
+    bool canDropMimeData(const QMimeData* zpData, Qt::DropAction zAction, int zRow, int zColumn,
+                         const QModelIndex& zrParent) const override;
+    bool dropMimeData(const QMimeData* zpData, Qt::DropAction zAction, int zRow, int zColumn,
+                      const QModelIndex& zrParent) override;
+    void SetDragDropHooks(sTableDragDropHooks zHooks);
+
     // The rows changed as a whole: every view forgets its rows and asks again.
     void Reload();
 
@@ -31,4 +56,5 @@ signals:
 
 private:
     std::vector<sTableRow>& mrRows;
+    sTableDragDropHooks mHooks;
 };

@@ -44,7 +44,9 @@ bool cUploadFile::PrepareForUpload()
         return true;
     }
     mSendPath = mSourcePath;
-    SetUploadName(mSendPath, lExtension);
+    // A name whose only dot leads it (".hidden") has no extension to add again.
+    const bool lHasExtension = GetFileNameNoExtension(mSourcePath) != GetLastPathComponent(mSourcePath);
+    SetUploadName(mSendPath, lHasExtension ? lExtension : "");
     mFileSize = GetLocalFileSize(mSendPath);
     return true;
 }

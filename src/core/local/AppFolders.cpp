@@ -68,14 +68,6 @@ std::string FindDocumentsFolder()
     return lFolder;
 }
 
-// A folder only this user can enter: ours, a real folder (not a link), mode 0700.
-bool IsPrivateFolder(const std::string& zPath)
-{
-    struct stat lInfo;
-    return lstat(zPath.c_str(), &lInfo) == 0 && S_ISDIR(lInfo.st_mode) &&
-           lInfo.st_uid == geteuid() && (lInfo.st_mode & 077) == 0;
-}
-
 bool MakePrivateFolder(const std::string& zPath)
 {
     if (mkdir(zPath.c_str(), 0700) != 0 && errno != EEXIST)

@@ -107,6 +107,19 @@ bool IsLocalFolder(const std::string& zPath)
     return (lInfo.st_mode & 040000) != 0;
 }
 
+bool LocalPathExists(const std::string& zPath)
+{
+    struct stat lInfo;
+    return zPath.find('\0') == std::string::npos && lstat(zPath.c_str(), &lInfo) == 0;
+}
+
+bool IsPrivateFolder(const std::string& zPath)
+{
+    struct stat lInfo;
+    return zPath.find('\0') == std::string::npos && lstat(zPath.c_str(), &lInfo) == 0 &&
+           S_ISDIR(lInfo.st_mode) && lInfo.st_uid == geteuid() && (lInfo.st_mode & 077) == 0;
+}
+
 bool DeleteLocalPath(const std::string& zPath)
 {
     if (zPath.size() < DELETE_MIN_PATH_LENGTH || zPath.find('\0') != std::string::npos)

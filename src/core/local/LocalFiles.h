@@ -32,6 +32,10 @@ bool RenameLocalFile(const std::string& zOldPath, const std::string& zNewPath);
 // Low 32 bits of the size, links followed; 0 when the path cannot be examined.
 uint32_t GetLocalFileSize(const std::string& zPath);
 bool IsLocalFolder(const std::string& zPath);
+// Anything at all stands at the path, a link to nothing included (links are not followed).
+bool LocalPathExists(const std::string& zPath);
+// A real folder (not a link) of this user's that no one else may enter (no group or other bits).
+bool IsPrivateFolder(const std::string& zPath);
 // Refuses paths shorter than 9 bytes; removes a file or a whole folder tree.
 bool DeleteLocalPath(const std::string& zPath);
 // True when a folder stands at the path afterwards; parents are not created.

@@ -29,6 +29,8 @@ TEST(UploadName, NamesAreAsciiCutAfterTransliterationAndKeepTheExtension)
     const std::vector<sCase> lCases = {
         {"notes.txt", CONTENT_TEXT, "notes.txt"},
         {"README", CONTENT_TEXT, "README."},
+        {".hidden", CONTENT_TEXT, ".hidden."},
+        {".profile.txt", CONTENT_TEXT, ".profile.txt"},
         {"Mix.TXT", CONTENT_TEXT, "Mix.TXT"},
         {"Take.AIF", CONTENT_AIFF, "Take.wav"},
         {"LOUD.WaV", CONTENT_WAV, "LOUD.wav"},

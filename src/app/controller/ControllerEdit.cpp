@@ -1,0 +1,200 @@
+#include "controller/Controller.h"
+
+#include "dialogs/CreateFolderController.h"
+#include "dialogs/MessageBox.h"
+#include "dialogs/ProgressController.h"
+#include "local/LocalPaths.h"
+#include "local/TextFormat.h"
+#include "local/Unicode.h"
+#include "toolkit/ModalSession.h"
+#include "ui_MainWindow.h"
+
+#include <optional>
+
+namespace
+{
+using cDeviceFileInfo = cClientProtocol::cDeviceFileInfo;
+using cDeviceDirList = cClientProtocol::cDeviceDirList;
+
+// The device keeps new folder names this short.
+const int EDIT_FOLDER_NAME_LENGTH = 24;
+const char* const EDIT_DOT_NAME_TEXT = " - is not a valid folder name";
+const char* const EDIT_SLASH_TEXT = " - a folder name cannot hold '/'";
+const char* const EDIT_UNSENDABLE_TEXT = " - name holds a character that cannot be sent";
+
+std::string MakeEntryPath(std::string zFolder, const std::string& zName)
+{
+    AddPathSeparator(zFolder);
+    return zFolder + zName;
+}
+
+std::string MakeDeleteQuestion(int zCount, bool zOneFolder, const std::string& zDevice,
+                               const std::string& zFolder)
+{
+    if (zCount == 1 && zOneFolder)
+        return StringFormat("Are you sure you want to delete this folder from '%s:/%s'?  "
+                            "This operation cannot be undone.",
+                            zDevice.c_str(), zFolder.c_str());
+    if (zCount == 1)
+        return StringFormat("Are you sure you want to delete this file from '%s:/%s'?  "
+                            "This operation cannot be undone.",
+                            zDevice.c_str(), zFolder.c_str());
+    return StringFormat("Are you sure you want to delete %d files from '%s:/%s'?  "
+                        "This operation cannot be undone.",
+                        zCount, zDevice.c_str(), zFolder.c_str());
+}
+
+// Sends one del command per path and waits for each; a path left out (a row without an
+// entry) still counts. Answers the client's failure text, or "".
+std::string DeleteEntries(Controller& zrController,
+                          const std::vector<std::optional<std::string>>& zrPaths)
+{
+    std::unique_ptr<cModalSession> lpSession = zrController.InitProgressDialogue("Deleting files");
+    std::string lError;
+    const int lCount = static_cast<int>(zrPaths.size());
+    for (int lIndex = 0; lIndex < lCount; ++lIndex)
+    {
+        if (!zrPaths[static_cast<size_t>(lIndex)])
+            continue;
+        zrController.mpSocket->Delete(*zrPaths[static_cast<size_t>(lIndex)]);
+        int lReply = REPLY_WAITING;
+        do
+        {
+            const float lFraction =
+                (zrController.mpSocket->GetProgress() + static_cast<float>(lIndex)) /
+                static_cast<float>(lCount);
+            zrController.progressDlg->SetProgress(StringFormat("File %d of %d", lIndex + 1, lCount),
+                                                  lFraction);
+            lReply = zrController.CheckForReply(lpSession.get());
+        } while (lReply == REPLY_WAITING);
+        if (lReply == REPLY_FAILED)
+        {
+            lError = zrController.mpSocket->mLastError;
+            break;
+        }
+    }
+    zrController.EndProgressDialogue(lpSession);
+    return lError;
+}
+
+// Empty when the name may be sent as a new folder; otherwise why it may not. Commands carry
+// names unescaped, and a folder name must stay one folder inside the current one.
+std::string CheckNewFolderName(const std::string& zName)
+{
+    if (zName == "." || zName == "..")
+        return zName + EDIT_DOT_NAME_TEXT;
+    if (zName.find('/') != std::string::npos)
+        return zName + EDIT_SLASH_TEXT;
+    if (!cClientProtocol::IsSendablePath(zName))
+        return zName + EDIT_UNSENDABLE_TEXT;
+    return "";
+}
+
+bool HasEntryNamed(const cDeviceDirList& zrList, const std::string& zName)
+{
+    for (const cDeviceFileInfo& lrEntry : zrList.mFile)
+        if (EqualsNoCase(lrEntry.mName, zName))
+            return true;
+    return false;
+}
+
+// The name typed in the folder-name dialog, "" when cancelled.
+std::string AskNewFolderName(QWidget& zrParent)
+{
+    CreateFolderController lDialog(&zrParent);
+    lDialog.exec();
+    const std::string lName = lDialog.GetFolderName();
+    // The dialog's loop is over; its window goes and the main window takes the keyboard back.
+    lDialog.hide();
+    zrParent.activateWindow();
+    return lName;
+}
+
+std::string MakeDeviceFolder(Controller& zrController, const std::string& zPath)
+{
+    std::unique_ptr<cModalSession> lpSession = zrController.InitProgressDialogue("Creating Folder");
+    zrController.mpSocket->MakeDirectory(zPath);
+    int lReply = REPLY_WAITING;
+    while (lReply == REPLY_WAITING)
+        lReply = zrController.CheckForReply(lpSession.get());
+    std::string lError;
+    if (lReply == REPLY_FAILED)
+        lError = zrController.mpSocket->mLastError;
+    zrController.EndProgressDialogue(lpSession);
+    return lError;
+}
+} // namespace
+
+void Controller::OnDeleteButton()
+{
+    if (!IsConnected())
+        return;
+    const std::vector<int> lRows = GetSelectedRows();
+    const int lCount = static_cast<int>(lRows.size());
+    if (lCount <= 0)
+    {
+        MessageBox("No files selected", "Please select the files you wish to delete", MESSAGE_OK);
+        return;
+    }
+    const std::string lFolder = mCurrentDirList.mDir;
+    // Paths are taken now: a connection lost during a wait drops the rows.
+    std::vector<std::optional<std::string>> lPaths;
+    for (const int lRow : lRows)
+    {
+        const cDeviceFileInfo* lpEntry = mTableEntries[static_cast<size_t>(lRow)].mFileInfo.mpFileInfo;
+        lPaths.push_back(lpEntry != nullptr ? std::optional(MakeEntryPath(lFolder, lpEntry->mName))
+                                            : std::nullopt);
+    }
+    const cDeviceFileInfo* lpFirst = mTableEntries[static_cast<size_t>(lRows.front())].mFileInfo.mpFileInfo;
+    const std::string lQuestion =
+        MakeDeleteQuestion(lCount, lpFirst != nullptr && lpFirst->mIsDir, mDeviceName, lFolder);
+    if (MessageBox("Delete files", lQuestion, MESSAGE_OK_CANCEL) == 0)
+        return;
+    // Socket reports go on while the box is up: the connection may have gone meanwhile.
+    if (!IsConnected())
+        return;
+    const std::string lError = DeleteEntries(*this, lPaths);
+    if (lError.empty())
+    {
+        mpUi->tableView->clearSelection();
+        SetCurrentDirectory(lFolder);
+    }
+    else
+        MessageBox("Delete failed", lError, MESSAGE_OK);
+}
+
+void Controller::OnCreateFolderButton()
+{
+    if (!IsConnected())
+        return;
+    std::string lError;
+    const std::string lTyped = AskNewFolderName(*this);
+    // Socket reports go on while the dialog is up: the connection may have gone meanwhile.
+    if (lTyped.empty() || !IsConnected())
+        return;
+    std::string lName;
+    ToAsciiFileName(lTyped, lName);
+    TruncateString(lName, EDIT_FOLDER_NAME_LENGTH);
+    const std::string lFolder = mCurrentDirList.mDir;
+    const std::string lPath = MakeEntryPath(lFolder, lName);
+    // Nothing of the typed name survived the ASCII form: nothing to make, nothing to say.
+    if (!lName.empty())
+    {
+        lError = CheckNewFolderName(lName);
+        if (lError.empty() && HasEntryNamed(mCurrentDirList, lName))
+            MessageBox("File already exists",
+                       StringFormat("A file or folder called '%s' already exists.  "
+                                    "Please try another name.",
+                                    lPath.c_str()),
+                       MESSAGE_OK);
+        else if (lError.empty())
+            lError = MakeDeviceFolder(*this, lPath);
+    }
+    if (lError.empty())
+    {
+        mpUi->tableView->clearSelection();
+        SetCurrentDirectory(lFolder);
+    }
+    else
+        MessageBox("Create Folder Failed", lError, MESSAGE_OK);
+}

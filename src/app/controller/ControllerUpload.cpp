@@ -1,0 +1,427 @@
+#include "controller/Controller.h"
+
+#include "audio/UploadFile.h"
+#include "dialogs/CopyFolderController.h"
+#include "dialogs/MessageBox.h"
+#include "dialogs/ProgressController.h"
+#include "local/LocalFiles.h"
+#include "local/LocalPaths.h"
+#include "local/TextFormat.h"
+#include "local/Unicode.h"
+#include "settings/Settings.h"
+#include "toolkit/ModalSession.h"
+#include "toolkit/OpenPanel.h"
+#include "toolkit/WindowPlacement.h"
+
+#include <QDir>
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+
+namespace
+{
+using cDeviceFileInfo = cClientProtocol::cDeviceFileInfo;
+using cDeviceDirList = cClientProtocol::cDeviceDirList;
+
+const size_t UPLOAD_LOOKUP_LENGTH = 24;
+// Where the base length starts; local paths this long cannot be opened anyway.
+const size_t UPLOAD_FIRST_BASE_LENGTH = 1024;
+// Refused files named in one message; the others are only counted.
+const size_t UPLOAD_MAX_NAMED_FILES = 20;
+const char* const UPLOAD_CLOSED_TEXT = "Connection has been closed";
+const char* const UPLOAD_READ_ONLY_TEXT = "This folder is read only.";
+const char* const UPLOAD_UNSENDABLE_TEXT = " - name holds a character that cannot be sent";
+const char* const UPLOAD_NOT_STORED_TEXT = " - not found on the device after the upload";
+
+// What the first pass decided to send.
+struct sUploadJob
+{
+    size_t mBaseLength = 0;
+    std::vector<std::string> mFiles;
+    uint64_t mTotalSize = 0;
+    bool mOverwriteAllFolders = false;
+    bool mOverwriteAllFiles = false;
+};
+
+// A file the device has been sent, to be found in its folder afterwards.
+struct sSentFile
+{
+    std::string mRelativePath;
+    std::string mDeviceFolder;
+    std::string mName;
+    uint32_t mSize;
+};
+
+// The second pass: one file on the wire at a time, under the progress dialog.
+struct sSendState
+{
+    sSendState(Controller& zrController, cModalSession* zpSession, const std::string& zrDevicePath,
+               const sUploadJob& zrJob)
+        : mrController(zrController), mpSession(zpSession), mrDevicePath(zrDevicePath), mrJob(zrJob)
+    {
+    }
+
+    Controller& mrController;
+    cModalSession* mpSession;
+    const std::string& mrDevicePath;
+    const sUploadJob& mrJob;
+    uint64_t mBytesSent = 0;
+    bool mCancelled = false;
+    std::vector<std::string> mRefusals;
+    std::vector<sSentFile> mSentFiles;
+};
+
+std::string LowerAscii(std::string zText)
+{
+    for (char& lChar : zText)
+        if (lChar >= 'A' && lChar <= 'Z')
+            lChar = static_cast<char>(lChar - 'A' + 'a');
+    return zText;
+}
+
+std::string GetHomeFolder()
+{
+    return QDir::homePath().toStdString();
+}
+
+// Leading characters cut off every item to get its path relative to the upload.
+size_t GetBaseLength(const std::vector<std::string>& zrItems)
+{
+    size_t lBase = UPLOAD_FIRST_BASE_LENGTH;
+    for (const std::string& lItem : zrItems)
+    {
+        std::string lParent = lItem;
+        if (IsLocalFolder(lItem))
+            RemoveLastPathComponent(lParent);
+        else
+            lParent = GetParentFolder(lItem);
+        const size_t lLength = (lParent == "/" || lParent == "\\") ? 1 : lParent.size() + 1;
+        lBase = std::min(lBase, lLength);
+    }
+    return lBase;
+}
+
+std::string GetRelativePath(const std::string& zPath, size_t zBaseLength)
+{
+    return zPath.substr(std::min(zBaseLength, zPath.size()));
+}
+
+// The file's path below the target folder as the device gets it: folders made ASCII, then
+// the pipeline's name for the file.
+std::string MakeDeviceName(const std::string& zRelativePath, const std::string& zUploadName)
+{
+    std::string lName;
+    ToAsciiFileName(GetParentFolder(zRelativePath), lName);
+    AddPathSeparator(lName);
+    return lName + zUploadName;
+}
+
+// The name the pipeline will give the file, worked out without converting it.
+std::string GetExpectedUploadName(const std::string& zPath)
+{
+    cUploadFile lFile(zPath);
+    const std::string lExtension = GetFileExtension(zPath);
+    lFile.SetUploadName(zPath,
+                        cUploadFile::IsAudioExtension(LowerAscii(lExtension)) ? "wav" : lExtension);
+    return lFile.mUploadName;
+}
+
+std::string JoinDevicePath(const std::string& zFolder, const std::string& zSubFolder)
+{
+    if (zSubFolder.empty())
+        return zFolder;
+    std::string lPath = zFolder;
+    AddPathSeparator(lPath);
+    return lPath + zSubFolder;
+}
+
+// The listed entry an item would replace: the one named as the item is looked up, or as the
+// item will be called on the device (an audio file arrives as .wav, a long name cut, a name
+// without extension with a final dot). Without the second name such an entry would be
+// replaced without a question.
+const cDeviceFileInfo* FindListedEntry(const cDeviceDirList& zrListing, const std::string& zItem,
+                                       const std::string& zRelativePath, bool zIsFolder)
+{
+    std::string lAscii;
+    ToAsciiFileName(zRelativePath, lAscii);
+    const std::string lLookup = lAscii.substr(0, UPLOAD_LOOKUP_LENGTH);
+    const std::string lDeviceName =
+        zIsFolder ? lAscii : MakeDeviceName(zRelativePath, GetExpectedUploadName(zItem));
+    for (const cDeviceFileInfo& lEntry : zrListing.mFile)
+        if (EqualsNoCase(lEntry.mName, lLookup) || EqualsNoCase(lEntry.mName, lDeviceName))
+            return &lEntry;
+    return nullptr;
+}
+
+int32_t AskOverwrite(Controller& zrController, bool zFolder, const std::string& zName)
+{
+    CopyFolderController lPrompt(&zrController);
+    lPrompt.setText(zFolder, zName);
+    CentreWindowOver(lPrompt, zrController);
+    lPrompt.exec();
+    const int32_t lAnswer = lPrompt.GetResult();
+    lPrompt.close();
+    return lAnswer;
+}
+
+void AddFile(const std::string& zPath, sUploadJob& zrJob)
+{
+    zrJob.mFiles.push_back(zPath);
+    zrJob.mTotalSize += GetLocalFileSize(zPath);
+}
+
+// Depth-first, in the folder reader's order; empty folders add nothing.
+void WalkFolder(const std::string& zFolder, sUploadJob& zrJob)
+{
+    cDirectory lDirectory(zFolder);
+    if (!lDirectory.First())
+        return;
+    do
+    {
+        std::string lPath = zFolder;
+        AddPathSeparator(lPath);
+        lPath += lDirectory.GetName();
+        if (lDirectory.IsFolder())
+            WalkFolder(lPath, zrJob);
+        else
+            AddFile(lPath, zrJob);
+    } while (lDirectory.Next());
+}
+
+// The first pass: every question before any byte is sent. False when the user cancelled.
+bool AskAndCollect(Controller& zrController, const std::vector<std::string>& zrItems,
+                   sUploadJob& zrJob)
+{
+    for (const std::string& lItem : zrItems)
+    {
+        const std::string lRelative = GetRelativePath(lItem, zrJob.mBaseLength);
+        const bool lIsFolder = IsLocalFolder(lItem);
+        const cDeviceFileInfo* lpEntry =
+            FindListedEntry(zrController.mCurrentDirList, lItem, lRelative, lIsFolder);
+        if (lpEntry != nullptr)
+        {
+            // A file meeting a folder of its name, or the reverse, is passed over.
+            if (lpEntry->mIsDir != lIsFolder)
+                continue;
+            bool& lrOverwriteAll =
+                lIsFolder ? zrJob.mOverwriteAllFolders : zrJob.mOverwriteAllFiles;
+            if (!lrOverwriteAll)
+            {
+                const int32_t lAnswer = AskOverwrite(zrController, lIsFolder, lRelative);
+                if (lAnswer == CopyFolderController::COPY_CANCEL)
+                    return false;
+                if (lAnswer == CopyFolderController::COPY_NO)
+                    continue;
+                if (lAnswer == CopyFolderController::COPY_YES_TO_ALL)
+                    lrOverwriteAll = true;
+            }
+        }
+        if (lIsFolder)
+            WalkFolder(lItem, zrJob);
+        else
+            AddFile(lItem, zrJob);
+    }
+    return true;
+}
+
+std::string GetFailureText(const Controller& zrController)
+{
+    const std::string lText = zrController.GetLastError();
+    return lText.empty() ? UPLOAD_CLOSED_TEXT : lText;
+}
+
+void ShowSendProgress(sSendState& zrState, const std::string& zLabel, uint32_t zFileSize,
+                      float zFileFraction)
+{
+    const uint64_t lTotal = zrState.mrJob.mTotalSize;
+    const float lPosition =
+        (static_cast<float>(zFileSize) * zFileFraction + static_cast<float>(zrState.mBytesSent)) /
+        static_cast<float>(lTotal);
+    ProgressController& lrDialog = *zrState.mrController.progressDlg;
+    lrDialog.SetProgress(zLabel, lPosition);
+    const uint64_t lDone =
+        zrState.mBytesSent + static_cast<uint64_t>(static_cast<double>(zFileSize) * zFileFraction);
+    lrDialog.SetTransferProgress(std::min(lDone, lTotal), lTotal);
+}
+
+// Starts one prepared file and waits for it; a file that is not sent answers done.
+int SendFile(sSendState& zrState, const cUploadFile& zrFile, const std::string& zRelativePath)
+{
+    Controller& lrController = zrState.mrController;
+    const std::string lDeviceName = MakeDeviceName(zRelativePath, zrFile.mUploadName);
+    // Commands carry names unescaped: such a name never goes into one.
+    if (!cClientProtocol::IsSendablePath(lDeviceName))
+    {
+        zrState.mRefusals.push_back(zRelativePath + UPLOAD_UNSENDABLE_TEXT);
+        return REPLY_DONE;
+    }
+    const std::string lRefusal =
+        lrController.mpSocket->UploadFile(zrFile.mSendPath, zrState.mrDevicePath, lDeviceName);
+    if (!lRefusal.empty())
+    {
+        zrState.mRefusals.push_back(zRelativePath + " - " + lRefusal);
+        return REPLY_DONE;
+    }
+    int lReply = REPLY_WAITING;
+    while (lReply == REPLY_WAITING)
+    {
+        ShowSendProgress(zrState, lDeviceName, zrFile.mFileSize,
+                         lrController.mpSocket->GetProgress());
+        lReply = lrController.CheckForReply(zrState.mpSession);
+    }
+    if (lReply == REPLY_DONE)
+    {
+        std::string lSubFolder;
+        ToAsciiFileName(GetParentFolder(zRelativePath), lSubFolder);
+        zrState.mSentFiles.push_back({zRelativePath,
+                                      JoinDevicePath(zrState.mrDevicePath, lSubFolder),
+                                      zrFile.mUploadName, zrFile.mFileSize});
+    }
+    return lReply;
+}
+
+// The second pass. Answers the failure text; empty when every file had its turn or the user
+// cancelled.
+std::string SendFiles(sSendState& zrState)
+{
+    Controller& lrController = zrState.mrController;
+    for (const std::string& lPath : zrState.mrJob.mFiles)
+    {
+        if (IsLocalFolder(lPath))
+            continue;
+        const std::string lRelative = GetRelativePath(lPath, zrState.mrJob.mBaseLength);
+        cUploadFile lFile(lPath);
+        int lReply = REPLY_DONE;
+        if (!lFile.PrepareForUpload())
+            MessageBox("File convert failed", lFile.mErrorText, MESSAGE_OK);
+        else
+            lReply = SendFile(zrState, lFile, lRelative);
+        zrState.mBytesSent += lFile.mFileSize;
+        lFile.RemoveTempFile();
+        if (lReply == REPLY_FAILED)
+            return GetFailureText(lrController);
+        if (lReply == REPLY_CANCELLED)
+        {
+            // The protocol cannot stop a transfer: the connection is made again instead.
+            const std::string lFolder = lrController.mCurrentDirList.mDir;
+            lrController.DisconnectDevice();
+            lrController.ConnectDevice(lFolder);
+            zrState.mCancelled = true;
+            return "";
+        }
+    }
+    return "";
+}
+
+bool HoldsFile(const cDeviceDirList& zrListing, const sSentFile& zrFile)
+{
+    return std::any_of(zrListing.mFile.begin(), zrListing.mFile.end(),
+                       [&zrFile](const cDeviceFileInfo& zrEntry)
+                       {
+                           return !zrEntry.mIsDir && EqualsNoCase(zrEntry.mName, zrFile.mName) &&
+                                  static_cast<uint32_t>(zrEntry.mSize) == zrFile.mSize;
+                       });
+}
+
+// The device answers no upload: a refused one (a read-only or closed folder) or one cut off
+// by a lost connection would pass for sent. Its folder is listed again to find each file;
+// the device handles commands in order, so the listing comes after the uploads.
+std::string CheckSentFiles(sSendState& zrState)
+{
+    Controller& lrController = zrState.mrController;
+    std::vector<std::string> lFolders;
+    for (const sSentFile& lFile : zrState.mSentFiles)
+        if (std::find(lFolders.begin(), lFolders.end(), lFile.mDeviceFolder) == lFolders.end())
+            lFolders.push_back(lFile.mDeviceFolder);
+    for (const std::string& lFolder : lFolders)
+    {
+        if (lrController.progressDlg->GetCancelled())
+            break;
+        cDeviceDirList lListing;
+        if (!lrController.GetDirectoryContents(zrState.mpSession, lFolder, &lListing))
+        {
+            if (!lrController.IsConnected())
+                return GetFailureText(lrController);
+            continue;
+        }
+        for (const sSentFile& lFile : zrState.mSentFiles)
+            if (lFile.mDeviceFolder == lFolder && !HoldsFile(lListing, lFile))
+                zrState.mRefusals.push_back(lFile.mRelativePath + UPLOAD_NOT_STORED_TEXT);
+    }
+    return "";
+}
+
+// The failure first, then each file that was not sent, one a line.
+std::string MakeReport(const std::string& zFailure, const std::vector<std::string>& zrRefusals)
+{
+    std::vector<std::string> lLines;
+    if (!zFailure.empty())
+        lLines.push_back(zFailure);
+    const size_t lNamed = std::min(zrRefusals.size(), UPLOAD_MAX_NAMED_FILES);
+    lLines.insert(lLines.end(), zrRefusals.begin(),
+                  zrRefusals.begin() + static_cast<std::ptrdiff_t>(lNamed));
+    if (zrRefusals.size() > lNamed)
+        lLines.push_back(StringFormat("and %zu more", zrRefusals.size() - lNamed));
+    std::string lReport;
+    for (const std::string& lLine : lLines)
+        lReport += (lReport.empty() ? "" : "\n") + lLine;
+    return lReport;
+}
+
+// The listed folder says it takes no upload; the device would drop every file unseen.
+bool IsListedReadOnly(const Controller& zrController, const std::string& zrDevicePath)
+{
+    return zrDevicePath == zrController.mCurrentDirList.mDir &&
+           (zrController.mpSocket->mDirRights & cClientProtocol::RIGHTS_READ_ONLY) != 0;
+}
+} // namespace
+
+void Controller::OnUploadButton()
+{
+    if (!IsConnected())
+        return;
+    const std::string lFolder = mCurrentDirList.mDir;
+    cOpenPanel lPanel;
+    lPanel.SetAllowsMultipleSelection(true);
+    lPanel.SetCanChooseFiles(true);
+    lPanel.SetCanChooseDirectories(false);
+    lPanel.SetCanCreateDirectories(false);
+    lPanel.SetTitle(StringFormat("Upload files to '%s:/%s'", mDeviceName.c_str(), lFolder.c_str()));
+    cSettings& lrSettings = cSettings::Get();
+    const std::string lStart =
+        lrSettings.mRecentUploadPath.empty() ? GetHomeFolder() : lrSettings.mRecentUploadPath;
+    if (lPanel.RunModal(lStart, this) != cOpenPanel::OPEN_PANEL_OK)
+        return;
+    const std::vector<std::string> lItems = lPanel.GetFilenames();
+    if (lItems.empty())
+        return;
+    lrSettings.mRecentUploadPath = GetParentFolder(lItems.front());
+    const std::string lError = UploadFiles(lItems, lFolder);
+    if (!lError.empty())
+        MessageBox("Upload failed", lError, MESSAGE_OK);
+    SetCurrentDirectory(lFolder);
+}
+
+std::string Controller::UploadFiles(const std::vector<std::string>& zrFiles,
+                                    const std::string& zrDevicePath)
+{
+    if (!IsConnected())
+        return UPLOAD_CLOSED_TEXT;
+    if (IsListedReadOnly(*this, zrDevicePath))
+        return UPLOAD_READ_ONLY_TEXT;
+    sUploadJob lJob;
+    lJob.mBaseLength = GetBaseLength(zrFiles);
+    if (!AskAndCollect(*this, zrFiles, lJob))
+        return "";
+    if (zrFiles.empty() || lJob.mTotalSize == 0)
+        return "";
+
+    std::unique_ptr<cModalSession> lpSession = InitProgressDialogue("Uploading files");
+    sSendState lState(*this, lpSession.get(), zrDevicePath, lJob);
+    std::string lFailure = SendFiles(lState);
+    if (lFailure.empty() && !lState.mCancelled)
+        lFailure = CheckSentFiles(lState);
+    EndProgressDialogue(lpSession);
+    return lState.mCancelled ? "" : MakeReport(lFailure, lState.mRefusals);
+}

@@ -1,0 +1,470 @@
+#include "ControllerFixture.h"
+
+#include "ModalHelper.h"
+#include "dialogs/ProgressController.h"
+#include "settings/Settings.h"
+#include "support/FileHelpers.h"
+#include "support/TestHome.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QLabel>
+#include <QMessageBox>
+#include <QProgressBar>
+#include <QTest>
+#include <QTimer>
+
+#include <algorithm>
+#include <functional>
+#include <map>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+namespace
+{
+using tNames = std::vector<std::string>;
+using cDeviceDirList = cClientProtocol::cDeviceDirList;
+using cDeviceFileInfo = cClientProtocol::cDeviceFileInfo;
+
+const std::string A_WAV(1500, 'a');
+const int POLL_MS = 5;
+
+// Calls zTick from the event loop every few milliseconds while it lives, so a test can watch
+// and answer what the operation shows while it runs.
+class cPoller
+{
+  public:
+    explicit cPoller(std::function<void()> zTick)
+    {
+        mTimer.setInterval(POLL_MS);
+        QObject::connect(&mTimer, &QTimer::timeout, std::move(zTick));
+        mTimer.start();
+    }
+
+  private:
+    QTimer mTimer;
+};
+
+// Answers every overwrite prompt in turn with the next button (Cancel, with a failure, once
+// they run out), recording each prompt's first line and whether it stood centred over zrMain.
+class cPromptAnswers
+{
+  public:
+    cPromptAnswers(const QWidget& zrMain, std::vector<const char*> zButtons)
+        : mButtons(std::move(zButtons)), mPoller([this, &zrMain] { Poll(zrMain); })
+    {
+    }
+
+    QStringList mTexts;
+    bool mAllCentred = true;
+
+  private:
+    void Poll(const QWidget& zrMain)
+    {
+        QWidget* lpPrompt = QApplication::activeModalWidget();
+        if (lpPrompt == nullptr || !lpPrompt->isVisible() || lpPrompt->objectName() != "CopyFolder")
+            return;
+        mTexts << lpPrompt->findChild<QLabel*>("mpText1")->text();
+        const QPoint lOffset = lpPrompt->frameGeometry().center() - zrMain.frameGeometry().center();
+        // Placed before its layout has settled its size, so a few pixels off.
+        mAllCentred = mAllCentred && lOffset.manhattanLength() <= 4;
+        const size_t lTurn = static_cast<size_t>(mTexts.size()) - 1;
+        if (lTurn >= mButtons.size())
+            ADD_FAILURE() << "unexpected prompt: " << mTexts.back().toStdString();
+        ClickButton(*lpPrompt, lTurn < mButtons.size() ? mButtons[lTurn] : "onCancel");
+    }
+
+    std::vector<const char*> mButtons;
+    cPoller mPoller;
+};
+
+// Any modal dialog but the progress dialog and the allowed ones is recorded and closed.
+class cModalRecorder
+{
+  public:
+    explicit cModalRecorder(const QStringList& zAllowed = {})
+        : mPoller(
+              [this, zAllowed]
+              {
+                  QWidget* lpModal = QApplication::activeModalWidget();
+                  if (lpModal == nullptr || lpModal->objectName() == "ProgressView" ||
+                      zAllowed.contains(lpModal->objectName()))
+                      return;
+                  mSeen << lpModal->objectName();
+                  if (auto* lpDialog = qobject_cast<QDialog*>(lpModal))
+                      lpDialog->reject();
+              })
+    {
+    }
+
+    QStringList mSeen;
+
+  private:
+    cPoller mPoller;
+};
+
+class DownloadTest : public ControllerTest
+{
+  protected:
+    void SetUp() override
+    {
+        ControllerTest::SetUp();
+        // Settings are process-wide and saved at the end of every test.
+        cSettings::Get().mRecentDownloadPath.clear();
+        mDest = MakeScratchFolder("dest");
+    }
+
+    // Downloads the selected rows into zDest, as both roads into the operation do.
+    std::string DownloadSelected(const QStringList& zNames, const std::string& zDest)
+    {
+        SelectRows(zNames);
+        return mpController->DownloadFiles(zDest, mpController->GetSelectedDownloadList());
+    }
+
+    std::string mDest;
+};
+
+tNames EntryNames(const cDeviceDirList& zrList)
+{
+    tNames lNames;
+    for (const cDeviceFileInfo& lEntry : zrList.mFile)
+        lNames.push_back(lEntry.mName);
+    return lNames;
+}
+
+TEST_F(DownloadTest, SelectionListKeepsRowOrderAndLeavesOutEmptyEntries)
+{
+    WriteTestFile(mRoot + "/empty.txt", "");
+    ASSERT_TRUE(StartDevice());
+    ASSERT_TRUE(Connect());
+
+    // Rows by type: README, b.aif, Fixed, Locked (no bytes), Music, Voice, a.wav, empty.txt.
+    SelectRows({"empty.txt", "a.wav", "Locked", "Music", "README"});
+    cDeviceDirList lList = mpController->GetSelectedDownloadList();
+    EXPECT_EQ(lList.mDir, "");
+    EXPECT_EQ(EntryNames(lList), (tNames{"README", "Music", "a.wav"}));
+    EXPECT_TRUE(lList.mFile[1].mIsDir);
+    EXPECT_EQ(lList.mFile[2].mSize, 1500);
+
+    DoubleClickRow("Music");
+    SelectRows({"Live", "song.wav"});
+    lList = mpController->GetSelectedDownloadList();
+    EXPECT_EQ(lList.mDir, "Music");
+    EXPECT_EQ(EntryNames(lList), tNames{"song.wav"});
+}
+
+TEST_F(DownloadTest, ButtonAsksForASelectionAndIgnoresEmptyFiles)
+{
+    WriteTestFile(mRoot + "/empty.txt", "");
+    ASSERT_TRUE(StartDevice());
+    ASSERT_TRUE(Connect());
+
+    QString lText, lInformative;
+    auto lpAnswer = AnswerModal("MessageBox",
+                                [&](QWidget& zrBox)
+                                {
+                                    lText = static_cast<QMessageBox&>(zrBox).text();
+                                    lInformative =
+                                        static_cast<QMessageBox&>(zrBox).informativeText();
+                                    ClickButtonWithText(zrBox, "OK");
+                                });
+    mpController->OnDownloadButton();
+    EXPECT_TRUE(lpAnswer->WasAnswered());
+    EXPECT_EQ(lText, "No files selected");
+    EXPECT_EQ(lInformative, "Please select the files you wish to download");
+
+    // Nothing worth a transfer: no panel, no message.
+    cModalRecorder lRecorder;
+    SelectRows({"empty.txt", "Locked"});
+    QTest::mouseClick(&Button("mpDownloadButton"), Qt::LeftButton);
+    QTest::qWait(100);
+    EXPECT_TRUE(lRecorder.mSeen.isEmpty()) << lRecorder.mSeen.join(", ").toStdString();
+    EXPECT_TRUE(ListFolder(mDest).empty());
+}
+
+TEST_F(DownloadTest, ButtonDownloadsFilesAndTreesIntoTheChosenFolder)
+{
+    ASSERT_TRUE(StartDevice());
+    ASSERT_TRUE(Connect());
+    const std::string lChosen = mDest + "/Chosen";
+    ASSERT_EQ(mkdir(lChosen.c_str(), 0700), 0);
+
+    QString lTitle, lStartFolder;
+    auto lpPanel = AnswerModal(
+        "OpenPanel",
+        [&](QWidget& zrPanel)
+        {
+            lTitle = zrPanel.windowTitle();
+            lStartFolder = static_cast<QFileDialog&>(zrPanel).directory().absolutePath();
+            static_cast<QFileDialog&>(zrPanel).setDirectory(QString::fromStdString(mDest));
+            TypeInto(zrPanel, "fileNameEdit", "Chosen");
+            if (QWidget* lpPopup = QApplication::activePopupWidget())
+                lpPopup->close();
+            ::PressKey(zrPanel, Qt::Key_Return);
+        });
+    cModalRecorder lNoMessage({"OpenPanel"});
+    SelectRows({"README", "Music", "a.wav"});
+    QTest::mouseClick(&Button("mpDownloadButton"), Qt::LeftButton);
+
+    ASSERT_TRUE(lpPanel->WasAnswered());
+    EXPECT_EQ(lTitle, "Choose file download destination folder");
+    EXPECT_EQ(lStartFolder.toStdString(), TestHomeFolder());
+    EXPECT_TRUE(lNoMessage.mSeen.isEmpty()) << lNoMessage.mSeen.join(", ").toStdString();
+    EXPECT_EQ(ListFolder(lChosen), (tNames{"Music", "README", "a.wav"}));
+    EXPECT_EQ(ReadTestFile(lChosen + "/README"), "read me");
+    EXPECT_EQ(ReadTestFile(lChosen + "/a.wav"), A_WAV);
+    EXPECT_EQ(ListFolder(lChosen + "/Music"), (tNames{"Live", "song.wav"}));
+    EXPECT_EQ(ReadTestFile(lChosen + "/Music/song.wav"), "song");
+    EXPECT_TRUE(ListFolder(lChosen + "/Music/Live").empty());
+    EXPECT_EQ(cSettings::Get().mRecentDownloadPath, lChosen);
+    // The shown folder is listed again and the controls follow it.
+    EXPECT_EQ(FolderText(), "/");
+    EXPECT_EQ(RowNames().size(), 7);
+    EXPECT_TRUE(Button("mpUploadButton").isEnabled());
+
+    // The next panel starts where the last download went.
+    auto lpAgain =
+        AnswerModal("OpenPanel",
+                    [&](QWidget& zrPanel)
+                    {
+                        lStartFolder =
+                            static_cast<QFileDialog&>(zrPanel).directory().absolutePath();
+                        static_cast<QDialog&>(zrPanel).reject();
+                    });
+    SelectRows({"b.aif"});
+    QTest::mouseClick(&Button("mpDownloadButton"), Qt::LeftButton);
+    ASSERT_TRUE(lpAgain->WasAnswered());
+    EXPECT_EQ(lStartFolder.toStdString(), lChosen);
+    EXPECT_FALSE(PathExists(lChosen + "/b.aif"));
+}
+
+TEST_F(DownloadTest, OverwritePromptAnswers)
+{
+    struct sCase
+    {
+        const char* mButton;
+        std::string mFirst;  // b.aif afterwards, "" when it is missing
+        std::string mSecond; // a.wav afterwards
+    };
+    const sCase CASES[] = {
+        {"onNo", "old", A_WAV},
+        {"onCancel", "old", ""},
+        {"onYes", "bb", A_WAV},
+    };
+    ASSERT_TRUE(StartDevice());
+    ASSERT_TRUE(Connect());
+    for (const sCase& lrCase : CASES)
+    {
+        SCOPED_TRACE(lrCase.mButton);
+        const std::string lDest = MakeScratchFolder("prompt");
+        WriteTestFile(lDest + "/b.aif", "old");
+
+        cPromptAnswers lPrompts(*mpController, {lrCase.mButton});
+        // b.aif comes first in row order.
+        EXPECT_EQ(DownloadSelected({"a.wav", "b.aif"}, lDest), "");
+
+        EXPECT_EQ(lPrompts.mTexts,
+                  QStringList{QString::fromStdString("A file with the name '" + lDest +
+                                                     "/b.aif' already exists.")});
+        EXPECT_TRUE(lPrompts.mAllCentred);
+        EXPECT_EQ(ReadTestFile(lDest + "/b.aif"), lrCase.mFirst);
+        EXPECT_EQ(PathExists(lDest + "/a.wav"), !lrCase.mSecond.empty());
+        EXPECT_EQ(ReadTestFile(lDest + "/a.wav"), lrCase.mSecond);
+    }
+}
+
+TEST_F(DownloadTest, YesToAllReplacesInEverySubfolderUntilTheNextDownload)
+{
+    ASSERT_TRUE(StartDevice());
+    ASSERT_TRUE(Connect());
+    WriteTestFile(mDest + "/README", "old");
+    ASSERT_EQ(mkdir((mDest + "/Music").c_str(), 0700), 0);
+    ASSERT_EQ(mkdir((mDest + "/Voice").c_str(), 0700), 0);
+    WriteTestFile(mDest + "/Music/song.wav", "old");
+    WriteTestFile(mDest + "/Music/mine.txt", "mine");
+    WriteTestFile(mDest + "/Voice/memo.wav", "old");
+    {
+        cPromptAnswers lPrompts(*mpController, {"onYesToAll"});
+        EXPECT_EQ(DownloadSelected({"README", "Music", "Voice"}, mDest), "");
+        EXPECT_EQ(lPrompts.mTexts.size(), 1);
+    }
+    EXPECT_EQ(ReadTestFile(mDest + "/README"), "read me");
+    EXPECT_EQ(ReadTestFile(mDest + "/Music/song.wav"), "song");
+    EXPECT_EQ(ReadTestFile(mDest + "/Voice/memo.wav"), "memo");
+    // Folders merge into what is there.
+    EXPECT_EQ(ReadTestFile(mDest + "/Music/mine.txt"), "mine");
+
+    cPromptAnswers lAgain(*mpController, {"onNo"});
+    EXPECT_EQ(DownloadSelected({"README"}, mDest), "");
+    EXPECT_EQ(lAgain.mTexts.size(), 1);
+}
+
+TEST_F(DownloadTest, AnythingAtTheLocalPathIsAskedAbout)
+{
+    ASSERT_TRUE(StartDevice());
+    ASSERT_TRUE(Connect());
+    // A link to nothing cannot be opened, yet it is the user's and is not replaced unasked.
+    ASSERT_EQ(symlink("nowhere", (mDest + "/README").c_str()), 0);
+
+    cPromptAnswers lPrompts(*mpController, {"onNo"});
+    EXPECT_EQ(DownloadSelected({"README"}, mDest), "");
+    EXPECT_EQ(lPrompts.mTexts.size(), 1);
+    char lTarget[16] = {};
+    EXPECT_EQ(readlink((mDest + "/README").c_str(), lTarget, sizeof(lTarget) - 1), 7);
+    EXPECT_STREQ(lTarget, "nowhere");
+}
+
+TEST_F(DownloadTest, ProgressBarCoversTheJobOrEachFolderLevel)
+{
+    struct sCase
+    {
+        const char* mVersion;
+        bool mWholeJob;
+    };
+    const std::string lPayload(30000, 'x');
+    // The job in row order: z.bin, then Tree holding y.bin; half of the bytes each.
+    WriteTestFile(mRoot + "/z.bin", lPayload);
+    ASSERT_EQ(mkdir((mRoot + "/Tree").c_str(), 0755), 0);
+    WriteTestFile(mRoot + "/Tree/y.bin", lPayload);
+
+    for (const sCase& lrCase : {sCase{"1.10", true}, sCase{"1.09", false}})
+    {
+        SCOPED_TRACE(lrCase.mVersion);
+        mDevice.Stop();
+        ASSERT_TRUE(StartDevice({"--version", lrCase.mVersion, "--slow", "40000"}));
+        ASSERT_TRUE(Connect());
+        const std::string lDest = MakeScratchFolder("progress %s");
+
+        // Lowest and highest bar position seen while each file was named.
+        std::map<QString, std::pair<int, int>> lSeen;
+        QStringList lTitles;
+        bool lRateShown = false;
+        ProgressController& lrDialog = *mpController->progressDlg;
+        auto* lpRate = lrDialog.findChild<QLabel*>("rateLabel");
+        cPoller lWatch(
+            [&]
+            {
+                if (!lrDialog.isVisible())
+                    return;
+                if (!lTitles.contains(lrDialog.windowTitle()))
+                    lTitles << lrDialog.windowTitle();
+                const QString lName = lrDialog.label->text();
+                if (lName.isEmpty())
+                    return;
+                const int lValue = lrDialog.progress->value();
+                auto lFound = lSeen.try_emplace(lName, lValue, lValue).first;
+                lFound->second.first = std::min(lFound->second.first, lValue);
+                lFound->second.second = std::max(lFound->second.second, lValue);
+                lRateShown = lRateShown || lpRate->text().contains("/s");
+            });
+        EXPECT_EQ(DownloadSelected({"Tree", "z.bin"}, lDest), "");
+
+        EXPECT_EQ(ReadTestFile(lDest + "/Tree/y.bin"), lPayload);
+        const QString lTitle = QString::fromStdString("Downloading to '" + lDest + "'");
+        EXPECT_TRUE(lTitles.contains(lTitle)) << lTitles.join(" | ").toStdString();
+        ASSERT_EQ(lSeen.count("z.bin"), 1u);
+        ASSERT_EQ(lSeen.count("y.bin"), 1u);
+        // z.bin is the first half either way (30000 of the job's or the level's 60000 bytes).
+        EXPECT_LE(lSeen["z.bin"].second, 500);
+        // y.bin goes on from there, or fills the bar of its own level from the start.
+        if (lrCase.mWholeJob)
+            EXPECT_GE(lSeen["y.bin"].first, 499);
+        else
+            EXPECT_LE(lSeen["y.bin"].first, 50);
+        EXPECT_TRUE(lRateShown);
+    }
+}
+
+TEST_F(DownloadTest, DeviceClosingMidFileKeepsTheOldFile)
+{
+    ASSERT_TRUE(StartDevice({"--close-after-bytes", "500"}));
+    ASSERT_TRUE(Connect());
+    WriteTestFile(mDest + "/a.wav", "old");
+
+    cPromptAnswers lPrompts(*mpController, {"onYes"});
+    const std::string lError = DownloadSelected({"a.wav"}, mDest);
+
+    // The cut is reported, not taken for success.
+    EXPECT_EQ(lPrompts.mTexts.size(), 1);
+    EXPECT_FALSE(lError.empty());
+    EXPECT_EQ(StatusText().toStdString(), lError);
+    EXPECT_FALSE(mpController->IsConnected());
+    EXPECT_EQ(ListFolder(mDest), tNames{"a.wav"});
+    EXPECT_EQ(ReadTestFile(mDest + "/a.wav"), "old");
+}
+
+TEST_F(DownloadTest, CancelReconnectsToTheShownFolderSilently)
+{
+    WriteTestFile(mRoot + "/Music/big.bin", std::string(400000, 'b'));
+    ASSERT_TRUE(StartDevice({"--slow", "50000"}));
+    ASSERT_TRUE(Connect());
+    DoubleClickRow("Music");
+    ASSERT_EQ(FolderText(), "/Music");
+
+    ProgressController& lrDialog = *mpController->progressDlg;
+    bool lCancelled = false;
+    cPoller lCancel(
+        [&]
+        {
+            if (!lCancelled && lrDialog.isVisible() && lrDialog.label->text() == "big.bin" &&
+                lrDialog.progress->value() > 0)
+            {
+                lCancelled = true;
+                ClickButton(lrDialog, "cancel");
+            }
+        });
+    EXPECT_EQ(DownloadSelected({"big.bin", "song.wav"}, mDest), "");
+
+    EXPECT_TRUE(lCancelled);
+    EXPECT_TRUE(mpController->IsConnected());
+    EXPECT_EQ(StatusText(), "Connected to 'Test Device'");
+    EXPECT_EQ(FolderText(), "/Music");
+    EXPECT_EQ(RowNames().size(), 3);
+    EXPECT_TRUE(ListFolder(mDest).empty());
+}
+
+TEST_F(DownloadTest, LocalNameCheck)
+{
+    const std::string REFUSED[] = {"",  ".",     "..",     "a/b",
+                                   "/", "../up", "Music/", std::string("a\0b", 3)};
+    const std::string ACCEPTED[] = {"a.wav", ".hidden",      "..x",  "...",
+                                    "a\\b",  "100%s %n.wav", "é.wav"};
+    for (const std::string& lName : REFUSED)
+        EXPECT_NE(Controller::GetLocalNameRefusal(lName), "") << lName;
+    for (const std::string& lName : ACCEPTED)
+        EXPECT_EQ(Controller::GetLocalNameRefusal(lName), "") << lName;
+}
+
+TEST_F(DownloadTest, NameThatWouldLeadElsewhereStopsTheDownload)
+{
+    ASSERT_TRUE(StartDevice());
+    ASSERT_TRUE(Connect());
+    // The device serves this path, but as a local name it would not stay where it is put.
+    ASSERT_EQ(mkdir((mDest + "/Music").c_str(), 0700), 0);
+    cDeviceDirList lList;
+    lList.mFile.resize(2);
+    lList.mFile[0].mName = "Music/song.wav";
+    lList.mFile[0].mSize = 4;
+    lList.mFile[1].mName = "a.wav";
+    lList.mFile[1].mSize = 1500;
+
+    const std::string lError = mpController->DownloadFiles(mDest, lList);
+
+    EXPECT_EQ(lError, "Music/song.wav - " + Controller::GetLocalNameRefusal("Music/song.wav"));
+    EXPECT_EQ(ListFolder(mDest), tNames{"Music"});
+    EXPECT_TRUE(ListFolder(mDest + "/Music").empty());
+}
+
+TEST_F(DownloadTest, WithoutAConnectionNothingIsDone)
+{
+    ASSERT_TRUE(StartDevice());
+    cDeviceDirList lList;
+    lList.mFile.resize(1);
+    lList.mFile[0].mName = "a.wav";
+    lList.mFile[0].mSize = 1500;
+    EXPECT_EQ(mpController->DownloadFiles(mDest, lList), "Connection has been closed");
+    EXPECT_TRUE(ListFolder(mDest).empty());
+}
+} // namespace

@@ -1,0 +1,514 @@
+#include "ControllerFixture.h"
+
+#include "ModalHelper.h"
+#include "local/AppFolders.h"
+#include "settings/Settings.h"
+#include "support/FileHelpers.h"
+#include "support/TestHome.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QLabel>
+#include <QListView>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <sys/stat.h>
+
+namespace
+{
+// Answers every overwrite prompt and message box that comes up, as a user would: prompts
+// with the next of the planned buttons (Cancel once they run out), boxes with OK. Records
+// what each asked.
+class cDialogRecorder
+{
+  public:
+    explicit cDialogRecorder(QStringList zPromptButtons = {})
+        : mPromptButtons(std::move(zPromptButtons))
+    {
+        QObject::connect(&mTimer, &QTimer::timeout, [this] { Poll(); });
+        mTimer.start(10);
+    }
+
+    QStringList mPrompts;
+    QStringList mBoxes;
+
+  private:
+    void Poll()
+    {
+        QWidget* lpModal = QApplication::activeModalWidget();
+        if (lpModal == nullptr || !lpModal->isVisible())
+            return;
+        if (lpModal->objectName() == "CopyFolder")
+        {
+            mPrompts << lpModal->windowTitle() + ": " +
+                            lpModal->findChild<QLabel*>("mpText1")->text();
+            const qsizetype lIndex = mPrompts.size() - 1;
+            ClickButton(*lpModal,
+                        lIndex < mPromptButtons.size() ? mPromptButtons[lIndex] : "onCancel");
+        }
+        else if (auto* lpBox = qobject_cast<QMessageBox*>(lpModal))
+        {
+            mBoxes << lpBox->text() + ": " + lpBox->informativeText();
+            ClickButtonWithText(*lpBox, "OK");
+        }
+    }
+
+    QStringList mPromptButtons;
+    QTimer mTimer;
+};
+
+// The panel's list entry of that name, once the panel has read its folder.
+QModelIndex FindInPanel(QListView& zrList, const QString& zName)
+{
+    QModelIndex lIndex;
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&]
+        {
+            const QModelIndex lRoot = zrList.rootIndex();
+            for (int lRow = 0; lRow < zrList.model()->rowCount(lRoot); ++lRow)
+                if (zrList.model()->index(lRow, 0, lRoot).data().toString() == zName)
+                    lIndex = zrList.model()->index(lRow, 0, lRoot);
+            return lIndex.isValid();
+        },
+        10000))
+        << zName.toStdString();
+    zrList.scrollTo(lIndex);
+    return lIndex;
+}
+
+// As a user does: opens a folder of the panel's list with a double click, picks files in it
+// (Control held from the second on) and presses Open.
+void ChooseInPanel(QWidget& zrPanel, const QString& zFolder, const QStringList& zNames)
+{
+    auto* lpList = zrPanel.findChild<QListView*>("listView");
+    ASSERT_NE(lpList, nullptr);
+    const QModelIndex lFolder = FindInPanel(*lpList, zFolder);
+    // As the window system delivers it: a click, then the second press as a double click.
+    QTest::mouseClick(lpList->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      lpList->visualRect(lFolder).center());
+    QTest::mouseDClick(lpList->viewport(), Qt::LeftButton, Qt::NoModifier,
+                       lpList->visualRect(lFolder).center());
+    for (const QString& lName : zNames)
+    {
+        const QModelIndex lIndex = FindInPanel(*lpList, lName);
+        QTest::mouseClick(lpList->viewport(), Qt::LeftButton,
+                          lName == zNames.front() ? Qt::NoModifier : Qt::ControlModifier,
+                          lpList->visualRect(lIndex).center());
+    }
+    ClickButtonWithText(zrPanel, "Open");
+}
+
+void MakeFolders(const std::string& zPath)
+{
+    for (size_t lSlash = zPath.find('/', 1); lSlash != std::string::npos;
+         lSlash = zPath.find('/', lSlash + 1))
+        mkdir(zPath.substr(0, lSlash).c_str(), 0755);
+    mkdir(zPath.c_str(), 0755);
+}
+
+void PutLittleEndian(std::string& zrBytes, uint32_t zValue, int zCount)
+{
+    for (int lByte = 0; lByte < zCount; ++lByte)
+        zrBytes += static_cast<char>((zValue >> (8 * lByte)) & 0xFF);
+}
+
+uint32_t GetLittleEndian(const std::string& zBytes, size_t zOffset, int zCount)
+{
+    uint32_t lValue = 0;
+    for (int lByte = zCount - 1; lByte >= 0; --lByte)
+        lValue =
+            (lValue << 8) | static_cast<uint8_t>(zBytes.at(zOffset + static_cast<size_t>(lByte)));
+    return lValue;
+}
+
+// A stereo 24-bit PCM WAV at 96000 Hz: every left sample +0.5, every right one -0.5.
+std::string MakeWav96k24(uint32_t zFrames)
+{
+    std::string lData;
+    for (uint32_t lFrame = 0; lFrame < zFrames; ++lFrame)
+    {
+        PutLittleEndian(lData, 0x400000, 3);
+        PutLittleEndian(lData, 0xC00000, 3);
+    }
+    std::string lBytes = "RIFF";
+    PutLittleEndian(lBytes, static_cast<uint32_t>(36 + lData.size()), 4);
+    lBytes += "WAVEfmt ";
+    PutLittleEndian(lBytes, 16, 4);
+    PutLittleEndian(lBytes, 1, 2);         // PCM
+    PutLittleEndian(lBytes, 2, 2);         // channels
+    PutLittleEndian(lBytes, 96000, 4);     // rate
+    PutLittleEndian(lBytes, 96000 * 6, 4); // bytes per second
+    PutLittleEndian(lBytes, 6, 2);         // block align
+    PutLittleEndian(lBytes, 24, 2);        // bits
+    lBytes += "data";
+    PutLittleEndian(lBytes, static_cast<uint32_t>(lData.size()), 4);
+    return lBytes + lData;
+}
+
+struct sWavHeader
+{
+    uint32_t mFormat = 0, mChannels = 0, mRate = 0, mBits = 0, mDataBytes = 0;
+    int16_t mFirstLeft = 0, mFirstRight = 0;
+};
+
+// Walks the RIFF chunks of a WAV file's bytes.
+sWavHeader ReadWavHeader(const std::string& zBytes)
+{
+    sWavHeader lHeader;
+    if (zBytes.size() < 12 || zBytes.compare(0, 4, "RIFF") != 0 ||
+        zBytes.compare(8, 4, "WAVE") != 0)
+        return lHeader;
+    for (size_t lAt = 12; lAt + 8 <= zBytes.size();)
+    {
+        const std::string lId = zBytes.substr(lAt, 4);
+        const uint32_t lSize = GetLittleEndian(zBytes, lAt + 4, 4);
+        if (lId == "fmt ")
+        {
+            lHeader.mFormat = GetLittleEndian(zBytes, lAt + 8, 2);
+            lHeader.mChannels = GetLittleEndian(zBytes, lAt + 10, 2);
+            lHeader.mRate = GetLittleEndian(zBytes, lAt + 12, 4);
+            lHeader.mBits = GetLittleEndian(zBytes, lAt + 22, 2);
+        }
+        else if (lId == "data")
+        {
+            lHeader.mDataBytes = lSize;
+            lHeader.mFirstLeft = static_cast<int16_t>(GetLittleEndian(zBytes, lAt + 8, 2));
+            lHeader.mFirstRight = static_cast<int16_t>(GetLittleEndian(zBytes, lAt + 10, 2));
+        }
+        lAt += 8 + lSize + (lSize & 1);
+    }
+    return lHeader;
+}
+
+class UploadTest : public ControllerTest
+{
+  protected:
+    void SetUp() override
+    {
+        ControllerTest::SetUp();
+        mLocal = MakeScratchFolder("local");
+        cSettings::Get().mRecentUploadPath.clear();
+    }
+
+    // Some cases move a hundred megabytes: they go with the case, not at the end of the run.
+    void TearDown() override
+    {
+        ControllerTest::TearDown();
+        std::error_code lIgnored;
+        std::filesystem::remove_all(mLocal, lIgnored);
+        std::filesystem::remove_all(mRoot, lIgnored);
+    }
+
+    // A local file below the scratch folder, its folders made; answers its path.
+    std::string Local(const std::string& zRelative, const std::string& zContent)
+    {
+        const std::string lPath = mLocal + "/" + zRelative;
+        MakeFolders(lPath.substr(0, lPath.rfind('/')));
+        WriteTestFile(lPath, zContent);
+        return lPath;
+    }
+
+    std::string OnDevice(const std::string& zRelative) const
+    {
+        return ReadTestFile(mRoot + "/" + zRelative);
+    }
+
+    bool DeviceHas(const std::string& zRelative) const
+    {
+        return PathExists(mRoot + "/" + zRelative);
+    }
+
+    std::string Upload(const std::vector<std::string>& zItems)
+    {
+        return mpController->UploadFiles(zItems, mpController->mCurrentDirList.mDir);
+    }
+
+    std::string mLocal;
+};
+
+TEST_F(UploadTest, ButtonUploadsTheChosenFilesAndRemembersTheirFolder)
+{
+    ASSERT_TRUE(StartDevice());
+    ASSERT_TRUE(Connect());
+    DoubleClickRow("Music");
+    const std::string lBig(300000, 'x');
+    Local("one.txt", "first file");
+    Local("two.bin", lBig);
+
+    QString lTitle;
+    QString lStart;
+    auto lpPanel = AnswerModal(
+        "OpenPanel",
+        [&](QWidget& zrPanel)
+        {
+            lTitle = zrPanel.windowTitle();
+            lStart = static_cast<QFileDialog&>(zrPanel).directory().absolutePath();
+            ChooseInPanel(zrPanel, QString::fromStdString(mLocal.substr(mLocal.rfind('/') + 1)),
+                          {"one.txt", "two.bin"});
+        });
+    cDialogRecorder lDialogs;
+    QTest::mouseClick(&Button("mpUploadButton"), Qt::LeftButton);
+
+    EXPECT_TRUE(lpPanel->WasAnswered());
+    EXPECT_EQ(lTitle, "Upload files to 'Test Device:/Music'");
+    EXPECT_EQ(QDir(lStart).canonicalPath(), QDir(QDir::homePath()).canonicalPath());
+    EXPECT_EQ(OnDevice("Music/one.txt"), "first file");
+    EXPECT_TRUE(OnDevice("Music/two.bin") == lBig);
+    EXPECT_TRUE(lDialogs.mBoxes.isEmpty()) << lDialogs.mBoxes.join("\n").toStdString();
+    EXPECT_EQ(cSettings::Get().mRecentUploadPath, mLocal);
+    EXPECT_EQ(FolderText(), "/Music");
+    EXPECT_TRUE(RowNames().contains("one.txt") && RowNames().contains("two.bin"))
+        << RowNames().join(",").toStdString();
+
+    // The next panel starts in that folder; closing it sends nothing.
+    auto lpAgain =
+        AnswerModal("OpenPanel",
+                    [&](QWidget& zrPanel)
+                    {
+                        lStart = static_cast<QFileDialog&>(zrPanel).directory().absolutePath();
+                        ClickButtonWithText(zrPanel, "Cancel");
+                    });
+    QTest::mouseClick(&Button("mpUploadButton"), Qt::LeftButton);
+    EXPECT_TRUE(lpAgain->WasAnswered());
+    EXPECT_EQ(lStart.toStdString(), mLocal);
+}
+
+TEST_F(UploadTest, FolderTreesArriveUnderTheirAsciiNames)
+{
+    ASSERT_TRUE(StartDevice());
+    ASSERT_TRUE(Connect());
+    const std::string lNotes = Local("notes.txt", "notes");
+    Local("Takes/Day 2/take.txt", "take");
+    Local("Takes/Caf\xC3\xA9/x.txt", "accented folder");
+    Local("Takes/d", "no extension");
+    MakeFolders(mLocal + "/Takes/Empty");
+    const std::string lAccented =
+        Local("Cr\xC3\xA8me br\xC3\xBBl\xC3\xA9\x65.txt", "accented file");
+    const std::string lLong = Local(std::string(30, 'L') + ".txt", "long name");
+
+    cDialogRecorder lDialogs;
+    EXPECT_EQ(Upload({lNotes, mLocal + "/Takes", lAccented, lLong}), "");
+
+    EXPECT_TRUE(lDialogs.mPrompts.isEmpty() && lDialogs.mBoxes.isEmpty());
+    EXPECT_EQ(OnDevice("notes.txt"), "notes");
+    EXPECT_EQ(OnDevice("Takes/Day 2/take.txt"), "take");
+    EXPECT_EQ(OnDevice("Takes/Cafe/x.txt"), "accented folder");
+    EXPECT_EQ(OnDevice("Takes/d."), "no extension");
+    EXPECT_EQ(OnDevice("Creme brulee.txt"), "accented file");
+    EXPECT_EQ(OnDevice(std::string(24, 'L') + ".txt"), "long name");
+    EXPECT_EQ(ListFolder(mRoot + "/Takes"), (std::vector<std::string>{"Cafe", "Day 2", "d."}));
+}
+
+TEST_F(UploadTest, AudioArrivesAs16BitWavAndAFailedConversionIsShown)
+{
+    ASSERT_TRUE(StartDevice());
+    ASSERT_TRUE(Connect());
+    const uint32_t lFrames = 3000;
+    const std::string lWav = Local("hi.wav", MakeWav96k24(lFrames));
+    const std::string lBroken = Local("broken.wav", "this is no sound");
+    const std::string lAfter = Local("after.txt", "after");
+
+    cDialogRecorder lDialogs;
+    EXPECT_EQ(Upload({lWav, lBroken, lAfter}), "");
+
+    const sWavHeader lHeader = ReadWavHeader(OnDevice("hi.wav"));
+    EXPECT_EQ(lHeader.mFormat, 1u);
+    EXPECT_EQ(lHeader.mChannels, 2u);
+    EXPECT_EQ(lHeader.mRate, 48000u);
+    EXPECT_EQ(lHeader.mBits, 16u);
+    EXPECT_EQ(lHeader.mDataBytes, lFrames * 2 * 2); // frame for frame, no resampling
+    EXPECT_EQ(lHeader.mFirstLeft, 16383);
+    EXPECT_EQ(lHeader.mFirstRight, -16383);
+    EXPECT_FALSE(PathExists(GetAppTempFolder() + "/hi.wav")); // the converted copy is gone
+    EXPECT_EQ(lDialogs.mBoxes,
+              QStringList{QString::fromStdString("File convert failed: '" + lBroken +
+                                                 "' - couldn't open as an audio file.")});
+    EXPECT_FALSE(DeviceHas("broken.wav"));
+    EXPECT_EQ(OnDevice("after.txt"), "after");
+}
+
+TEST_F(UploadTest, OverwritePromptsDecideWhatIsSent)
+{
+    WriteTestFile(mRoot + "/notes.txt", "old notes");
+    MakeFolders(mRoot + "/Takes");
+    WriteTestFile(mRoot + "/take1.wav", "old take");
+    WriteTestFile(mRoot + "/ThisNameIsLongerThan24Ch.txt", "old long");
+    ASSERT_TRUE(StartDevice());
+    ASSERT_TRUE(Connect());
+    const std::string lNotes = Local("notes.txt", "new notes");
+    const std::string lFresh = Local("fresh.txt", "fresh");
+    Local("Takes/new.txt", "new take");
+    Local("Voice/new.txt", "new voice");
+    const std::string lTake = Local("take1.aif", "never converted");
+    const std::string lLongName = Local("ThisNameIsLongerThan24Chars.txt", "new long");
+    const std::string lMusicFile = Local("music", "a file named like a device folder");
+
+    struct sCase
+    {
+        const char* mpName;
+        std::vector<std::string> mItems;
+        QStringList mButtons;
+        QStringList mExpectedPrompts;
+        std::vector<std::pair<std::string, std::string>> mExpectedDevice; // "" = absent
+    };
+    const QString lFilePrompt = "Copy File: A file with the name '%1' already exists.";
+    const QString lFolderPrompt = "Copy Folder: A folder with the name '%1' already exists.";
+    const std::vector<sCase> lCases = {
+        {"No keeps the device file, the rest goes",
+         {lNotes, lFresh},
+         {"onNo"},
+         {lFilePrompt.arg("notes.txt")},
+         {{"notes.txt", "old notes"}, {"fresh.txt", "fresh"}}},
+        {"Cancel at a folder prompt sends nothing",
+         {mLocal + "/Takes", lFresh},
+         {"onCancel"},
+         {lFolderPrompt.arg("Takes")},
+         {{"Takes/new.txt", ""}, {"fresh.txt", ""}}},
+        {"Yes to All for folders still asks about files",
+         {mLocal + "/Takes", mLocal + "/Voice", lNotes},
+         {"onYesToAll", "onYes"},
+         {lFolderPrompt.arg("Takes"), lFilePrompt.arg("notes.txt")},
+         {{"Takes/new.txt", "new take"},
+          {"Voice/new.txt", "new voice"},
+          {"notes.txt", "new notes"}}},
+        {"Names the device would give are asked about",
+         {lTake, lLongName},
+         {"onNo", "onNo"},
+         {lFilePrompt.arg("take1.aif"), lFilePrompt.arg("ThisNameIsLongerThan24Chars.txt")},
+         {{"take1.wav", "old take"}, {"ThisNameIsLongerThan24Ch.txt", "old long"}}},
+        {"A file meeting a device folder is passed over",
+         {lMusicFile},
+         {},
+         {},
+         {{"music.", ""}, {"Music/song.wav", "song"}}},
+    };
+    for (const sCase& lCase : lCases)
+    {
+        SCOPED_TRACE(lCase.mpName);
+        WriteTestFile(mRoot + "/notes.txt", "old notes");
+        for (const char* lpSent : {"fresh.txt", "Takes/new.txt", "Voice/new.txt"})
+            std::remove((mRoot + "/" + lpSent).c_str());
+        mpController->SetCurrentDirectory("");
+
+        cDialogRecorder lDialogs(lCase.mButtons);
+        EXPECT_EQ(Upload(lCase.mItems), "");
+        EXPECT_EQ(lDialogs.mPrompts, lCase.mExpectedPrompts);
+        for (const auto& [lPath, lContent] : lCase.mExpectedDevice)
+        {
+            if (lContent.empty())
+                EXPECT_FALSE(DeviceHas(lPath)) << lPath;
+            else
+                EXPECT_EQ(OnDevice(lPath), lContent) << lPath;
+        }
+    }
+}
+
+TEST_F(UploadTest, FoldersThatTakeNoUploadAreReported)
+{
+    ASSERT_TRUE(StartDevice());
+    ASSERT_TRUE(Connect());
+    const std::string lTop = Local("top.txt", "top");
+    Local("Sub/inner.txt", "inner");
+
+    DoubleClickRow("Locked");
+    EXPECT_FALSE(Button("mpUploadButton").isEnabled());
+    EXPECT_EQ(Upload({lTop}), "This folder is read only.");
+    EXPECT_TRUE(ListFolder(mRoot + "/Locked").empty());
+
+    // The device makes no folder in Fixed and says nothing: the listing afterwards tells.
+    QTest::mouseClick(&Button("mpBackButton"), Qt::LeftButton);
+    DoubleClickRow("Fixed");
+    EXPECT_EQ(Upload({lTop, mLocal + "/Sub"}),
+              "Sub/inner.txt - not found on the device after the upload");
+    EXPECT_EQ(OnDevice("Fixed/top.txt"), "top");
+    EXPECT_FALSE(DeviceHas("Fixed/Sub"));
+    EXPECT_TRUE(mpController->IsConnected());
+}
+
+TEST_F(UploadTest, RefusedFilesAreNamedOnceAndTheRestIsSent)
+{
+    ASSERT_TRUE(StartDevice());
+    ASSERT_TRUE(Connect());
+    const std::string lEmpty = Local("empty.txt", "");
+    const std::string lQuoted = Local("say \"hi\".txt", "quoted");
+    const std::string lGood = Local("good.txt", "good");
+
+    EXPECT_EQ(Upload({lEmpty, lQuoted, lGood}),
+              "empty.txt - File zero size\n"
+              "say \"hi\".txt - name holds a character that cannot be sent");
+    EXPECT_EQ(OnDevice("good.txt"), "good");
+    EXPECT_FALSE(DeviceHas("empty.txt"));
+    EXPECT_FALSE(DeviceHas("say \"hi\".txt"));
+    EXPECT_TRUE(mpController->IsConnected());
+
+    // Nothing but empty files: nothing to do, nothing to say.
+    cDialogRecorder lDialogs;
+    EXPECT_EQ(Upload({lEmpty}), "");
+    EXPECT_TRUE(lDialogs.mBoxes.isEmpty());
+}
+
+TEST_F(UploadTest, DeviceClosingMidUploadIsReported)
+{
+    ASSERT_TRUE(StartDevice({"--close-after-bytes", "100000"}));
+    ASSERT_TRUE(Connect());
+    const std::string lSmall = Local("small.txt", "small");
+    const std::string lBig = Local("big.bin", std::string(4 << 20, 'b'));
+    const std::string lLater = Local("later.txt", "later");
+
+    const std::string lResult = Upload({lSmall, lBig, lLater});
+
+    EXPECT_FALSE(lResult.empty());
+    EXPECT_FALSE(mpController->IsConnected());
+    EXPECT_EQ(OnDevice("small.txt"), "small");
+    EXPECT_FALSE(DeviceHas("big.bin"));
+    EXPECT_FALSE(DeviceHas("later.txt"));
+}
+
+TEST_F(UploadTest, CancelReconnectsToTheFolderSilently)
+{
+    ASSERT_TRUE(StartDevice());
+    ASSERT_TRUE(Connect());
+    DoubleClickRow("Voice");
+    const size_t lSize = 8 << 20;
+    std::vector<std::string> lItems;
+    for (int lIndex = 0; lIndex < 12; ++lIndex)
+        lItems.push_back(Local("part" + std::to_string(lIndex) + ".bin", std::string(lSize, 'p')));
+
+    auto lpCancel = AnswerModal("ProgressView",
+                                [this](QWidget& zrDialog)
+                                {
+                                    EXPECT_TRUE(QTest::qWaitFor(
+                                        [this]
+                                        {
+                                            return mpController->mpSocket->mState ==
+                                                       cClientProtocol::FTS_UPLOADING &&
+                                                   mpController->mpSocket->mBytesSent > 0;
+                                        },
+                                        10000));
+                                    ClickButton(zrDialog, "cancel");
+                                });
+    cDialogRecorder lDialogs;
+    EXPECT_EQ(mpController->UploadFiles(lItems, "Voice"), "");
+
+    EXPECT_TRUE(lpCancel->WasAnswered());
+    EXPECT_TRUE(lDialogs.mBoxes.isEmpty());
+    EXPECT_TRUE(mpController->IsConnected());
+    EXPECT_EQ(FolderText(), "/Voice");
+    // Whole files only, and not all of them.
+    const std::vector<std::string> lArrived = ListFolder(mRoot + "/Voice");
+    EXPECT_LT(lArrived.size(), lItems.size() + 1);
+    for (const std::string& lName : lArrived)
+    {
+        if (lName != "memo.wav")
+        {
+            EXPECT_EQ(OnDevice("Voice/" + lName).size(), lSize) << lName;
+        }
+    }
+}
+} // namespace
