@@ -7,11 +7,18 @@
 
 namespace
 {
+// Wide enough that a sentence naming a device and a folder reads as a sentence.
+const int MESSAGE_TEXT_MIN_WIDTH = 360;
+
 // QMessageBox gives its informative line no text format of its own: it would guess markup.
 void ShowLabelsAsPlainText(QMessageBox& zrBox)
 {
     for (QLabel* lpLabel : zrBox.findChildren<QLabel*>())
+    {
         lpLabel->setTextFormat(Qt::PlainText);
+        if (!lpLabel->text().isEmpty())
+            lpLabel->setMinimumWidth(MESSAGE_TEXT_MIN_WIDTH);
+    }
 }
 } // namespace
 
