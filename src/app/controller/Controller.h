@@ -55,6 +55,9 @@ public:
     // Connection.
     bool IsConnected() const;
     std::string GetLastError() const;
+    // Why a running transfer failed: the client's text, else the socket's; a device that just
+    // closed the connection leaves both empty, and that must not read as success.
+    std::string GetTransferFailure() const;
     int32_t SendBytes(const uint8_t* zpData, int32_t zLength);
     bool ConnectDevice(const std::string& zPath);
     bool ConnectDevice();

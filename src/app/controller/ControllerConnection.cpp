@@ -16,6 +16,7 @@ namespace
 {
 const int SELECT_RESULT_OPEN = 0;
 const int SELECT_RESULT_CHOSEN = 1;
+const char* const CONNECTION_CLOSED_TEXT = "Connection has been closed";
 } // namespace
 
 bool Controller::IsConnected() const
@@ -28,6 +29,14 @@ std::string Controller::GetLastError() const
     if (!mLastSocketError.empty() || mpSocket == nullptr)
         return mLastSocketError;
     return mpSocket->mLastError;
+}
+
+std::string Controller::GetTransferFailure() const
+{
+    if (mpSocket != nullptr && !mpSocket->mLastError.empty())
+        return mpSocket->mLastError;
+    const std::string lError = GetLastError();
+    return lError.empty() ? CONNECTION_CLOSED_TEXT : lError;
 }
 
 int32_t Controller::SendBytes(const uint8_t* zpData, int32_t zLength)

@@ -9,7 +9,6 @@
 #include "settings/Settings.h"
 #include "toolkit/ModalSession.h"
 #include "toolkit/OpenPanel.h"
-#include "toolkit/WindowPlacement.h"
 
 #include <QDir>
 
@@ -75,27 +74,6 @@ uint64_t GetBytesDone(const sProgressSpan& zrSpan, uint32_t zEntrySize, float zP
            static_cast<uint64_t>(static_cast<double>(zEntrySize) * zProgress);
 }
 
-// The overwrite prompt for a file, centred over the main window.
-int32_t AskToReplace(Controller& zrMain, const std::string& zLocalPath)
-{
-    CopyFolderController lPrompt(&zrMain);
-    lPrompt.setText(false, zLocalPath);
-    CentreWindowOver(lPrompt, zrMain);
-    lPrompt.exec();
-    const int32_t lResult = lPrompt.GetResult();
-    lPrompt.close();
-    return lResult;
-}
-
-// Why a running transfer failed. The client's own text comes first; a connection that the
-// device closed leaves it empty, and the operation must not then look like a success.
-std::string GetTransferFailure(const Controller& zrMain)
-{
-    if (!zrMain.mpSocket->mLastError.empty())
-        return zrMain.mpSocket->mLastError;
-    const std::string lError = zrMain.GetLastError();
-    return lError.empty() ? DOWNLOAD_CLOSED_TEXT : lError;
-}
 } // namespace
 
 std::string Controller::GetLocalNameRefusal(const std::string& zName)
@@ -227,7 +205,7 @@ bool Controller::DownloadFilesRecurse(const std::string& zDestination,
                 // A folder that cannot be listed is passed over; a lost connection ends it all.
                 if (IsConnected())
                     continue;
-                zrErrorStr = GetTransferFailure(*this);
+                zrErrorStr = GetTransferFailure();
                 return false;
             }
             if (!DownloadFilesRecurse(lLocalPath, lSubList, zrErrorStr, zpSession, zTotalFileSize,
@@ -238,7 +216,7 @@ bool Controller::DownloadFilesRecurse(const std::string& zDestination,
 
         if (lExists && !zrOverwriteAll)
         {
-            const int32_t lAnswer = AskToReplace(*this, lLocalPath);
+            const int32_t lAnswer = CopyFolderController::Ask(*this, false, lLocalPath);
             if (lAnswer == CopyFolderController::COPY_CANCEL)
                 return false;
             if (lAnswer == CopyFolderController::COPY_NO)
@@ -272,7 +250,7 @@ bool Controller::DownloadFilesRecurse(const std::string& zDestination,
         }
         if (lCode == REPLY_FAILED)
         {
-            zrErrorStr = GetTransferFailure(*this);
+            zrErrorStr = GetTransferFailure();
             // A transfer cut off by the device leaves no temporary file behind.
             if (mpSocket->mState != cClientProtocol::FTS_ERROR)
                 mpSocket->EndSession();

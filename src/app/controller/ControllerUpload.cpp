@@ -11,7 +11,6 @@
 #include "settings/Settings.h"
 #include "toolkit/ModalSession.h"
 #include "toolkit/OpenPanel.h"
-#include "toolkit/WindowPlacement.h"
 
 #include <QDir>
 
@@ -154,17 +153,6 @@ const cDeviceFileInfo* FindListedEntry(const cDeviceDirList& zrListing, const st
     return nullptr;
 }
 
-int32_t AskOverwrite(Controller& zrController, bool zFolder, const std::string& zName)
-{
-    CopyFolderController lPrompt(&zrController);
-    lPrompt.setText(zFolder, zName);
-    CentreWindowOver(lPrompt, zrController);
-    lPrompt.exec();
-    const int32_t lAnswer = lPrompt.GetResult();
-    lPrompt.close();
-    return lAnswer;
-}
-
 void AddFile(const std::string& zPath, sUploadJob& zrJob)
 {
     zrJob.mFiles.push_back(zPath);
@@ -208,7 +196,7 @@ bool AskAndCollect(Controller& zrController, const std::vector<std::string>& zrI
                 lIsFolder ? zrJob.mOverwriteAllFolders : zrJob.mOverwriteAllFiles;
             if (!lrOverwriteAll)
             {
-                const int32_t lAnswer = AskOverwrite(zrController, lIsFolder, lRelative);
+                const int32_t lAnswer = CopyFolderController::Ask(zrController, lIsFolder, lRelative);
                 if (lAnswer == CopyFolderController::COPY_CANCEL)
                     return false;
                 if (lAnswer == CopyFolderController::COPY_NO)
@@ -223,12 +211,6 @@ bool AskAndCollect(Controller& zrController, const std::vector<std::string>& zrI
             AddFile(lItem, zrJob);
     }
     return true;
-}
-
-std::string GetFailureText(const Controller& zrController)
-{
-    const std::string lText = zrController.GetLastError();
-    return lText.empty() ? UPLOAD_CLOSED_TEXT : lText;
 }
 
 void ShowSendProgress(sSendState& zrState, const std::string& zLabel, uint32_t zFileSize,
@@ -300,7 +282,7 @@ std::string SendFiles(sSendState& zrState)
         zrState.mBytesSent += lFile.mFileSize;
         lFile.RemoveTempFile();
         if (lReply == REPLY_FAILED)
-            return GetFailureText(lrController);
+            return lrController.GetTransferFailure();
         if (lReply == REPLY_CANCELLED)
         {
             // The protocol cannot stop a transfer: the connection is made again instead.
@@ -342,7 +324,7 @@ std::string CheckSentFiles(sSendState& zrState)
         if (!lrController.GetDirectoryContents(zrState.mpSession, lFolder, &lListing))
         {
             if (!lrController.IsConnected())
-                return GetFailureText(lrController);
+                return lrController.GetTransferFailure();
             continue;
         }
         for (const sSentFile& lFile : zrState.mSentFiles)

@@ -1,6 +1,7 @@
 #include "dialogs/CopyFolderController.h"
 
 #include "local/TextFormat.h"
+#include "toolkit/WindowPlacement.h"
 #include "ui_CopyFolder.h"
 
 CopyFolderController::CopyFolderController(QWidget* zpParent)
@@ -72,4 +73,15 @@ void CopyFolderController::Answer(int32_t zResult)
 {
     mResult = zResult;
     done(zResult);
+}
+
+int32_t CopyFolderController::Ask(QWidget& zrOver, bool zFolder, const std::string& zName)
+{
+    CopyFolderController lPrompt(&zrOver);
+    lPrompt.setText(zFolder, zName);
+    CentreWindowOver(lPrompt, zrOver);
+    lPrompt.exec();
+    const int32_t lAnswer = lPrompt.GetResult();
+    lPrompt.close();
+    return lAnswer;
 }
