@@ -33,7 +33,7 @@ constexpr double REPLY_GRACE_SECONDS = 4.0;
 
 // The main window: connects to a device, shows one of its folders, and waits for the device
 // without ever blocking the window. Split by concern: ControllerLifecycle, ControllerConnection,
-// ControllerBrowser.
+// ControllerBrowser, ControllerDownload, ControllerUpload, ControllerEdit, ControllerDragDrop.
 class Controller : public QMainWindow, public cTcpSocketDelegate
 {
     Q_OBJECT

@@ -91,6 +91,7 @@ int Controller::applicationShouldTerminate()
     if (mpSocket != nullptr)
         DisconnectDevice();
     mpSocket.reset();
+    mDragStaging.RemoveAll();
     return 1;
 }
 
