@@ -33,6 +33,9 @@ void cDeviceServer::ServeNext()
     if (mpSession || !mServer.hasPendingConnections())
         return;
     QTcpSocket* lpSocket = mServer.nextPendingConnection();
+    // A download's length and a small body leave as two writes; with Nagle's rule the body
+    // would wait for the client's delayed acknowledgement of the length (about 40 ms a file).
+    lpSocket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
     mpSession = new cDeviceSession(lpSocket, mrOptions, mrTree, this);
     connect(mpSession, &cDeviceSession::Finished, this, &cDeviceServer::OnSessionFinished);
     mpSession->Begin();
