@@ -162,6 +162,60 @@ TEST_F(ControllerTest, ListingOverTheReplyLimitClosesWithItsText)
     EXPECT_TRUE(RowNames().isEmpty());
 }
 
+// A peer that welcomes and answers the first listing with an empty folder, then stays
+// silent: what it would send next, the test hands over itself.
+class cQuietPeer
+{
+public:
+    cQuietPeer()
+    {
+        mServer.listen(QHostAddress::LocalHost, 0);
+        QObject::connect(&mServer, &QTcpServer::newConnection, [this] {
+            QTcpSocket* lpSocket = mServer.nextPendingConnection();
+            lpSocket->write("<welcome>Name = \"Quiet\" Version = \"1.10\" ID = \"Q\"</welcome>");
+            QObject::connect(lpSocket, &QTcpSocket::readyRead, [lpSocket, this] {
+                if (lpSocket->readAll().contains("<cmd dir>") && !mAnswered)
+                    lpSocket->write("<dir>Rights = \"cd-\"</dir>");
+                mAnswered = true;
+            });
+        });
+    }
+    uint16_t GetPort() const { return mServer.serverPort(); }
+
+private:
+    QTcpServer mServer;
+    bool mAnswered = false;
+};
+
+// However large the read that brings it, a listing below the reply limit is taken whole.
+TEST_F(ControllerTest, ListingArrivingInOneLargeReadIsTakenWhole)
+{
+    cQuietPeer lPeer;
+    mpController->mIPAddressStr = "127.0.0.1";
+    mpController->mPortNumber = lPeer.GetPort();
+    ASSERT_TRUE(mpController->ConnectDevice());
+    ASSERT_TRUE(mpController->IsConnected());
+    std::string lReply = "<dir>Rights = \"cd-\"";
+    const int lEntries = 4000;
+    for (int lIndex = 0; lIndex < lEntries; ++lIndex)
+        lReply += "<Name = \"take " + std::to_string(lIndex) +
+                  ".wav\" Type = \"File\" Date = \"2026-12-18 10:00:00\" Size = \"1000\" "
+                  "Rights = \"cd-\">";
+    lReply += "</dir>";
+    ASSERT_GT(lReply.size(), 300000u); // more than half the limit, in one read
+    ASSERT_LT(lReply.size(), 480000u);
+
+    cClientProtocol::cDeviceDirList lList;
+    mpController->mpSocket->GetDirectory("", &lList);
+    ASSERT_EQ(mpController->mpSocket->mState, cClientProtocol::FTS_WAIT_DIR);
+    mpController->OnDataReceived(mpController->mClientSockets.front().get(),
+                                 reinterpret_cast<const uint8_t*>(lReply.data()),
+                                 static_cast<int32_t>(lReply.size()));
+    EXPECT_EQ(mpController->mpSocket->mState, cClientProtocol::FTS_IDLE);
+    EXPECT_EQ(lList.mFile.size(), static_cast<size_t>(lEntries));
+    mpController->mpSocket->mpDirList = nullptr;
+}
+
 TEST_F(ControllerTest, SendingWithoutAConnectionIsRefused)
 {
     const uint8_t lBytes[] = {'x'};
