@@ -71,14 +71,6 @@ struct sSendState
     std::vector<sSentFile> mSentFiles;
 };
 
-std::string LowerAscii(std::string zText)
-{
-    for (char& lChar : zText)
-        if (lChar >= 'A' && lChar <= 'Z')
-            lChar = static_cast<char>(lChar - 'A' + 'a');
-    return zText;
-}
-
 std::string GetHomeFolder()
 {
     return QDir::homePath().toStdString();
@@ -120,9 +112,7 @@ std::string MakeDeviceName(const std::string& zRelativePath, const std::string& 
 std::string GetExpectedUploadName(const std::string& zPath)
 {
     cUploadFile lFile(zPath);
-    const std::string lExtension = GetFileExtension(zPath);
-    lFile.SetUploadName(zPath,
-                        cUploadFile::IsAudioExtension(LowerAscii(lExtension)) ? "wav" : lExtension);
+    lFile.SetUploadNameForSource();
     return lFile.mUploadName;
 }
 

@@ -13,7 +13,6 @@ namespace
 {
 const int CONVERT_MAX_RATE = 48000;
 const int CONVERT_OUTPUT_FORMAT = SF_FORMAT_WAV | SF_FORMAT_PCM_16;
-const char* const CONVERT_EXTENSION = "wav";
 
 // Everything one conversion opens, released in the order that lets sf_close of the output
 // complete the WAV header through the still open output file.
@@ -49,7 +48,7 @@ std::string MakeConvertedPath(const std::string& zSourcePath)
 {
     std::string lPath = GetAppTempFolder();
     AddPathSeparator(lPath);
-    return lPath + GetFileNameNoExtension(zSourcePath) + "." + CONVERT_EXTENSION;
+    return lPath + GetFileNameNoExtension(zSourcePath) + "." + UPLOAD_CONVERTED_EXTENSION;
 }
 
 // Error text, empty when the source is open as mono or stereo audio.
@@ -106,8 +105,7 @@ std::string OpenOutput(const SF_INFO& zrInputInfo, sConversionHandles& zrHandles
 
 bool cUploadFile::ConvertWithLibrary()
 {
-    const std::string lNamedPath = MakeConvertedPath(mSourcePath);
-    mSendPath = lNamedPath;
+    mSendPath = MakeConvertedPath(mSourcePath);
     sConversionHandles lHandles;
     SF_INFO lInputInfo = SF_INFO();
     mErrorText = OpenInput(mSourcePath, lHandles, lInputInfo);
@@ -128,6 +126,6 @@ bool cUploadFile::ConvertWithLibrary()
     }
     mIsTempFile = true;
     // The device name follows the source even when the copy had to take a unique name.
-    SetUploadName(lNamedPath, CONVERT_EXTENSION);
+    SetUploadName(mSourcePath, UPLOAD_CONVERTED_EXTENSION);
     return true;
 }

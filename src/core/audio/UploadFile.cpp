@@ -44,9 +44,7 @@ bool cUploadFile::PrepareForUpload()
         return true;
     }
     mSendPath = mSourcePath;
-    // A name whose only dot leads it (".hidden") has no extension to add again.
-    const bool lHasExtension = GetFileNameNoExtension(mSourcePath) != GetLastPathComponent(mSourcePath);
-    SetUploadName(mSendPath, lHasExtension ? lExtension : "");
+    SetUploadNameForSource();
     mFileSize = GetLocalFileSize(mSendPath);
     return true;
 }
@@ -59,6 +57,19 @@ void cUploadFile::RemoveTempFile()
     DeleteLocalPath(mSendPath);
     mSendPath = "";
     mIsTempFile = false;
+}
+
+void cUploadFile::SetUploadNameForSource()
+{
+    const std::string lExtension = GetFileExtension(mSourcePath);
+    if (IsAudioExtension(LowerAscii(lExtension)))
+    {
+        SetUploadName(mSourcePath, UPLOAD_CONVERTED_EXTENSION);
+        return;
+    }
+    // A name whose only dot leads it (".hidden") has no extension to add again.
+    const bool lHasExtension = GetFileNameNoExtension(mSourcePath) != GetLastPathComponent(mSourcePath);
+    SetUploadName(mSourcePath, lHasExtension ? lExtension : "");
 }
 
 void cUploadFile::SetUploadName(const std::string& zPath, const std::string& zExtension)

@@ -7,6 +7,8 @@
 
 // Lowered extensions of the files that are converted to 16-bit WAV before upload.
 extern const std::array<std::string_view, 4> gAudioExtensions;
+// What a converted copy is, and is called on the device.
+inline constexpr const char* UPLOAD_CONVERTED_EXTENSION = "wav";
 
 // One file on its way to the device: which bytes are sent, under which name, and the
 // converted copy it owns when the file is audio.
@@ -29,6 +31,8 @@ class cUploadFile
     bool ConvertWithLibrary();
     // Base name made ASCII and cut to 24 characters, then "." and the extension.
     void SetUploadName(const std::string& zPath, const std::string& zExtension);
+    // The name the source gets on the device, converted or not; needs no conversion to know it.
+    void SetUploadNameForSource();
     static bool IsAudioExtension(const std::string& zExtension);
 
     bool mIsTempFile;
