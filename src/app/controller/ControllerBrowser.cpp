@@ -177,9 +177,7 @@ void Controller::OnTableViewDoubleClick(int zRow)
     const auto* lpEntry = mTableEntries[static_cast<size_t>(zRow)].mFileInfo.mpFileInfo;
     if (lpEntry == nullptr || !lpEntry->mIsDir)
         return;
-    std::string lPath = mCurrentDirList.mDir;
-    AddPathSeparator(lPath);
-    SetCurrentDirectory(lPath + lpEntry->mName);
+    SetCurrentDirectory(AppendPathComponent(mCurrentDirList.mDir, lpEntry->mName));
 }
 
 void Controller::OpenSelectedFolder()

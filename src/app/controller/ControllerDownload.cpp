@@ -46,13 +46,6 @@ uint32_t SumEntrySizes(const cDeviceDirList& zrList)
     return lSum;
 }
 
-// A folder path and a name; an empty folder gives the bare name.
-std::string JoinPath(std::string zFolder, const std::string& zName)
-{
-    AddPathSeparator(zFolder);
-    return zFolder + zName;
-}
-
 // The bytes the bar stands for: the whole job when it was sized, otherwise this folder level.
 struct sProgressSpan
 {
@@ -155,7 +148,7 @@ std::string Controller::DownloadFiles(const std::string& zDestination,
             }
             int32_t lSize = 0;
             int32_t lNumFiles = 0;
-            GetDirRecurseInfo(JoinPath(zrDeviceFileList.mDir, lEntry.mName), lSize, lNumFiles);
+            GetDirRecurseInfo(AppendPathComponent(zrDeviceFileList.mDir, lEntry.mName), lSize, lNumFiles);
             lTotal += static_cast<uint32_t>(lSize);
         }
     }
@@ -190,7 +183,7 @@ bool Controller::DownloadFilesRecurse(const std::string& zDestination,
             zrErrorStr = lEntry.mName + DOWNLOAD_NAME_SEPARATOR + lRefusal;
             return false;
         }
-        const std::string lLocalPath = JoinPath(zDestination, lEntry.mName);
+        const std::string lLocalPath = AppendPathComponent(zDestination, lEntry.mName);
         const bool lExists = LocalPathExists(lLocalPath);
 
         if (lEntry.mIsDir)
@@ -199,7 +192,7 @@ bool Controller::DownloadFilesRecurse(const std::string& zDestination,
             if (!lExists)
                 CreateLocalFolder(lLocalPath);
             cDeviceDirList lSubList;
-            lSubList.mDir = JoinPath(zrDeviceFileList.mDir, lEntry.mName);
+            lSubList.mDir = AppendPathComponent(zrDeviceFileList.mDir, lEntry.mName);
             if (!GetDirectoryContents(zpSession, lSubList.mDir, &lSubList))
             {
                 // A folder that cannot be listed is passed over; a lost connection ends it all.

@@ -22,12 +22,6 @@ const char* const EDIT_DOT_NAME_TEXT = " - is not a valid folder name";
 const char* const EDIT_SLASH_TEXT = " - a folder name cannot hold '/'";
 const char* const EDIT_UNSENDABLE_TEXT = " - name holds a character that cannot be sent";
 
-std::string MakeEntryPath(std::string zFolder, const std::string& zName)
-{
-    AddPathSeparator(zFolder);
-    return zFolder + zName;
-}
-
 std::string MakeDeleteQuestion(int zCount, bool zOneFolder, const std::string& zDevice,
                                const std::string& zFolder)
 {
@@ -142,7 +136,7 @@ void Controller::OnDeleteButton()
     for (const int lRow : lRows)
     {
         const cDeviceFileInfo* lpEntry = mTableEntries[static_cast<size_t>(lRow)].mFileInfo.mpFileInfo;
-        lPaths.push_back(lpEntry != nullptr ? std::optional(MakeEntryPath(lFolder, lpEntry->mName))
+        lPaths.push_back(lpEntry != nullptr ? std::optional(AppendPathComponent(lFolder, lpEntry->mName))
                                             : std::nullopt);
     }
     const cDeviceFileInfo* lpFirst = mTableEntries[static_cast<size_t>(lRows.front())].mFileInfo.mpFileInfo;
@@ -176,7 +170,7 @@ void Controller::OnCreateFolderButton()
     ToAsciiFileName(lTyped, lName);
     TruncateString(lName, EDIT_FOLDER_NAME_LENGTH);
     const std::string lFolder = mCurrentDirList.mDir;
-    const std::string lPath = MakeEntryPath(lFolder, lName);
+    const std::string lPath = AppendPathComponent(lFolder, lName);
     // Nothing of the typed name survived the ASCII form: nothing to make, nothing to say.
     if (!lName.empty())
     {

@@ -102,10 +102,9 @@ std::string GetRelativePath(const std::string& zPath, size_t zBaseLength)
 // the pipeline's name for the file.
 std::string MakeDeviceName(const std::string& zRelativePath, const std::string& zUploadName)
 {
-    std::string lName;
-    ToAsciiFileName(GetParentFolder(zRelativePath), lName);
-    AddPathSeparator(lName);
-    return lName + zUploadName;
+    std::string lFolder;
+    ToAsciiFileName(GetParentFolder(zRelativePath), lFolder);
+    return AppendPathComponent(lFolder, zUploadName);
 }
 
 // The name the pipeline will give the file, worked out without converting it.
@@ -118,11 +117,7 @@ std::string GetExpectedUploadName(const std::string& zPath)
 
 std::string JoinDevicePath(const std::string& zFolder, const std::string& zSubFolder)
 {
-    if (zSubFolder.empty())
-        return zFolder;
-    std::string lPath = zFolder;
-    AddPathSeparator(lPath);
-    return lPath + zSubFolder;
+    return zSubFolder.empty() ? zFolder : AppendPathComponent(zFolder, zSubFolder);
 }
 
 // The listed entry an item would replace: the one named as the item is looked up, or as the
@@ -157,9 +152,7 @@ void WalkFolder(const std::string& zFolder, sUploadJob& zrJob)
         return;
     do
     {
-        std::string lPath = zFolder;
-        AddPathSeparator(lPath);
-        lPath += lDirectory.GetName();
+        const std::string lPath = AppendPathComponent(zFolder, lDirectory.GetName());
         if (lDirectory.IsFolder())
             WalkFolder(lPath, zrJob);
         else

@@ -46,9 +46,8 @@ struct sConversionHandles
 
 std::string MakeConvertedPath(const std::string& zSourcePath)
 {
-    std::string lPath = GetAppTempFolder();
-    AddPathSeparator(lPath);
-    return lPath + GetFileNameNoExtension(zSourcePath) + "." + UPLOAD_CONVERTED_EXTENSION;
+    return AppendPathComponent(GetAppTempFolder(), GetFileNameNoExtension(zSourcePath)) + "." +
+           UPLOAD_CONVERTED_EXTENSION;
 }
 
 // Error text, empty when the source is open as mono or stereo audio.

@@ -95,8 +95,7 @@ std::string FindPrivateTempBase()
 
 const std::string& Compute(sCachedFolder& zrCache, std::string zBase, bool zPrivate)
 {
-    AddPathSeparator(zBase);
-    zBase += APP_FOLDER_NAME;
+    zBase = AppendPathComponent(zBase, APP_FOLDER_NAME);
     if (zPrivate)
         MakePrivateFolder(zBase);
     else

@@ -27,6 +27,12 @@ void AddPathSeparator(std::string& zrPath)
         zrPath += '/';
 }
 
+std::string AppendPathComponent(std::string zFolder, const std::string& zName)
+{
+    AddPathSeparator(zFolder);
+    return zFolder + zName;
+}
+
 void RemoveLastPathComponent(std::string& zrPath)
 {
     const size_t lSeparator = zrPath.find_last_of("/\\");

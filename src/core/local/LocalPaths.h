@@ -4,6 +4,8 @@
 
 // String-only path operations; these treat "\" as a separator too.
 void AddPathSeparator(std::string& zrPath);
+// The folder, a separator (none after an empty folder), then the name.
+std::string AppendPathComponent(std::string zFolder, const std::string& zName);
 void RemoveLastPathComponent(std::string& zrPath);
 std::string GetFileExtension(const std::string& zPath);
 void TruncateString(std::string& zrText, int zCount);

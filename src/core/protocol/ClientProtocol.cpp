@@ -130,17 +130,13 @@ void cClientProtocol::SetError(const std::string& zText)
 
 std::string cClientProtocol::MakeDevicePath(const std::string& zPath) const
 {
-    std::string lPath = mRootFolder;
-    AddPathSeparator(lPath);
-    return lPath + zPath;
+    return AppendPathComponent(mRootFolder, zPath);
 }
 
 std::string cClientProtocol::MakeDeviceFilePath(const std::string& zFolder,
                                                 const std::string& zFileName) const
 {
-    std::string lPath = MakeDevicePath(zFolder);
-    AddPathSeparator(lPath);
-    return lPath + zFileName;
+    return AppendPathComponent(MakeDevicePath(zFolder), zFileName);
 }
 
 bool cClientProtocol::IsSendablePath(const std::string& zPath)

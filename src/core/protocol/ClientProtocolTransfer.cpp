@@ -23,14 +23,6 @@ const char* const TRANSFER_FOLDER_TEXT = " - is a folder, the file was not saved
 const char* const TRANSFER_MOVE_TEXT = " - failed to move file into place";
 const size_t TRANSFER_LENGTH_BYTES = 4;
 
-// The relative device path, as the user would recognise it in a failure text.
-std::string MakeRelativePath(const std::string& zFolder, const std::string& zFileName)
-{
-    std::string lPath = zFolder;
-    AddPathSeparator(lPath);
-    return lPath + zFileName;
-}
-
 // The size of an open file by seeking to its end; -1 when the position cannot be read.
 long FindFileSize(FILE* zpFile)
 {
@@ -76,7 +68,7 @@ std::string cClientProtocol::CheckTransferStart(const std::string& zDeviceFolder
     QB_ASSERT(mpFile == NULL);
     zrDevicePath = MakeDeviceFilePath(zDeviceFolder, zFileName);
     if (!IsSendablePath(zrDevicePath))
-        return MakeRelativePath(zDeviceFolder, zFileName) + TRANSFER_UNSENDABLE_TEXT;
+        return AppendPathComponent(zDeviceFolder, zFileName) + TRANSFER_UNSENDABLE_TEXT;
     return "";
 }
 

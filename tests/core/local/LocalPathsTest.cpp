@@ -92,6 +92,14 @@ INSTANTIATE_TEST_SUITE_P(
                     sPathCase{"/music/song.wav", "song"}, sPathCase{"song///", "song"},
                     sPathCase{"/music.d/song", "song"}));
 
+TEST(AppendPathComponent, SeparatesOnceAndNotAfterAnEmptyFolder)
+{
+    EXPECT_EQ(AppendPathComponent("", "a.wav"), "a.wav");
+    EXPECT_EQ(AppendPathComponent("Music", "a.wav"), "Music/a.wav");
+    EXPECT_EQ(AppendPathComponent("/home/me/", "a.wav"), "/home/me/a.wav");
+    EXPECT_EQ(AppendPathComponent("C:\\dir\\", "a.wav"), "C:\\dir/a.wav");
+}
+
 TEST(GetLastPathComponent, TrailingSlashesIgnoredAndRootIsItself)
 {
     EXPECT_EQ(GetLastPathComponent("/music/song.wav"), "song.wav");
