@@ -140,6 +140,7 @@ private:
     void ConnectControls();
     void AddKeyboardShortcuts();
     bool RunConnectLoop(cModalSession& zrSession);
+    // The awaited operation is over one way or another: done, failed or cut off.
     bool HasReplyEnded() const;
     void RebuildTableRows();
     void ClearTableRows();

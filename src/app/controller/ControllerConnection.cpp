@@ -136,6 +136,8 @@ bool Controller::RunConnectLoop(cModalSession& zrSession)
             DisconnectDevice(lError);
             return false;
         }
+        // Not on FTS_ERROR: a malformed welcome waits for Cancel, and ending every slice at
+        // once would only spin.
         RunTimeSlice(SLICE_SECONDS, [this] {
             return mpSocket->mState == cClientProtocol::FTS_IDLE || progressDlg->GetCancelled() ||
                    !GetLastError().empty() || !IsConnected();
@@ -185,7 +187,7 @@ bool Controller::HasReplyEnded() const
 {
     const int32_t lState = mpSocket->mState;
     return lState == cClientProtocol::FTS_IDLE || lState == cClientProtocol::FTS_ERROR ||
-           !IsConnected() || progressDlg->GetCancelled() || !GetLastError().empty();
+           !IsConnected() || !GetLastError().empty();
 }
 
 int Controller::CheckForReply(cModalSession* zpSession)
@@ -205,7 +207,7 @@ int Controller::CheckForReply(cModalSession* zpSession)
         return REPLY_CANCELLED;
     if (!GetLastError().empty())
         return REPLY_FAILED;
-    WaitTimeSlice([this] { return HasReplyEnded(); });
+    WaitTimeSlice([this] { return HasReplyEnded() || progressDlg->GetCancelled(); });
     return REPLY_WAITING;
 }
 
@@ -226,11 +228,7 @@ int Controller::WaitForReply()
         if (!GetLastError().empty())
             return REPLY_FAILED;
         // Cancel has no say here: only the reply, the connection or an error end the slice.
-        WaitTimeSlice([this] {
-            const int32_t lState = mpSocket->mState;
-            return lState == cClientProtocol::FTS_IDLE || lState == cClientProtocol::FTS_ERROR ||
-                   !IsConnected() || !GetLastError().empty();
-        });
+        WaitTimeSlice([this] { return HasReplyEnded(); });
     }
     return REPLY_WAITING;
 }
