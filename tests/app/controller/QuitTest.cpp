@@ -23,6 +23,7 @@
 #include <cstdio>
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -166,6 +167,11 @@ struct sWaitCase
     int mSignal;
     void (QuitTest::*mStart)();
 };
+
+void PrintTo(const sWaitCase& zrCase, std::ostream* zpStream)
+{
+    *zpStream << zrCase.mName;
+}
 
 // Each device holds its wait open: no welcome, replies sent slowly, an upload read slowly.
 const sWaitCase WAIT_CASES[] = {
