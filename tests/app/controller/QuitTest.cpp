@@ -13,9 +13,7 @@
 #include <QDialog>
 #include <QItemSelectionModel>
 #include <QMimeData>
-#include <QPushButton>
 #include <QTableView>
-#include <QTest>
 #include <QTimer>
 
 #include <algorithm>
