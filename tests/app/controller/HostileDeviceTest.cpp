@@ -12,6 +12,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <atomic>
 #include <functional>
 #include <map>
 #include <string>
@@ -476,5 +477,116 @@ TEST_F(RefusalTest, DownloadNamesEachFolderItPassedOver)
     EXPECT_EQ(lReport.size() + 1, lExpectedSize) << lReport;
     // No silent empty folder is left for what never came.
     EXPECT_EQ(DestTree(), tNames{"plain.wav"});
+}
+// Presses Cancel in the progress dialog once the client waits in zState.
+std::unique_ptr<cModalAnswer> CancelWhenWaiting(Controller& zrController, int32_t zState)
+{
+    return AnswerModal("ProgressView",
+                       [&zrController, zState](QWidget& zrDialog)
+                       {
+                           EXPECT_TRUE(QTest::qWaitFor(
+                               [&] { return zrController.mpSocket->mState == zState; }, 5000));
+                           ClickButton(zrDialog, "cancel");
+                       });
+}
+
+// A reply that still comes within the grace is not taken: the user asked for none of it.
+TEST_F(HostileDeviceTest, CancelledListingStaysCancelledWhenTheReplyComesLate)
+{
+    tScriptedTree lTree;
+    lTree[""] = {{"Slow", true}, {"Then", true}};
+    lTree["Slow"] = {{"slow.txt", false, "slow"}};
+    lTree["Then"] = {{"late.txt", false, "late"}};
+    cScriptedDevice::tResponder lServe = ServeTree(lTree);
+    cScriptedDevice lDevice(
+        [lServe](const std::string& zCommand)
+        {
+            tReply lReply = lServe(zCommand);
+            if (IsCommand(zCommand, "dir") && GetCommandFolder(zCommand, "Path") == "Slow")
+                lReply.mDelayMs = 1500;
+            return lReply;
+        },
+        "Scripted Device", "1.09");
+    ASSERT_TRUE(ConnectTo(lDevice));
+
+    {
+        auto lpCancel = CancelWhenWaiting(*mpController, cClientProtocol::FTS_WAIT_DIR);
+        DoubleClickRow("Slow");
+        EXPECT_TRUE(lpCancel->WasAnswered());
+    }
+    EXPECT_TRUE(RowNames().isEmpty());
+    EXPECT_TRUE(mpController->mCurrentDirList.mFile.empty());
+    EXPECT_EQ(mpController->mCurrentDirList.mDir, "");
+    EXPECT_TRUE(mpController->IsConnected());
+
+    // In a download the walk ends at the Cancel, silently, and the shown folder is listed again.
+    mpController->SetCurrentDirectory("");
+    ASSERT_EQ(RowNames().size(), 2);
+    {
+        auto lpCancel = CancelWhenWaiting(*mpController, cClientProtocol::FTS_WAIT_DIR);
+        EXPECT_EQ(DownloadAll(), "");
+        EXPECT_TRUE(lpCancel->WasAnswered());
+    }
+    EXPECT_EQ(DestTree(), tNames{"Slow"});
+    EXPECT_EQ(RowNames().size(), 2);
+    EXPECT_EQ(lDevice.GetConnectionCount(), 1);
+}
+
+struct sStuckCase
+{
+    const char* mCommand;
+    int32_t mWaitState;
+};
+
+// A device that never finishes the reply would leave the client busy for good: after the
+// grace the connection is made again, and later commands work.
+TEST_F(HostileDeviceTest, ReplyThatNeverEndsAfterCancelMakesTheConnectionAgain)
+{
+    const sStuckCase lCases[] = {{"dir", cClientProtocol::FTS_WAIT_DIR},
+                                 {"dir_recurse", cClientProtocol::FTS_WAIT_DIR_RECURSE}};
+    for (const sStuckCase& lCase : lCases)
+    {
+        SCOPED_TRACE(lCase.mCommand);
+        NewDestination();
+        tScriptedTree lTree;
+        lTree[""] = {{"Stuck", true}, {"Music", true}};
+        lTree["Stuck"] = {{"stuck.txt", false, "stuck"}};
+        lTree["Music"] = {{"song.txt", false, "song"}};
+        cScriptedDevice::tResponder lServe = ServeTree(lTree);
+        const std::string lStuckCommand = lCase.mCommand;
+        // Only the first connection hangs on the command, so the second one can serve it.
+        std::atomic<bool> lHung{false};
+        cScriptedDevice lDevice(
+            [lServe, lStuckCommand, &lHung](const std::string& zCommand)
+            {
+                const bool lStuck = IsCommand(zCommand, lStuckCommand.c_str()) &&
+                                    GetCommandFolder(zCommand, "Path") == "Stuck";
+                if (lStuck && !lHung.exchange(true))
+                    return tReply{lStuckCommand == "dir" ? "<dir>Rights = \"cd-\"" : "", 0, true};
+                return lServe(zCommand);
+            });
+        ASSERT_TRUE(ConnectTo(lDevice));
+
+        auto lpCancel = CancelWhenWaiting(*mpController, lCase.mWaitState);
+        if (lStuckCommand == "dir")
+        {
+            DoubleClickRow("Stuck");
+            EXPECT_EQ(RowNames().size(), 2); // the shown folder, after connecting again
+            DoubleClickRow("Music");
+            EXPECT_EQ(RowNames(), QStringList{"song.txt"});
+        }
+        else
+        {
+            SelectRows({"Stuck"});
+            EXPECT_EQ(mpController->DownloadFiles(mDest, mpController->GetSelectedDownloadList()),
+                      "");
+            EXPECT_EQ(ReadTestFile(mDest + "/Stuck/stuck.txt"), "stuck");
+        }
+        EXPECT_TRUE(lpCancel->WasAnswered());
+        EXPECT_EQ(lDevice.GetConnectionCount(), 2);
+        EXPECT_TRUE(mpController->IsConnected());
+        EXPECT_EQ(mpController->mpSocket->mState, cClientProtocol::FTS_IDLE);
+        mpController->DisconnectDevice();
+    }
 }
 } // namespace
