@@ -102,6 +102,18 @@ public:
     bool DownloadFilesRecurse(const std::string& zDestination,
                               const cDeviceDirList& zrDeviceFileList, sDownloadWalk& zrWalk,
                               int32_t zDepth);
+    // One level of the walk: its list, the sum of its sizes and the bytes of it done.
+    struct sDownloadLevel
+    {
+        const cDeviceDirList& mrList;
+        uint32_t mSum;
+        uint32_t mDone;
+    };
+    // One entry of a level; each answers false when the walk stops there.
+    bool DownloadFolder(const std::string& zLocalPath, const std::string& zDevicePath,
+                        sDownloadWalk& zrWalk, int32_t zDepth);
+    bool DownloadFile(const std::string& zLocalPath, const cClientProtocol::cDeviceFileInfo& zrEntry,
+                      sDownloadLevel& zrLevel, sDownloadWalk& zrWalk);
     bool GetDirRecurseInfo(const std::string& zPath, int32_t& zrFileSize, int32_t& zrNumFiles);
     // The selected rows worth downloading, as a list of the current folder.
     cDeviceDirList GetSelectedDownloadList() const;

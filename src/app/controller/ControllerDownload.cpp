@@ -176,8 +176,7 @@ bool Controller::DownloadFilesRecurse(const std::string& zDestination,
                                       const cDeviceDirList& zrDeviceFileList, sDownloadWalk& zrWalk,
                                       int32_t zDepth)
 {
-    const uint32_t lLevelSum = SumEntrySizes(zrDeviceFileList);
-    uint32_t lLevelDone = 0;
+    sDownloadLevel lLevel{zrDeviceFileList, SumEntrySizes(zrDeviceFileList), 0};
     for (const cDeviceFileInfo& lEntry : zrDeviceFileList.mFile)
     {
         const std::string lDevicePath = AppendPathComponent(zrDeviceFileList.mDir, lEntry.mName);
@@ -193,111 +192,118 @@ bool Controller::DownloadFilesRecurse(const std::string& zDestination,
             continue;
         }
         const std::string lLocalPath = JoinLocalPath(zDestination, lEntry.mName);
-        const bool lExists = LocalPathExists(lLocalPath);
-
-        if (lEntry.mIsDir)
-        {
-            if (zDepth + 1 > WALK_MAX_DEPTH)
-            {
-                zrWalk.mPassedOver.push_back(lDevicePath + WALK_TOO_DEEP_TEXT);
-                continue;
-            }
-            // A link would lead the folder's files wherever it points.
-            if (IsLocalLink(lLocalPath))
-            {
-                zrWalk.mPassedOver.push_back(lLocalPath + WALK_LINK_TEXT);
-                continue;
-            }
-            // A folder that cannot be made shows when its files cannot be opened.
-            if (!lExists)
-                CreateLocalFolder(lLocalPath);
-            cDeviceDirList lSubList;
-            std::string lListRefusal;
-            const int lCode = ReadDirectory(zrWalk.mpSession, lDevicePath, &lSubList, lListRefusal);
-            if (lCode == REPLY_CANCELLED)
-            {
-                zrWalk.mCancelled = true;
-                return false;
-            }
-            if (lCode == REPLY_REFUSED)
-            {
-                zrWalk.mPassedOver.push_back(lListRefusal);
-                continue;
-            }
-            if (lCode != REPLY_DONE)
-            {
-                // A folder that cannot be listed is passed over; a lost connection ends it all.
-                if (IsConnected())
-                    continue;
-                zrWalk.mError = GetTransferFailure();
-                return false;
-            }
-            zrWalk.mEntriesListed += lSubList.mFile.size();
-            if (zrWalk.mEntriesListed > WALK_MAX_ENTRIES)
-            {
-                zrWalk.mError = lDevicePath + StringFormat(WALK_TOO_MANY_TEXT, WALK_MAX_ENTRIES);
-                return false;
-            }
-            if (!DownloadFilesRecurse(lLocalPath, lSubList, zrWalk, zDepth + 1))
-                return false;
-            continue;
-        }
-
-        if (lExists && !zrWalk.mOverwriteAll)
-        {
-            const int32_t lAnswer = CopyFolderController::Ask(*this, false, lLocalPath);
-            if (lAnswer == CopyFolderController::COPY_CANCEL)
-            {
-                zrWalk.mCancelled = true;
-                return false;
-            }
-            if (lAnswer == CopyFolderController::COPY_NO)
-                continue;
-            if (lAnswer == CopyFolderController::COPY_YES_TO_ALL)
-                zrWalk.mOverwriteAll = true;
-        }
-
-        const std::string lStartError =
-            mpSocket->DownloadFile(lLocalPath, zrDeviceFileList.mDir, lEntry.mName);
-        if (!lStartError.empty())
-        {
-            zrWalk.mError = lEntry.mName + DOWNLOAD_NAME_SEPARATOR + lStartError;
+        const bool lGoesOn = lEntry.mIsDir
+                                 ? DownloadFolder(lLocalPath, lDevicePath, zrWalk, zDepth + 1)
+                                 : DownloadFile(lLocalPath, lEntry, lLevel, zrWalk);
+        if (!lGoesOn)
             return false;
-        }
+    }
+    return true;
+}
 
-        const uint32_t lEntrySize = GetEntrySize(lEntry);
-        int lCode = REPLY_WAITING;
-        while (lCode == REPLY_WAITING)
-        {
-            const sProgressSpan lSpan =
-                zrWalk.mTotalFileSize != 0
-                    ? sProgressSpan{zrWalk.mNumBytesCopied, zrWalk.mTotalFileSize}
-                    : sProgressSpan{lLevelDone, lLevelSum};
-            const float lProgress = mpSocket->GetProgress();
-            progressDlg->SetProgress(lEntry.mName,
-                                     GetDownloadFraction(lSpan, lEntrySize, lProgress));
-            if (lSpan.mTotal != 0)
-                progressDlg->SetTransferProgress(GetBytesDone(lSpan, lEntrySize, lProgress),
-                                                 lSpan.mTotal);
-            lCode = CheckForReply(zrWalk.mpSession);
-        }
-        if (lCode == REPLY_FAILED)
-        {
-            zrWalk.mError = GetTransferFailure();
-            // A transfer cut off by the device leaves no temporary file behind.
-            if (mpSocket->mState != cClientProtocol::FTS_ERROR)
-                mpSocket->EndSession();
-            return false;
-        }
-        if (lCode == REPLY_CANCELLED)
+bool Controller::DownloadFolder(const std::string& zLocalPath, const std::string& zDevicePath,
+                                sDownloadWalk& zrWalk, int32_t zDepth)
+{
+    if (zDepth > WALK_MAX_DEPTH)
+    {
+        zrWalk.mPassedOver.push_back(zDevicePath + WALK_TOO_DEEP_TEXT);
+        return true;
+    }
+    // A link would lead the folder's files wherever it points.
+    if (IsLocalLink(zLocalPath))
+    {
+        zrWalk.mPassedOver.push_back(zLocalPath + WALK_LINK_TEXT);
+        return true;
+    }
+    // A folder that cannot be made shows when its files cannot be opened.
+    if (!LocalPathExists(zLocalPath))
+        CreateLocalFolder(zLocalPath);
+    cDeviceDirList lSubList;
+    std::string lRefusal;
+    const int lCode = ReadDirectory(zrWalk.mpSession, zDevicePath, &lSubList, lRefusal);
+    if (lCode == REPLY_CANCELLED)
+    {
+        zrWalk.mCancelled = true;
+        return false;
+    }
+    if (lCode == REPLY_REFUSED)
+    {
+        zrWalk.mPassedOver.push_back(lRefusal);
+        return true;
+    }
+    if (lCode != REPLY_DONE)
+    {
+        // A folder that cannot be listed is passed over; a lost connection ends it all.
+        if (IsConnected())
+            return true;
+        zrWalk.mError = GetTransferFailure();
+        return false;
+    }
+    zrWalk.mEntriesListed += lSubList.mFile.size();
+    if (zrWalk.mEntriesListed > WALK_MAX_ENTRIES)
+    {
+        zrWalk.mError = zDevicePath + StringFormat(WALK_TOO_MANY_TEXT, WALK_MAX_ENTRIES);
+        return false;
+    }
+    return DownloadFilesRecurse(zLocalPath, lSubList, zrWalk, zDepth);
+}
+
+bool Controller::DownloadFile(const std::string& zLocalPath, const cDeviceFileInfo& zrEntry,
+                              sDownloadLevel& zrLevel, sDownloadWalk& zrWalk)
+{
+    if (LocalPathExists(zLocalPath) && !zrWalk.mOverwriteAll)
+    {
+        const int32_t lAnswer = CopyFolderController::Ask(*this, false, zLocalPath);
+        if (lAnswer == CopyFolderController::COPY_CANCEL)
         {
             zrWalk.mCancelled = true;
-            ReconnectToFolder(mCurrentDirList.mDir);
             return false;
         }
-        zrWalk.mNumBytesCopied += lEntrySize;
-        lLevelDone += lEntrySize;
+        if (lAnswer == CopyFolderController::COPY_NO)
+            return true;
+        if (lAnswer == CopyFolderController::COPY_YES_TO_ALL)
+            zrWalk.mOverwriteAll = true;
     }
+
+    const std::string lStartError =
+        mpSocket->DownloadFile(zLocalPath, zrLevel.mrList.mDir, zrEntry.mName);
+    if (!lStartError.empty())
+    {
+        zrWalk.mError = zrEntry.mName + DOWNLOAD_NAME_SEPARATOR + lStartError;
+        return false;
+    }
+
+    const uint32_t lEntrySize = GetEntrySize(zrEntry);
+    int lCode = REPLY_WAITING;
+    while (lCode == REPLY_WAITING)
+    {
+        const sProgressSpan lSpan =
+            zrWalk.mTotalFileSize != 0
+                ? sProgressSpan{zrWalk.mNumBytesCopied, zrWalk.mTotalFileSize}
+                : sProgressSpan{zrLevel.mDone, zrLevel.mSum};
+        const float lProgress = mpSocket->GetProgress();
+        progressDlg->SetProgress(zrEntry.mName, GetDownloadFraction(lSpan, lEntrySize, lProgress));
+        if (lSpan.mTotal != 0)
+            progressDlg->SetTransferProgress(GetBytesDone(lSpan, lEntrySize, lProgress),
+                                             lSpan.mTotal);
+        lCode = CheckForReply(zrWalk.mpSession);
+    }
+    if (lCode == REPLY_FAILED)
+    {
+        zrWalk.mError = GetTransferFailure();
+        // A transfer cut off by the device leaves no temporary file behind.
+        if (mpSocket->mState != cClientProtocol::FTS_ERROR)
+            mpSocket->EndSession();
+        return false;
+    }
+    if (lCode == REPLY_CANCELLED)
+    {
+        zrWalk.mCancelled = true;
+        ReconnectToFolder(mCurrentDirList.mDir);
+        return false;
+    }
+    zrWalk.mNumBytesCopied += lEntrySize;
+    zrLevel.mDone += lEntrySize;
     return true;
 }
 
