@@ -401,6 +401,28 @@ TEST_F(HostileDeviceTest, SelfListingFolderEndsWithAClearTextNotACrash)
     }
 }
 
+// The substitute device follows a link that stays inside its folder, loops included.
+TEST_F(HostileDeviceTest, LinkLoopOnTheRealDeviceEndsWithAClearText)
+{
+    ASSERT_EQ(mkdir((mRoot + "/Loop").c_str(), 0755), 0);
+    ASSERT_EQ(symlink(".", (mRoot + "/Loop/again").c_str()), 0);
+    WriteTestFile(mRoot + "/Loop/take.wav", "take");
+    ASSERT_TRUE(StartDevice());
+    ASSERT_TRUE(Connect());
+    SelectRows({"Loop"});
+
+    const std::string lReport =
+        mpController->DownloadFiles(mDest, mpController->GetSelectedDownloadList());
+
+    std::string lDeepest = "Loop";
+    for (int lLevel = 1; lLevel <= 64; ++lLevel)
+        lDeepest += "/again";
+    EXPECT_EQ(lReport, lDeepest + " - folder nesting too deep");
+    EXPECT_TRUE(mpController->IsConnected());
+    EXPECT_EQ(ReadTestFile(mDest + "/Loop/again/again/take.wav"), "take");
+    ExpectWorldUntouched();
+}
+
 class RefusalTest : public HostileDeviceTest
 {
   protected:
