@@ -5,6 +5,7 @@
 #include <fstream>
 #include <iterator>
 #include <sys/stat.h>
+#include <unistd.h>
 
 void WriteTestFile(const std::string& zPath, const std::string& zContent)
 {
@@ -38,4 +39,43 @@ std::vector<std::string> ListFolder(const std::string& zPath)
     closedir(lpDir);
     std::sort(lNames.begin(), lNames.end());
     return lNames;
+}
+
+namespace
+{
+void AddToSnapshot(const std::string& zRoot, const std::string& zRelative,
+                   const std::string& zSkip, tTreeSnapshot& zrSnapshot)
+{
+    const std::string lFolder = zRelative.empty() ? zRoot : zRoot + "/" + zRelative;
+    for (const std::string& lName : ListFolder(lFolder))
+    {
+        const std::string lRelative = zRelative.empty() ? lName : zRelative + "/" + lName;
+        const std::string lPath = zRoot + "/" + lRelative;
+        if (lPath == zSkip)
+            continue;
+        struct stat lInfo;
+        if (lstat(lPath.c_str(), &lInfo) != 0)
+            continue;
+        if (S_ISLNK(lInfo.st_mode))
+        {
+            char lTarget[4096];
+            const ssize_t lLength = readlink(lPath.c_str(), lTarget, sizeof(lTarget));
+            zrSnapshot[lRelative] = "link:" + std::string(lTarget, lLength > 0 ? lLength : 0);
+        }
+        else if (S_ISDIR(lInfo.st_mode))
+        {
+            zrSnapshot[lRelative] = "folder";
+            AddToSnapshot(zRoot, lRelative, zSkip, zrSnapshot);
+        }
+        else
+            zrSnapshot[lRelative] = "file:" + ReadTestFile(lPath);
+    }
+}
+} // namespace
+
+tTreeSnapshot SnapshotTree(const std::string& zRoot, const std::string& zSkip)
+{
+    tTreeSnapshot lSnapshot;
+    AddToSnapshot(zRoot, "", zSkip, lSnapshot);
+    return lSnapshot;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -13,3 +14,7 @@ std::string ReadTestFile(const std::string& zPath);
 bool PathExists(const std::string& zPath);
 // The names in a folder without "." and "..", sorted; empty when it cannot be read.
 std::vector<std::string> ListFolder(const std::string& zPath);
+// Everything below zRoot, links not followed, by path relative to zRoot: "folder", "file:"
+// and the content, or "link:" and the target. The subtree at zSkip (a full path) is left out.
+using tTreeSnapshot = std::map<std::string, std::string>;
+tTreeSnapshot SnapshotTree(const std::string& zRoot, const std::string& zSkip = "");

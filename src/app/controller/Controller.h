@@ -26,6 +26,8 @@ constexpr int REPLY_WAITING = 0;
 constexpr int REPLY_DONE = 1;
 constexpr int REPLY_FAILED = 2;
 constexpr int REPLY_CANCELLED = 3;
+// The client would not start the command: nothing was sent, and the reason is given.
+constexpr int REPLY_REFUSED = 4;
 
 constexpr int32_t DEVICE_PORT = 10240;
 constexpr int32_t DESKTOP_DISCOVERY_PORT = 10241;
@@ -74,12 +76,20 @@ public:
     void EndProgressDialogue(std::unique_ptr<cModalSession>& zrpSession);
     int CheckForReply(cModalSession* zpSession);
     int WaitForReply();
+    // The protocol cannot stop a command: the connection is dropped and made again, showing
+    // zFolder. A reconnect whose own listing is cut off the same way only disconnects.
+    void ReconnectToFolder(const std::string& zFolder);
 
     // Browser.
     void SetCurrentDirectory(std::string zPath);
     bool GetDirectoryContents(cModalSession* zpSession, const std::string& zPath);
     bool GetDirectoryContents(cModalSession* zpSession, const std::string& zPath,
                               cDeviceDirList* zpDirList);
+    // The listing's outcome: REPLY_DONE, REPLY_FAILED, REPLY_CANCELLED (the list is left
+    // empty, or the connection was made again when the reply never came), or REPLY_REFUSED
+    // with the client's reason in zrRefusal.
+    int ReadDirectory(cModalSession* zpSession, const std::string& zPath, cDeviceDirList* zpDirList,
+                      std::string& zrRefusal);
     void UpdateControls();
     void SetStatusText(const std::string& zText);
     void SetDirectoryText(const std::string& zPath);
@@ -91,16 +101,26 @@ public:
     void OnDownloadButton();
     std::string DownloadFiles(const std::string& zDestination,
                               const cDeviceDirList& zrDeviceFileList);
+    // The state of one download, shared by every folder level of its walk.
+    struct sDownloadWalk;
     bool DownloadFilesRecurse(const std::string& zDestination,
-                              const cDeviceDirList& zrDeviceFileList, std::string& zrErrorStr,
-                              cModalSession* zpSession, uint32_t zTotalFileSize,
-                              uint32_t& zrNumBytesCopied, bool& zrOverwriteAll);
+                              const cDeviceDirList& zrDeviceFileList, sDownloadWalk& zrWalk,
+                              int32_t zDepth);
+    // One level of the walk: its list, the sum of its sizes and the bytes of it done.
+    struct sDownloadLevel
+    {
+        const cDeviceDirList& mrList;
+        uint32_t mSum;
+        uint32_t mDone;
+    };
+    // One entry of a level; each answers false when the walk stops there.
+    bool DownloadFolder(const std::string& zLocalPath, const std::string& zDevicePath,
+                        sDownloadWalk& zrWalk, int32_t zDepth);
+    bool DownloadFile(const std::string& zLocalPath, const cClientProtocol::cDeviceFileInfo& zrEntry,
+                      sDownloadLevel& zrLevel, sDownloadWalk& zrWalk);
     bool GetDirRecurseInfo(const std::string& zPath, int32_t& zrFileSize, int32_t& zrNumFiles);
     // The selected rows worth downloading, as a list of the current folder.
     cDeviceDirList GetSelectedDownloadList() const;
-    // Why a device entry name cannot be used as a local name in the destination folder;
-    // "" when it can.
-    static std::string GetLocalNameRefusal(const std::string& zName);
 
     // Upload (ControllerUpload.cpp).
     void OnUploadButton();
@@ -171,4 +191,5 @@ private:
     cFileTableModel* mpTableModel = nullptr;
     std::unique_ptr<cStopSignals> mpStopSignals;
     bool mTerminated = false;
+    bool mReconnecting = false;
 };

@@ -1,5 +1,6 @@
 #include "controller/Controller.h"
 
+#include "dialogs/MessageBox.h"
 #include "dialogs/ProgressController.h"
 #include "local/LocalPaths.h"
 #include "toolkit/ModalSession.h"
@@ -13,6 +14,8 @@
 namespace
 {
 const char* const APP_TITLE = "Quillbox";
+const char* const BROWSER_READING_TITLE = "Reading Folder Contents";
+const char* const BROWSER_CANNOT_OPEN_TEXT = "Folder cannot be opened";
 } // namespace
 
 void Controller::SetCurrentDirectory(std::string zPath)
@@ -20,15 +23,19 @@ void Controller::SetCurrentDirectory(std::string zPath)
     ClearTableRows();
     if (!IsConnected())
         return;
-    std::unique_ptr<cModalSession> lpSession = InitProgressDialogue("Reading Folder Contents");
-    const bool lListed = GetDirectoryContents(lpSession.get(), zPath);
-    if (lListed)
+    std::unique_ptr<cModalSession> lpSession = InitProgressDialogue(BROWSER_READING_TITLE);
+    std::string lRefusal;
+    const int lCode = ReadDirectory(lpSession.get(), zPath, nullptr, lRefusal);
+    if (lCode == REPLY_DONE)
     {
         SetDirectoryText(mCurrentDirList.mDir);
         SortByType();
     }
     EndProgressDialogue(lpSession);
     UpdateControls();
+    // The shown folder stays as it was; the user learns why the other one did not open.
+    if (lCode == REPLY_REFUSED)
+        MessageBox(BROWSER_CANNOT_OPEN_TEXT, lRefusal, MESSAGE_OK);
 }
 
 bool Controller::GetDirectoryContents(cModalSession* zpSession, const std::string& zPath)
@@ -39,24 +46,41 @@ bool Controller::GetDirectoryContents(cModalSession* zpSession, const std::strin
 bool Controller::GetDirectoryContents(cModalSession* zpSession, const std::string& zPath,
                                       cDeviceDirList* zpDirList)
 {
+    std::string lRefusal;
+    return ReadDirectory(zpSession, zPath, zpDirList, lRefusal) == REPLY_DONE;
+}
+
+int Controller::ReadDirectory(cModalSession* zpSession, const std::string& zPath,
+                              cDeviceDirList* zpDirList, std::string& zrRefusal)
+{
     if (!IsConnected())
-        return false;
+        return REPLY_FAILED;
     cDeviceDirList* lpTarget = zpDirList != nullptr ? zpDirList : &mCurrentDirList;
     // The rows point into the current listing: they go before it is filled again.
     const bool lRefillsCurrent = lpTarget == &mCurrentDirList;
+    const std::string lShownFolder = mCurrentDirList.mDir;
     if (lRefillsCurrent)
         ClearTableRows();
-    mpSocket->GetDirectory(zPath, lpTarget);
-    int lCode = REPLY_WAITING;
+    zrRefusal = mpSocket->GetDirectory(zPath, lpTarget);
+    int lCode = zrRefusal.empty() ? REPLY_WAITING : REPLY_REFUSED;
     while (lCode == REPLY_WAITING)
         lCode = CheckForReply(zpSession);
     if (lCode == REPLY_CANCELLED)
-        lCode = WaitForReply();
+    {
+        // The reply may still come in; whatever it brings, the user asked for none of it.
+        const bool lCameIn = WaitForReply() != REPLY_WAITING;
+        mpSocket->mpDirList = nullptr;
+        lpTarget->mDir.clear();
+        lpTarget->mFile.clear();
+        // A device still busy with the listing would refuse every later command.
+        if (!lCameIn)
+            ReconnectToFolder(lShownFolder);
+    }
     if (mpSocket != nullptr)
         mpSocket->mpDirList = nullptr;
     if (lRefillsCurrent && IsConnected())
         RebuildTableRows();
-    return lCode == REPLY_DONE;
+    return lCode;
 }
 
 void Controller::ClearTableRows()

@@ -247,6 +247,20 @@ int Controller::WaitForReply()
     return REPLY_WAITING;
 }
 
+void Controller::ReconnectToFolder(const std::string& zFolder)
+{
+    // Nested inside a reconnect that is stuck again: stop there, without a third try.
+    if (mReconnecting)
+    {
+        DisconnectDevice();
+        return;
+    }
+    mReconnecting = true;
+    DisconnectDevice();
+    ConnectDevice(zFolder);
+    mReconnecting = false;
+}
+
 void Controller::OnConnectionOpened(cTcpSocket*, const std::string& zHost, uint16_t zPort)
 {
     LogLine(StringFormat("Connected to %s:%u", zHost.c_str(), static_cast<unsigned>(zPort)));

@@ -26,11 +26,13 @@ const char* const DOWNLOAD_TITLE_FORMAT = "Downloading to '%s'";
 const char* const DOWNLOAD_SUMMARY_TITLE = "Reading Folder Contents";
 const char* const DOWNLOAD_NAME_SEPARATOR = " - ";
 
-const char* const NAME_EMPTY_TEXT = "the device gave no name, so nothing was saved";
-const char* const NAME_DOTS_TEXT = "the name stands for a folder itself, so nothing was saved";
-const char* const NAME_SLASH_TEXT =
-    "the name holds \"/\" and would be saved outside the chosen folder, so nothing was saved";
-const char* const NAME_NUL_TEXT = "the name holds a NUL byte, so nothing was saved";
+// A device tree is far shallower and smaller than this; a folder that lists itself is not.
+const int32_t WALK_MAX_DEPTH = 64;
+const size_t WALK_MAX_ENTRIES = 100000;
+const char* const WALK_TOO_DEEP_TEXT = " - folder nesting too deep";
+const char* const WALK_TOO_MANY_TEXT = " - the folder tree holds more than %zu entries";
+const char* const WALK_LINK_TEXT =
+    " - a link stands in its place in the destination, so nothing was saved into it";
 
 // The size a listing gives, read as unsigned 32 bits.
 uint32_t GetEntrySize(const cDeviceFileInfo& zrEntry)
@@ -69,18 +71,19 @@ uint64_t GetBytesDone(const sProgressSpan& zrSpan, uint32_t zEntrySize, float zP
 
 } // namespace
 
-std::string Controller::GetLocalNameRefusal(const std::string& zName)
+struct Controller::sDownloadWalk
 {
-    if (zName.empty())
-        return NAME_EMPTY_TEXT;
-    if (zName == "." || zName == "..")
-        return NAME_DOTS_TEXT;
-    if (zName.find('/') != std::string::npos)
-        return NAME_SLASH_TEXT;
-    if (zName.find('\0') != std::string::npos)
-        return NAME_NUL_TEXT;
-    return "";
-}
+    std::string mError;
+    cModalSession* mpSession = nullptr;
+    uint32_t mTotalFileSize = 0;
+    uint32_t mNumBytesCopied = 0;
+    bool mOverwriteAll = false;
+    // The user stopped the walk: it ends silently, whatever was passed over before.
+    bool mCancelled = false;
+    size_t mEntriesListed = 0;
+    // Entries passed over, each with its reason; the walk went on without them.
+    std::vector<std::string> mPassedOver;
+};
 
 Controller::cDeviceDirList Controller::GetSelectedDownloadList() const
 {
@@ -148,7 +151,8 @@ std::string Controller::DownloadFiles(const std::string& zDestination,
             }
             int32_t lSize = 0;
             int32_t lNumFiles = 0;
-            GetDirRecurseInfo(AppendPathComponent(zrDeviceFileList.mDir, lEntry.mName), lSize, lNumFiles);
+            GetDirRecurseInfo(AppendPathComponent(zrDeviceFileList.mDir, lEntry.mName), lSize,
+                              lNumFiles);
             lTotal += static_cast<uint32_t>(lSize);
         }
     }
@@ -158,111 +162,151 @@ std::string Controller::DownloadFiles(const std::string& zDestination,
 
     std::unique_ptr<cModalSession> lpSession =
         InitProgressDialogue(StringFormat(DOWNLOAD_TITLE_FORMAT, zDestination.c_str()));
-    uint32_t lNumBytesCopied = 0;
-    bool lOverwriteAll = false;
-    std::string lError;
-    DownloadFilesRecurse(zDestination, zrDeviceFileList, lError, lpSession.get(), lTotal,
-                         lNumBytesCopied, lOverwriteAll);
+    sDownloadWalk lWalk;
+    lWalk.mpSession = lpSession.get();
+    lWalk.mTotalFileSize = lTotal;
+    DownloadFilesRecurse(zDestination, zrDeviceFileList, lWalk, 0);
+    // The Cancel that ended the walk is not meant for the listing below.
+    progressDlg->canceled = false;
     // The walk listed subfolders: the shown folder is listed again, rights included.
     GetDirectoryContents(lpSession.get(), zrDeviceFileList.mDir);
     EndProgressDialogue(lpSession);
     UpdateControls();
-    return lError;
+    return lWalk.mCancelled ? "" : MakeItemReport(lWalk.mError, lWalk.mPassedOver);
 }
 
 bool Controller::DownloadFilesRecurse(const std::string& zDestination,
-                                      const cDeviceDirList& zrDeviceFileList,
-                                      std::string& zrErrorStr, cModalSession* zpSession,
-                                      uint32_t zTotalFileSize, uint32_t& zrNumBytesCopied,
-                                      bool& zrOverwriteAll)
+                                      const cDeviceDirList& zrDeviceFileList, sDownloadWalk& zrWalk,
+                                      int32_t zDepth)
 {
-    const uint32_t lLevelSum = SumEntrySizes(zrDeviceFileList);
-    uint32_t lLevelDone = 0;
+    sDownloadLevel lLevel{zrDeviceFileList, SumEntrySizes(zrDeviceFileList), 0};
     for (const cDeviceFileInfo& lEntry : zrDeviceFileList.mFile)
     {
-        const std::string lRefusal = GetLocalNameRefusal(lEntry.mName);
+        const std::string lDevicePath = AppendPathComponent(zrDeviceFileList.mDir, lEntry.mName);
+        // Checked before anything is made locally: nothing is left that the device never filled.
+        std::string lRefusal = GetLocalNameRefusal(lEntry.mName);
+        if (!lRefusal.empty())
+            lRefusal = lDevicePath + DOWNLOAD_NAME_SEPARATOR + lRefusal;
+        else
+            lRefusal = cClientProtocol::GetUnsendableRefusal(lDevicePath);
         if (!lRefusal.empty())
         {
-            zrErrorStr = lEntry.mName + DOWNLOAD_NAME_SEPARATOR + lRefusal;
-            return false;
-        }
-        const std::string lLocalPath = AppendPathComponent(zDestination, lEntry.mName);
-        const bool lExists = LocalPathExists(lLocalPath);
-
-        if (lEntry.mIsDir)
-        {
-            // A folder that cannot be made shows when its files cannot be opened.
-            if (!lExists)
-                CreateLocalFolder(lLocalPath);
-            cDeviceDirList lSubList;
-            lSubList.mDir = AppendPathComponent(zrDeviceFileList.mDir, lEntry.mName);
-            if (!GetDirectoryContents(zpSession, lSubList.mDir, &lSubList))
-            {
-                // A folder that cannot be listed is passed over; a lost connection ends it all.
-                if (IsConnected())
-                    continue;
-                zrErrorStr = GetTransferFailure();
-                return false;
-            }
-            if (!DownloadFilesRecurse(lLocalPath, lSubList, zrErrorStr, zpSession, zTotalFileSize,
-                                      zrNumBytesCopied, zrOverwriteAll))
-                return false;
+            zrWalk.mPassedOver.push_back(lRefusal);
             continue;
         }
-
-        if (lExists && !zrOverwriteAll)
-        {
-            const int32_t lAnswer = CopyFolderController::Ask(*this, false, lLocalPath);
-            if (lAnswer == CopyFolderController::COPY_CANCEL)
-                return false;
-            if (lAnswer == CopyFolderController::COPY_NO)
-                continue;
-            if (lAnswer == CopyFolderController::COPY_YES_TO_ALL)
-                zrOverwriteAll = true;
-        }
-
-        const std::string lStartError =
-            mpSocket->DownloadFile(lLocalPath, zrDeviceFileList.mDir, lEntry.mName);
-        if (!lStartError.empty())
-        {
-            zrErrorStr = lEntry.mName + DOWNLOAD_NAME_SEPARATOR + lStartError;
+        const std::string lLocalPath = JoinLocalPath(zDestination, lEntry.mName);
+        const bool lGoesOn = lEntry.mIsDir
+                                 ? DownloadFolder(lLocalPath, lDevicePath, zrWalk, zDepth + 1)
+                                 : DownloadFile(lLocalPath, lEntry, lLevel, zrWalk);
+        if (!lGoesOn)
             return false;
-        }
-
-        const uint32_t lEntrySize = GetEntrySize(lEntry);
-        int lCode = REPLY_WAITING;
-        while (lCode == REPLY_WAITING)
-        {
-            const sProgressSpan lSpan = zTotalFileSize != 0
-                                            ? sProgressSpan{zrNumBytesCopied, zTotalFileSize}
-                                            : sProgressSpan{lLevelDone, lLevelSum};
-            const float lProgress = mpSocket->GetProgress();
-            progressDlg->SetProgress(lEntry.mName,
-                                     GetDownloadFraction(lSpan, lEntrySize, lProgress));
-            if (lSpan.mTotal != 0)
-                progressDlg->SetTransferProgress(GetBytesDone(lSpan, lEntrySize, lProgress),
-                                                 lSpan.mTotal);
-            lCode = CheckForReply(zpSession);
-        }
-        if (lCode == REPLY_FAILED)
-        {
-            zrErrorStr = GetTransferFailure();
-            // A transfer cut off by the device leaves no temporary file behind.
-            if (mpSocket->mState != cClientProtocol::FTS_ERROR)
-                mpSocket->EndSession();
-            return false;
-        }
-        if (lCode == REPLY_CANCELLED)
-        {
-            // The protocol has no cancel: the connection is made again, to the same folder.
-            const std::string lCurrentFolder = mCurrentDirList.mDir;
-            DisconnectDevice();
-            ConnectDevice(lCurrentFolder);
-            return false;
-        }
-        zrNumBytesCopied += lEntrySize;
-        lLevelDone += lEntrySize;
     }
+    return true;
+}
+
+bool Controller::DownloadFolder(const std::string& zLocalPath, const std::string& zDevicePath,
+                                sDownloadWalk& zrWalk, int32_t zDepth)
+{
+    if (zDepth > WALK_MAX_DEPTH)
+    {
+        zrWalk.mPassedOver.push_back(zDevicePath + WALK_TOO_DEEP_TEXT);
+        return true;
+    }
+    // A link would lead the folder's files wherever it points.
+    if (IsLocalLink(zLocalPath))
+    {
+        zrWalk.mPassedOver.push_back(zLocalPath + WALK_LINK_TEXT);
+        return true;
+    }
+    // A folder that cannot be made shows when its files cannot be opened.
+    if (!LocalPathExists(zLocalPath))
+        CreateLocalFolder(zLocalPath);
+    cDeviceDirList lSubList;
+    std::string lRefusal;
+    const int lCode = ReadDirectory(zrWalk.mpSession, zDevicePath, &lSubList, lRefusal);
+    if (lCode == REPLY_CANCELLED)
+    {
+        zrWalk.mCancelled = true;
+        return false;
+    }
+    if (lCode == REPLY_REFUSED)
+    {
+        zrWalk.mPassedOver.push_back(lRefusal);
+        return true;
+    }
+    if (lCode != REPLY_DONE)
+    {
+        // A folder that cannot be listed is passed over; a lost connection ends it all.
+        if (IsConnected())
+            return true;
+        zrWalk.mError = GetTransferFailure();
+        return false;
+    }
+    zrWalk.mEntriesListed += lSubList.mFile.size();
+    if (zrWalk.mEntriesListed > WALK_MAX_ENTRIES)
+    {
+        zrWalk.mError = zDevicePath + StringFormat(WALK_TOO_MANY_TEXT, WALK_MAX_ENTRIES);
+        return false;
+    }
+    return DownloadFilesRecurse(zLocalPath, lSubList, zrWalk, zDepth);
+}
+
+bool Controller::DownloadFile(const std::string& zLocalPath, const cDeviceFileInfo& zrEntry,
+                              sDownloadLevel& zrLevel, sDownloadWalk& zrWalk)
+{
+    if (LocalPathExists(zLocalPath) && !zrWalk.mOverwriteAll)
+    {
+        const int32_t lAnswer = CopyFolderController::Ask(*this, false, zLocalPath);
+        if (lAnswer == CopyFolderController::COPY_CANCEL)
+        {
+            zrWalk.mCancelled = true;
+            return false;
+        }
+        if (lAnswer == CopyFolderController::COPY_NO)
+            return true;
+        if (lAnswer == CopyFolderController::COPY_YES_TO_ALL)
+            zrWalk.mOverwriteAll = true;
+    }
+
+    const std::string lStartError =
+        mpSocket->DownloadFile(zLocalPath, zrLevel.mrList.mDir, zrEntry.mName);
+    if (!lStartError.empty())
+    {
+        zrWalk.mError = zrEntry.mName + DOWNLOAD_NAME_SEPARATOR + lStartError;
+        return false;
+    }
+
+    const uint32_t lEntrySize = GetEntrySize(zrEntry);
+    int lCode = REPLY_WAITING;
+    while (lCode == REPLY_WAITING)
+    {
+        const sProgressSpan lSpan =
+            zrWalk.mTotalFileSize != 0
+                ? sProgressSpan{zrWalk.mNumBytesCopied, zrWalk.mTotalFileSize}
+                : sProgressSpan{zrLevel.mDone, zrLevel.mSum};
+        const float lProgress = mpSocket->GetProgress();
+        progressDlg->SetProgress(zrEntry.mName, GetDownloadFraction(lSpan, lEntrySize, lProgress));
+        if (lSpan.mTotal != 0)
+            progressDlg->SetTransferProgress(GetBytesDone(lSpan, lEntrySize, lProgress),
+                                             lSpan.mTotal);
+        lCode = CheckForReply(zrWalk.mpSession);
+    }
+    if (lCode == REPLY_FAILED)
+    {
+        zrWalk.mError = GetTransferFailure();
+        // A transfer cut off by the device leaves no temporary file behind.
+        if (mpSocket->mState != cClientProtocol::FTS_ERROR)
+            mpSocket->EndSession();
+        return false;
+    }
+    if (lCode == REPLY_CANCELLED)
+    {
+        zrWalk.mCancelled = true;
+        ReconnectToFolder(mCurrentDirList.mDir);
+        return false;
+    }
+    zrWalk.mNumBytesCopied += lEntrySize;
+    zrLevel.mDone += lEntrySize;
     return true;
 }
 
@@ -275,8 +319,9 @@ bool Controller::GetDirRecurseInfo(const std::string& zPath, int32_t& zrFileSize
     int lCode = REPLY_WAITING;
     while (lCode == REPLY_WAITING)
         lCode = CheckForReply(lpSession.get());
-    if (lCode == REPLY_CANCELLED)
-        WaitForReply();
+    // A device still busy with the summary would refuse every later command.
+    if (lCode == REPLY_CANCELLED && WaitForReply() == REPLY_WAITING)
+        ReconnectToFolder(mCurrentDirList.mDir);
     zrFileSize = mpSocket->mDirRecurseSize;
     zrNumFiles = mpSocket->mDirRecurseNumFiles;
     EndProgressDialogue(lpSession);

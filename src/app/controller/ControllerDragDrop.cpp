@@ -32,7 +32,7 @@ std::string MakeStagingFolder()
     const std::string lBase = GetAppTempFolder();
     if (!IsPrivateFolder(lBase))
         return "";
-    std::string lTemplate = AppendPathComponent(lBase, DRAG_STAGING_NAME);
+    std::string lTemplate = JoinLocalPath(lBase, DRAG_STAGING_NAME);
     // Made with mode 0700 under a name nobody could have taken before.
     if (mkdtemp(lTemplate.data()) == nullptr)
         return "";
@@ -225,7 +225,7 @@ std::vector<std::string> Controller::namesOfPromisedFilesDroppedAtDestination(
         // A name that is no plain name was never written, and must not point elsewhere.
         if (!GetLocalNameRefusal(lEntry.mName).empty())
             continue;
-        const std::string lPath = AppendPathComponent(zDestination, lEntry.mName);
+        const std::string lPath = JoinLocalPath(zDestination, lEntry.mName);
         if (LocalPathExists(lPath))
             lArrived.push_back(lPath);
     }

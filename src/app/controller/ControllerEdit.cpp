@@ -21,7 +21,6 @@ using cDeviceDirList = cClientProtocol::cDeviceDirList;
 const int EDIT_FOLDER_NAME_LENGTH = 24;
 const char* const EDIT_DOT_NAME_TEXT = " - is not a valid folder name";
 const char* const EDIT_SLASH_TEXT = " - a folder name cannot hold '/'";
-const char* const EDIT_UNSENDABLE_TEXT = " - name holds a character that cannot be sent";
 
 std::string MakeDeleteQuestion(int zCount, bool zOneFolder, const std::string& zDevice,
                                const std::string& zFolder)
@@ -39,19 +38,33 @@ std::string MakeDeleteQuestion(int zCount, bool zOneFolder, const std::string& z
                         zCount, zDevice.c_str(), zFolder.c_str());
 }
 
+// What one run of deletes left to say: the failure that stopped it, and the entries the
+// client would not send.
+struct sDeleteOutcome
+{
+    std::string mFailure;
+    std::vector<std::string> mRefused;
+};
+
 // Sends one del command per path and waits for each; a path left out (a row without an
-// entry) still counts. Answers the client's failure text, or "".
-std::string DeleteEntries(Controller& zrController,
-                          const std::vector<std::optional<std::string>>& zrPaths)
+// entry) still counts, and a refused one is passed over.
+sDeleteOutcome DeleteEntries(Controller& zrController,
+                             const std::vector<std::optional<std::string>>& zrPaths)
 {
     std::unique_ptr<cModalSession> lpSession = zrController.InitProgressDialogue("Deleting files");
-    std::string lError;
+    sDeleteOutcome lOutcome;
     const int lCount = static_cast<int>(zrPaths.size());
     for (int lIndex = 0; lIndex < lCount; ++lIndex)
     {
         if (!zrPaths[static_cast<size_t>(lIndex)])
             continue;
-        zrController.mpSocket->Delete(*zrPaths[static_cast<size_t>(lIndex)]);
+        const std::string lRefusal =
+            zrController.mpSocket->Delete(*zrPaths[static_cast<size_t>(lIndex)]);
+        if (!lRefusal.empty())
+        {
+            lOutcome.mRefused.push_back(lRefusal);
+            continue;
+        }
         int lReply = REPLY_WAITING;
         do
         {
@@ -64,12 +77,12 @@ std::string DeleteEntries(Controller& zrController,
         } while (lReply == REPLY_WAITING);
         if (lReply == REPLY_FAILED)
         {
-            lError = zrController.mpSocket->mLastError;
+            lOutcome.mFailure = zrController.GetTransferFailure();
             break;
         }
     }
     zrController.EndProgressDialogue(lpSession);
-    return lError;
+    return lOutcome;
 }
 
 // Empty when the name may be sent as a new folder; otherwise why it may not. Commands carry
@@ -80,9 +93,7 @@ std::string CheckNewFolderName(const std::string& zName)
         return zName + EDIT_DOT_NAME_TEXT;
     if (zName.find('/') != std::string::npos)
         return zName + EDIT_SLASH_TEXT;
-    if (!cClientProtocol::IsSendablePath(zName))
-        return zName + EDIT_UNSENDABLE_TEXT;
-    return "";
+    return cClientProtocol::GetUnsendableRefusal(zName);
 }
 
 bool HasEntryNamed(const cDeviceDirList& zrList, const std::string& zName)
@@ -110,13 +121,12 @@ std::string AskNewFolderName(QWidget& zrParent)
 std::string MakeDeviceFolder(Controller& zrController, const std::string& zPath)
 {
     std::unique_ptr<cModalSession> lpSession = zrController.InitProgressDialogue("Creating Folder");
-    zrController.mpSocket->MakeDirectory(zPath);
-    int lReply = REPLY_WAITING;
+    std::string lError = zrController.mpSocket->MakeDirectory(zPath);
+    int lReply = lError.empty() ? REPLY_WAITING : REPLY_REFUSED;
     while (lReply == REPLY_WAITING)
         lReply = zrController.CheckForReply(lpSession.get());
-    std::string lError;
     if (lReply == REPLY_FAILED)
-        lError = zrController.mpSocket->mLastError;
+        lError = zrController.GetTransferFailure();
     zrController.EndProgressDialogue(lpSession);
     return lError;
 }
@@ -150,14 +160,16 @@ void Controller::OnDeleteButton()
     // Socket reports go on while the box is up: the connection may have gone meanwhile.
     if (!IsConnected())
         return;
-    const std::string lError = DeleteEntries(*this, lPaths);
-    if (lError.empty())
+    const sDeleteOutcome lOutcome = DeleteEntries(*this, lPaths);
+    // Only refusals: the other entries went, and the folder shows what is left.
+    if (lOutcome.mFailure.empty())
     {
         mpUi->tableView->clearSelection();
         SetCurrentDirectory(lFolder);
     }
-    else
-        MessageBox("Delete failed", lError, MESSAGE_OK);
+    const std::string lReport = MakeItemReport(lOutcome.mFailure, lOutcome.mRefused);
+    if (!lReport.empty())
+        MessageBox("Delete failed", lReport, MESSAGE_OK);
 }
 
 void Controller::OnCreateFolderButton()

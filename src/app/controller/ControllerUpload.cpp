@@ -26,11 +26,8 @@ using cDeviceDirList = cClientProtocol::cDeviceDirList;
 const size_t UPLOAD_LOOKUP_LENGTH = 24;
 // Where the base length starts; local paths this long cannot be opened anyway.
 const size_t UPLOAD_FIRST_BASE_LENGTH = 1024;
-// Refused files named in one message; the others are only counted.
-const size_t UPLOAD_MAX_NAMED_FILES = 20;
 const char* const UPLOAD_CLOSED_TEXT = "Connection has been closed";
 const char* const UPLOAD_READ_ONLY_TEXT = "This folder is read only.";
-const char* const UPLOAD_UNSENDABLE_TEXT = " - name holds a character that cannot be sent";
 const char* const UPLOAD_NOT_STORED_TEXT = " - not found on the device after the upload";
 
 // What the first pass decided to send.
@@ -152,7 +149,7 @@ void WalkFolder(const std::string& zFolder, sUploadJob& zrJob)
         return;
     do
     {
-        const std::string lPath = AppendPathComponent(zFolder, lDirectory.GetName());
+        const std::string lPath = JoinLocalPath(zFolder, lDirectory.GetName());
         if (lDirectory.IsFolder())
             WalkFolder(lPath, zrJob);
         else
@@ -216,9 +213,10 @@ int SendFile(sSendState& zrState, const cUploadFile& zrFile, const std::string& 
     Controller& lrController = zrState.mrController;
     const std::string lDeviceName = MakeDeviceName(zRelativePath, zrFile.mUploadName);
     // Commands carry names unescaped: such a name never goes into one.
-    if (!cClientProtocol::IsSendablePath(lDeviceName))
+    const std::string lUnsendable = cClientProtocol::GetUnsendableRefusal(lDeviceName);
+    if (!lUnsendable.empty())
     {
-        zrState.mRefusals.push_back(zRelativePath + UPLOAD_UNSENDABLE_TEXT);
+        zrState.mRefusals.push_back(lUnsendable);
         return REPLY_DONE;
     }
     const std::string lRefusal =
@@ -268,10 +266,7 @@ std::string SendFiles(sSendState& zrState)
             return lrController.GetTransferFailure();
         if (lReply == REPLY_CANCELLED)
         {
-            // The protocol cannot stop a transfer: the connection is made again instead.
-            const std::string lFolder = lrController.mCurrentDirList.mDir;
-            lrController.DisconnectDevice();
-            lrController.ConnectDevice(lFolder);
+            lrController.ReconnectToFolder(lrController.mCurrentDirList.mDir);
             zrState.mCancelled = true;
             return "";
         }
@@ -315,23 +310,6 @@ std::string CheckSentFiles(sSendState& zrState)
                 zrState.mRefusals.push_back(lFile.mRelativePath + UPLOAD_NOT_STORED_TEXT);
     }
     return "";
-}
-
-// The failure first, then each file that was not sent, one a line.
-std::string MakeReport(const std::string& zFailure, const std::vector<std::string>& zrRefusals)
-{
-    std::vector<std::string> lLines;
-    if (!zFailure.empty())
-        lLines.push_back(zFailure);
-    const size_t lNamed = std::min(zrRefusals.size(), UPLOAD_MAX_NAMED_FILES);
-    lLines.insert(lLines.end(), zrRefusals.begin(),
-                  zrRefusals.begin() + static_cast<std::ptrdiff_t>(lNamed));
-    if (zrRefusals.size() > lNamed)
-        lLines.push_back(StringFormat("and %zu more", zrRefusals.size() - lNamed));
-    std::string lReport;
-    for (const std::string& lLine : lLines)
-        lReport += (lReport.empty() ? "" : "\n") + lLine;
-    return lReport;
 }
 
 // The listed folder says it takes no upload; the device would drop every file unseen.
@@ -388,5 +366,5 @@ std::string Controller::UploadFiles(const std::vector<std::string>& zrFiles,
     if (lFailure.empty() && !lState.mCancelled)
         lFailure = CheckSentFiles(lState);
     EndProgressDialogue(lpSession);
-    return lState.mCancelled ? "" : MakeReport(lFailure, lState.mRefusals);
+    return lState.mCancelled ? "" : MakeItemReport(lFailure, lState.mRefusals);
 }

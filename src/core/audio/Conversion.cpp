@@ -46,7 +46,7 @@ struct sConversionHandles
 
 std::string MakeConvertedPath(const std::string& zSourcePath)
 {
-    return AppendPathComponent(GetAppTempFolder(), GetFileNameNoExtension(zSourcePath)) + "." +
+    return JoinLocalPath(GetAppTempFolder(), GetFileNameNoExtension(zSourcePath)) + "." +
            UPLOAD_CONVERTED_EXTENSION;
 }
 

@@ -14,9 +14,9 @@ const int CONVERTED_SUFFIX_LENGTH = 4; // ".wav" after the six unique characters
 
 int CreateUniqueBeside(const std::string& zWantedPath, std::string& zrPath)
 {
-    std::string lTemplate = AppendPathComponent(GetParentFolder(zWantedPath),
-                                                GetFileNameNoExtension(zWantedPath)) +
-                            CONVERTED_UNIQUE_SUFFIX;
+    std::string lTemplate =
+        JoinLocalPath(GetParentFolder(zWantedPath), GetFileNameNoExtension(zWantedPath)) +
+        CONVERTED_UNIQUE_SUFFIX;
     const int lFile = mkostemps(lTemplate.data(), CONVERTED_SUFFIX_LENGTH, O_CLOEXEC);
     if (lFile >= 0)
         zrPath = lTemplate;

@@ -95,7 +95,7 @@ std::string FindPrivateTempBase()
 
 const std::string& Compute(sCachedFolder& zrCache, std::string zBase, bool zPrivate)
 {
-    zBase = AppendPathComponent(zBase, APP_FOLDER_NAME);
+    zBase = JoinLocalPath(zBase, APP_FOLDER_NAME);
     if (zPrivate)
         MakePrivateFolder(zBase);
     else

@@ -113,6 +113,13 @@ bool LocalPathExists(const std::string& zPath)
     return zPath.find('\0') == std::string::npos && lstat(zPath.c_str(), &lInfo) == 0;
 }
 
+bool IsLocalLink(const std::string& zPath)
+{
+    struct stat lInfo;
+    return zPath.find('\0') == std::string::npos && lstat(zPath.c_str(), &lInfo) == 0 &&
+           S_ISLNK(lInfo.st_mode);
+}
+
 bool IsPrivateFolder(const std::string& zPath)
 {
     struct stat lInfo;

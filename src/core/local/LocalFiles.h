@@ -34,6 +34,8 @@ uint32_t GetLocalFileSize(const std::string& zPath);
 bool IsLocalFolder(const std::string& zPath);
 // Anything at all stands at the path, a link to nothing included (links are not followed).
 bool LocalPathExists(const std::string& zPath);
+// A symbolic link stands at the path, whatever it points at.
+bool IsLocalLink(const std::string& zPath);
 // A real folder (not a link) of this user's that no one else may enter (no group or other bits).
 bool IsPrivateFolder(const std::string& zPath);
 // Refuses paths shorter than 9 bytes; removes a file or a whole folder tree.

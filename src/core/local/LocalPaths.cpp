@@ -2,6 +2,14 @@
 
 namespace
 {
+const char* const NAME_EMPTY_TEXT = "the device gave no name, so nothing was saved";
+const char* const NAME_DOTS_TEXT = "the name stands for a folder itself, so nothing was saved";
+const char* const NAME_SLASH_TEXT =
+    "the name holds \"/\" and would be saved outside the chosen folder, so nothing was saved";
+const char* const NAME_BACKSLASH_TEXT =
+    "the name ends in \"\\\", which device paths read as a separator, so nothing was saved";
+const char* const NAME_NUL_TEXT = "the name holds a NUL byte, so nothing was saved";
+
 bool IsAnySeparator(char zChar)
 {
     return zChar == '/' || zChar == '\\';
@@ -31,6 +39,32 @@ std::string AppendPathComponent(std::string zFolder, const std::string& zName)
 {
     AddPathSeparator(zFolder);
     return zFolder + zName;
+}
+
+std::string JoinLocalPath(const std::string& zFolder, const std::string& zName)
+{
+    if (zFolder.empty())
+        return zName;
+    if (zFolder.back() == '/')
+        return zFolder + zName;
+    return zFolder + '/' + zName;
+}
+
+std::string GetLocalNameRefusal(const std::string& zName)
+{
+    if (zName.empty())
+        return NAME_EMPTY_TEXT;
+    if (zName == "." || zName == "..")
+        return NAME_DOTS_TEXT;
+    if (zName.find('/') != std::string::npos)
+        return NAME_SLASH_TEXT;
+    // The device path of a folder so named would end in a separator: its entries would be
+    // asked for, and saved, one folder up.
+    if (zName.back() == '\\')
+        return NAME_BACKSLASH_TEXT;
+    if (zName.find('\0') != std::string::npos)
+        return NAME_NUL_TEXT;
+    return "";
 }
 
 void RemoveLastPathComponent(std::string& zrPath)

@@ -1,5 +1,6 @@
 #include "local/TextFormat.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdarg>
 #include <cstdio>
@@ -54,4 +55,20 @@ void PauseThread(float zSeconds)
 {
     if (zSeconds > 0)
         std::this_thread::sleep_for(std::chrono::duration<float>(zSeconds));
+}
+
+std::string MakeItemReport(const std::string& zFailure, const std::vector<std::string>& zrItems)
+{
+    std::vector<std::string> lLines;
+    if (!zFailure.empty())
+        lLines.push_back(zFailure);
+    const size_t lNamed = std::min(zrItems.size(), REPORT_MAX_NAMED_ITEMS);
+    lLines.insert(lLines.end(), zrItems.begin(),
+                  zrItems.begin() + static_cast<std::ptrdiff_t>(lNamed));
+    if (zrItems.size() > lNamed)
+        lLines.push_back(StringFormat("and %zu more", zrItems.size() - lNamed));
+    std::string lReport;
+    for (const std::string& lLine : lLines)
+        lReport += (lReport.empty() ? "" : "\n") + lLine;
+    return lReport;
 }

@@ -139,15 +139,27 @@ std::string cClientProtocol::MakeDeviceFilePath(const std::string& zFolder,
     return AppendPathComponent(MakeDevicePath(zFolder), zFileName);
 }
 
-bool cClientProtocol::IsSendablePath(const std::string& zPath)
+std::string cClientProtocol::GetUnsendableRefusal(const std::string& zPath)
 {
     for (const char lChar : zPath)
     {
         const unsigned char lByte = static_cast<unsigned char>(lChar);
-        if (lByte < 0x20 || lByte == 0x7F || lChar == '"' || lChar == '<' || lChar == '>')
-            return false;
+        std::string lHeld;
+        if (lChar == '"' || lChar == '<' || lChar == '>')
+            lHeld = StringFormat("'%c'", lChar);
+        else if (lChar == '\n')
+            lHeld = "a line feed";
+        else if (lChar == '\t')
+            lHeld = "a tab";
+        else if (lByte == 0x1B)
+            lHeld = "an escape character";
+        else if (lByte < 0x20 || lByte == 0x7F)
+            lHeld = StringFormat("the byte 0x%02X", lByte);
+        else
+            continue;
+        return zPath + " - name holds " + lHeld + ", which cannot be sent to the device";
     }
-    return true;
+    return "";
 }
 
 void cClientProtocol::StartCommand(int32_t zPendingState, const std::string& zCommand)
@@ -158,57 +170,64 @@ void cClientProtocol::StartCommand(int32_t zPendingState, const std::string& zCo
     SetState(zPendingState);
 }
 
-void cClientProtocol::Rename(const std::string& zFrom, const std::string& zTo)
+std::string cClientProtocol::Rename(const std::string& zFrom, const std::string& zTo)
 {
     if (mState != FTS_IDLE)
-        return;
+        return PROTOCOL_BUSY_TEXT;
     QB_ASSERT(mpFile == NULL);
-    const std::string lFrom = MakeDevicePath(zFrom);
-    const std::string lTo = MakeDevicePath(zTo);
-    if (!IsSendablePath(lFrom) || !IsSendablePath(lTo))
-        return;
-    StartCommand(FTS_SEND_RENAME, StringFormat("<cmd rename>From = \"%s\" To = \"%s\"</cmd>",
-                                               lFrom.c_str(), lTo.c_str()));
+    for (const std::string* lpPath : {&zFrom, &zTo})
+    {
+        const std::string lRefusal = GetUnsendableRefusal(*lpPath);
+        if (!lRefusal.empty())
+            return lRefusal;
+    }
+    StartCommand(FTS_SEND_RENAME,
+                 StringFormat("<cmd rename>From = \"%s\" To = \"%s\"</cmd>",
+                              MakeDevicePath(zFrom).c_str(), MakeDevicePath(zTo).c_str()));
+    return "";
 }
 
-void cClientProtocol::StartPathCommand(int32_t zPendingState, const char* zpCommandName,
-                                       const std::string& zPath)
+std::string cClientProtocol::StartPathCommand(int32_t zPendingState, const char* zpCommandName,
+                                              const std::string& zPath)
 {
     if (mState != FTS_IDLE)
-        return;
+        return PROTOCOL_BUSY_TEXT;
     QB_ASSERT(mpFile == NULL);
-    const std::string lPath = MakeDevicePath(zPath);
-    if (!IsSendablePath(lPath))
-        return;
-    StartCommand(zPendingState,
-                 StringFormat("<cmd %s>Path = \"%s\"</cmd>", zpCommandName, lPath.c_str()));
+    const std::string lRefusal = GetUnsendableRefusal(zPath);
+    if (!lRefusal.empty())
+        return lRefusal;
+    StartCommand(zPendingState, StringFormat("<cmd %s>Path = \"%s\"</cmd>", zpCommandName,
+                                             MakeDevicePath(zPath).c_str()));
+    return "";
 }
 
-void cClientProtocol::Delete(const std::string& zPath)
+std::string cClientProtocol::Delete(const std::string& zPath)
 {
-    StartPathCommand(FTS_SEND_DEL, "del", zPath);
+    return StartPathCommand(FTS_SEND_DEL, "del", zPath);
 }
 
-void cClientProtocol::MakeDirectory(const std::string& zPath)
+std::string cClientProtocol::MakeDirectory(const std::string& zPath)
 {
-    StartPathCommand(FTS_SEND_MD, "md", zPath);
+    return StartPathCommand(FTS_SEND_MD, "md", zPath);
 }
 
-void cClientProtocol::GetDirectory(const std::string& zPath, cDeviceDirList* zpDirList)
+std::string cClientProtocol::GetDirectory(const std::string& zPath, cDeviceDirList* zpDirList)
 {
     if (mState != FTS_IDLE)
-        return;
+        return PROTOCOL_BUSY_TEXT;
     QB_ASSERT(mpFile == NULL);
     QB_ASSERT(zpDirList != NULL);
-    const std::string lPath = MakeDevicePath(zPath);
-    if (!IsSendablePath(lPath))
-        return;
+    const std::string lRefusal = GetUnsendableRefusal(zPath);
+    if (!lRefusal.empty())
+        return lRefusal;
     mDirPath = zPath;
     mpDirList = zpDirList;
     // Emptied now, so a listing that fails leaves it empty.
     mpDirList->mDir.clear();
     mpDirList->mFile.clear();
-    StartCommand(FTS_SEND_DIR, StringFormat("<cmd dir>Path = \"%s\"</cmd>", lPath.c_str()));
+    StartCommand(FTS_SEND_DIR,
+                 StringFormat("<cmd dir>Path = \"%s\"</cmd>", MakeDevicePath(zPath).c_str()));
+    return "";
 }
 
 bool cClientProtocol::GetDirRecurseInfo(const std::string& zPath)
@@ -217,9 +236,9 @@ bool cClientProtocol::GetDirRecurseInfo(const std::string& zPath)
     if (mState != FTS_IDLE || mServerVersion < 110)
         return false;
     QB_ASSERT(mpFile == NULL);
-    const std::string lPath = MakeDevicePath(zPath);
-    if (!IsSendablePath(lPath))
+    if (!GetUnsendableRefusal(zPath).empty())
         return false;
+    const std::string lPath = MakeDevicePath(zPath);
     mDirRecurseSize = 0;
     mDirRecurseNumFiles = 0;
     StartCommand(FTS_SEND_DIR_RECURSE,

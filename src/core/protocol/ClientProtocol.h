@@ -74,10 +74,12 @@ class cClientProtocol
     void EndOperation(bool zFailed);
     void SetError(const std::string& zText);
 
-    void Rename(const std::string& zFrom, const std::string& zTo);
-    void Delete(const std::string& zPath);
-    void MakeDirectory(const std::string& zPath);
-    void GetDirectory(const std::string& zPath, cDeviceDirList* zpDirList);
+    // Each command answers "" when it has started, else why it was refused (nothing was sent,
+    // and nothing is awaited).
+    std::string Rename(const std::string& zFrom, const std::string& zTo);
+    std::string Delete(const std::string& zPath);
+    std::string MakeDirectory(const std::string& zPath);
+    std::string GetDirectory(const std::string& zPath, cDeviceDirList* zpDirList);
     bool GetDirRecurseInfo(const std::string& zPath);
     std::string DownloadFile(const std::string& zLocalPath, const std::string& zDeviceFolder,
                              const std::string& zFileName);
@@ -100,8 +102,12 @@ class cClientProtocol
     // Device path of a file in a folder.
     std::string MakeDeviceFilePath(const std::string& zFolder, const std::string& zFileName) const;
     // Commands carry paths unescaped, so a path holding '"', '<', '>' or a control character
-    // could change what the device does: such a path is never put into a command.
-    static bool IsSendablePath(const std::string& zPath);
+    // could change what the device does: such a path is never put into a command. "" when the
+    // path (relative to the root) may be sent; otherwise the text that names it and the
+    // character, e.g. "Music/a<b - name holds '<', which cannot be sent to the device".
+    static std::string GetUnsendableRefusal(const std::string& zPath);
+
+    static constexpr const char* PROTOCOL_BUSY_TEXT = "Waiting for operation to finish";
 
     int32_t mState;
     FILE* mpFile;
@@ -132,8 +138,8 @@ class cClientProtocol
     void ResetCounters();
     void StartCommand(int32_t zPendingState, const std::string& zCommand);
     // Del and md: a command that names one folder or file by its Path.
-    void StartPathCommand(int32_t zPendingState, const char* zpCommandName,
-                          const std::string& zPath);
+    std::string StartPathCommand(int32_t zPendingState, const char* zpCommandName,
+                                 const std::string& zPath);
     // Empty when a transfer of the file may start now, with its device path in zrDevicePath;
     // otherwise the text that refuses it.
     std::string CheckTransferStart(const std::string& zDeviceFolder, const std::string& zFileName,

@@ -11,12 +11,10 @@
 
 namespace
 {
-const char* const TRANSFER_BUSY_TEXT = "Waiting for operation to finish";
 const char* const TRANSFER_OPEN_TEXT = "Could not open file";
 const char* const TRANSFER_ZERO_SIZE_TEXT = "File zero size";
 const char* const TRANSFER_TOO_LARGE_TEXT = "File too large";
 const char* const TRANSFER_READ_TEXT = "Couldn't read file";
-const char* const TRANSFER_UNSENDABLE_TEXT = " - name holds a character that cannot be sent";
 const char* const TRANSFER_DOWNLOAD_TOO_LARGE_TEXT = " too large to download";
 const char* const TRANSFER_WRITE_TEXT = " - failed to write file";
 const char* const TRANSFER_FOLDER_TEXT = " - is a folder, the file was not saved";
@@ -42,7 +40,8 @@ FILE* CreateDownloadTempFile(const std::string& zTarget, std::string& zrTempPath
 {
     for (int lTry = 0; lTry < TRANSFER_TEMP_NAME_TRIES; ++lTry)
     {
-        zrTempPath = lTry == 0 ? zTarget + ".tmp" : StringFormat("%s.%d.tmp", zTarget.c_str(), lTry);
+        zrTempPath =
+            lTry == 0 ? zTarget + ".tmp" : StringFormat("%s.%d.tmp", zTarget.c_str(), lTry);
         errno = 0;
         if (FILE* lpFile = CreateNewLocalFile(zrTempPath))
             return lpFile;
@@ -64,12 +63,10 @@ std::string cClientProtocol::CheckTransferStart(const std::string& zDeviceFolder
                                                 std::string& zrDevicePath) const
 {
     if (mState != FTS_IDLE)
-        return TRANSFER_BUSY_TEXT;
+        return PROTOCOL_BUSY_TEXT;
     QB_ASSERT(mpFile == NULL);
     zrDevicePath = MakeDeviceFilePath(zDeviceFolder, zFileName);
-    if (!IsSendablePath(zrDevicePath))
-        return AppendPathComponent(zDeviceFolder, zFileName) + TRANSFER_UNSENDABLE_TEXT;
-    return "";
+    return GetUnsendableRefusal(AppendPathComponent(zDeviceFolder, zFileName));
 }
 
 std::string cClientProtocol::DownloadFile(const std::string& zLocalPath,

@@ -2,6 +2,7 @@
 
 #include "ModalHelper.h"
 #include "dialogs/ProgressController.h"
+#include "local/LocalPaths.h"
 #include "settings/Settings.h"
 #include "support/FileHelpers.h"
 #include "support/TestHome.h"
@@ -425,19 +426,7 @@ TEST_F(DownloadTest, CancelReconnectsToTheShownFolderSilently)
     EXPECT_TRUE(ListFolder(mDest).empty());
 }
 
-TEST_F(DownloadTest, LocalNameCheck)
-{
-    const std::string REFUSED[] = {"",  ".",     "..",     "a/b",
-                                   "/", "../up", "Music/", std::string("a\0b", 3)};
-    const std::string ACCEPTED[] = {"a.wav", ".hidden",      "..x",  "...",
-                                    "a\\b",  "100%s %n.wav", "é.wav"};
-    for (const std::string& lName : REFUSED)
-        EXPECT_NE(Controller::GetLocalNameRefusal(lName), "") << lName;
-    for (const std::string& lName : ACCEPTED)
-        EXPECT_EQ(Controller::GetLocalNameRefusal(lName), "") << lName;
-}
-
-TEST_F(DownloadTest, NameThatWouldLeadElsewhereStopsTheDownload)
+TEST_F(DownloadTest, NameThatWouldLeadElsewhereIsPassedOverAndReported)
 {
     ASSERT_TRUE(StartDevice());
     ASSERT_TRUE(Connect());
@@ -452,9 +441,10 @@ TEST_F(DownloadTest, NameThatWouldLeadElsewhereStopsTheDownload)
 
     const std::string lError = mpController->DownloadFiles(mDest, lList);
 
-    EXPECT_EQ(lError, "Music/song.wav - " + Controller::GetLocalNameRefusal("Music/song.wav"));
-    EXPECT_EQ(ListFolder(mDest), tNames{"Music"});
+    EXPECT_EQ(lError, "Music/song.wav - " + GetLocalNameRefusal("Music/song.wav"));
+    EXPECT_EQ(ListFolder(mDest), (tNames{"Music", "a.wav"}));
     EXPECT_TRUE(ListFolder(mDest + "/Music").empty());
+    EXPECT_EQ(ReadTestFile(mDest + "/a.wav"), A_WAV);
 }
 
 TEST_F(DownloadTest, WithoutAConnectionNothingIsDone)

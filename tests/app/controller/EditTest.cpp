@@ -334,9 +334,9 @@ TEST_F(EditTest, CreateFolderRefusesNamesThatCannotBeSentAsOneFolder)
         std::string mReason;
     };
     const sCase lCases[] = {
-        {"say \"hi\"", "say \"hi\" - name holds a character that cannot be sent"},
-        {"<b>", "<b> - name holds a character that cannot be sent"},
-        {"tab\there", "tab\there - name holds a character that cannot be sent"},
+        {"say \"hi\"", "say \"hi\" - name holds '\"', which cannot be sent to the device"},
+        {"<b>", "<b> - name holds '<', which cannot be sent to the device"},
+        {"tab\there", "tab\there - name holds a tab, which cannot be sent to the device"},
         {"..", ".. - is not a valid folder name"},
         {".", ". - is not a valid folder name"},
         {"Music/Sub", "Music/Sub - a folder name cannot hold '/'"},

@@ -441,7 +441,7 @@ TEST_F(UploadTest, RefusedFilesAreNamedOnceAndTheRestIsSent)
 
     EXPECT_EQ(Upload({lEmpty, lQuoted, lGood}),
               "empty.txt - File zero size\n"
-              "say \"hi\".txt - name holds a character that cannot be sent");
+              "say \"hi\".txt - name holds '\"', which cannot be sent to the device");
     EXPECT_EQ(OnDevice("good.txt"), "good");
     EXPECT_FALSE(DeviceHas("empty.txt"));
     EXPECT_FALSE(DeviceHas("say \"hi\".txt"));

@@ -100,6 +100,30 @@ TEST(AppendPathComponent, SeparatesOnceAndNotAfterAnEmptyFolder)
     EXPECT_EQ(AppendPathComponent("C:\\dir\\", "a.wav"), "C:\\dir/a.wav");
 }
 
+// Local paths keep a "\" as part of the name: a folder so named is never left for its parent.
+TEST(JoinLocalPath, JoinsWithSlashOnlyAndNeverRewritesABackslash)
+{
+    EXPECT_EQ(JoinLocalPath("", "a.wav"), "a.wav");
+    EXPECT_EQ(JoinLocalPath("/dest", "a.wav"), "/dest/a.wav");
+    EXPECT_EQ(JoinLocalPath("/dest/", "a.wav"), "/dest/a.wav");
+    EXPECT_EQ(JoinLocalPath("/dest/..\\", "f"), "/dest/..\\/f");
+    EXPECT_EQ(JoinLocalPath("/x/up\\", "f"), "/x/up\\/f");
+}
+
+// One check for every device name that becomes a local one.
+TEST(GetLocalNameRefusal, RefusesWhatCouldLeaveOrAliasTheFolder)
+{
+    const std::string REFUSED[] = {"",      ".",      "..",        "a/b",          "/",
+                                   "../up", "Music/", "..\\",      "x\\",          "a\\b\\",
+                                   std::string("a\0b", 3)};
+    const std::string ACCEPTED[] = {"a.wav", ".hidden",      "..x",   "...",       "a\\b",
+                                    "\\x",   "100%s %n.wav", "é.wav", "x\ny",       "a<b"};
+    for (const std::string& lName : REFUSED)
+        EXPECT_NE(GetLocalNameRefusal(lName), "") << testing::PrintToString(lName);
+    for (const std::string& lName : ACCEPTED)
+        EXPECT_EQ(GetLocalNameRefusal(lName), "") << testing::PrintToString(lName);
+}
+
 TEST(GetLastPathComponent, TrailingSlashesIgnoredAndRootIsItself)
 {
     EXPECT_EQ(GetLastPathComponent("/music/song.wav"), "song.wav");

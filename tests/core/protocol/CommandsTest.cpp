@@ -186,10 +186,11 @@ TEST(ProtocolCommands, EveryCommandIsRefusedWhileAnOperationRuns)
         lOtherList.mDir = "Kept";
         lOtherList.mFile.resize(2);
         WriteTestFile(lFolder + "/local.bin", "local");
-        lClient.Rename("a", "b");
-        lClient.Delete("a");
-        lClient.MakeDirectory("a");
-        lClient.GetDirectory("a", &lOtherList);
+        // A refusal is a text, never a silent "done".
+        EXPECT_EQ(lClient.Rename("a", "b"), "Waiting for operation to finish");
+        EXPECT_EQ(lClient.Delete("a"), "Waiting for operation to finish");
+        EXPECT_EQ(lClient.MakeDirectory("a"), "Waiting for operation to finish");
+        EXPECT_EQ(lClient.GetDirectory("a", &lOtherList), "Waiting for operation to finish");
         EXPECT_FALSE(lClient.GetDirRecurseInfo("a"));
         EXPECT_EQ(lClient.DownloadFile(lFolder + "/other.wav", "", "other.wav"),
                   "Waiting for operation to finish");
@@ -206,12 +207,22 @@ TEST(ProtocolCommands, EveryCommandIsRefusedWhileAnOperationRuns)
     }
 }
 
-// A path that could change what a command does never reaches the device.
-TEST(ProtocolCommands, PathsWithQuotesTagsOrControlCharactersAreNeverSent)
+// A path that could change what a command does never reaches the device, and every command
+// says so in one text that names the path and the character.
+TEST(ProtocolCommands, PathsWithQuotesTagsOrControlCharactersAreRefusedWithAText)
 {
-    const std::vector<std::string> lBadNames = {
-        "a\"b", "a<b", "a>b", "a\nb", "a\tb", std::string("a\0b", 3), "a\x1f", "a\x7f"};
-    for (const std::string& lBad : lBadNames)
+    const std::vector<std::pair<std::string, std::string>> lBadNames = {
+        {"a\"b", "'\"'"},
+        {"a<b", "'<'"},
+        {"a>b", "'>'"},
+        {"a\nb", "a line feed"},
+        {"a\tb", "a tab"},
+        {"a\x1b[0m", "an escape character"},
+        {std::string("a\0b", 3), "the byte 0x00"},
+        {"a\x01", "the byte 0x01"},
+        {"a\x1f", "the byte 0x1F"},
+        {"a\x7f", "the byte 0x7F"}};
+    for (const auto& [lBad, lHeld] : lBadNames)
     {
         SCOPED_TRACE(testing::PrintToString(lBad));
         const std::string lFolder = MakeScratchFolder("unsafe");
@@ -220,19 +231,20 @@ TEST(ProtocolCommands, PathsWithQuotesTagsOrControlCharactersAreNeverSent)
         lClient.Connect();
         cClient::cDeviceDirList lList;
         lList.mDir = "Kept";
+        const auto Refusal = [&lHeld](const std::string& zPath)
+        { return zPath + " - name holds " + lHeld + ", which cannot be sent to the device"; };
 
-        lClient.Rename(lBad, "fine");
-        lClient.Rename("fine", lBad);
-        lClient.Delete(lBad);
-        lClient.MakeDirectory("Music/" + lBad);
-        lClient.GetDirectory(lBad, &lList);
+        EXPECT_EQ(lClient.Rename(lBad, "fine"), Refusal(lBad));
+        EXPECT_EQ(lClient.Rename("fine", lBad), Refusal(lBad));
+        EXPECT_EQ(lClient.Delete("Music/" + lBad), Refusal("Music/" + lBad));
+        EXPECT_EQ(lClient.MakeDirectory("Music/" + lBad), Refusal("Music/" + lBad));
+        EXPECT_EQ(lClient.GetDirectory(lBad, &lList), Refusal(lBad));
         EXPECT_FALSE(lClient.GetDirRecurseInfo(lBad));
         EXPECT_EQ(lClient.DownloadFile(lFolder + "/down.bin", "Music", lBad),
-                  "Music/" + lBad + " - name holds a character that cannot be sent");
+                  Refusal("Music/" + lBad));
         EXPECT_EQ(lClient.DownloadFile(lFolder + "/down.bin", lBad, "x.wav"),
-                  lBad + "/x.wav - name holds a character that cannot be sent");
-        EXPECT_EQ(lClient.UploadFile(lFolder + "/up.bin", "", lBad),
-                  lBad + " - name holds a character that cannot be sent");
+                  Refusal(lBad + "/x.wav"));
+        EXPECT_EQ(lClient.UploadFile(lFolder + "/up.bin", "", lBad), Refusal(lBad));
 
         EXPECT_TRUE(lClient.mOffered.empty());
         EXPECT_EQ(lClient.mState, cClient::FTS_IDLE);
