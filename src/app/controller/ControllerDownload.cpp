@@ -83,6 +83,9 @@ struct Controller::sDownloadWalk
     size_t mEntriesListed = 0;
     // Entries passed over, each with its reason; the walk went on without them.
     std::vector<std::string> mPassedOver;
+    // Folders past the nesting bound: a folder that lists itself shows here first, ahead of
+    // the many names its repeated levels passed over.
+    std::vector<std::string> mTooDeep;
 };
 
 Controller::cDeviceDirList Controller::GetSelectedDownloadList() const
@@ -172,7 +175,10 @@ std::string Controller::DownloadFiles(const std::string& zDestination,
     GetDirectoryContents(lpSession.get(), zrDeviceFileList.mDir);
     EndProgressDialogue(lpSession);
     UpdateControls();
-    return lWalk.mCancelled ? "" : MakeItemReport(lWalk.mError, lWalk.mPassedOver);
+    if (lWalk.mCancelled)
+        return "";
+    lWalk.mTooDeep.insert(lWalk.mTooDeep.end(), lWalk.mPassedOver.begin(), lWalk.mPassedOver.end());
+    return MakeItemReport(lWalk.mError, lWalk.mTooDeep);
 }
 
 bool Controller::DownloadFilesRecurse(const std::string& zDestination,
@@ -209,7 +215,7 @@ bool Controller::DownloadFolder(const std::string& zLocalPath, const std::string
 {
     if (zDepth > WALK_MAX_DEPTH)
     {
-        zrWalk.mPassedOver.push_back(zDevicePath + WALK_TOO_DEEP_TEXT);
+        zrWalk.mTooDeep.push_back(zDevicePath + WALK_TOO_DEEP_TEXT);
         return true;
     }
     // A link would lead the folder's files wherever it points.

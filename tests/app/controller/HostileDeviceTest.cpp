@@ -407,6 +407,8 @@ TEST_F(HostileDeviceTest, LinkLoopOnTheRealDeviceEndsWithAClearText)
     ASSERT_EQ(mkdir((mRoot + "/Loop").c_str(), 0755), 0);
     ASSERT_EQ(symlink(".", (mRoot + "/Loop/again").c_str()), 0);
     WriteTestFile(mRoot + "/Loop/take.wav", "take");
+    // Refused on every level of the loop, and listed before the link.
+    WriteTestFile(mRoot + "/Loop/a<b.txt", "unsendable");
     ASSERT_TRUE(StartDevice());
     ASSERT_TRUE(Connect());
     SelectRows({"Loop"});
@@ -417,7 +419,9 @@ TEST_F(HostileDeviceTest, LinkLoopOnTheRealDeviceEndsWithAClearText)
     std::string lDeepest = "Loop";
     for (int lLevel = 1; lLevel <= 64; ++lLevel)
         lDeepest += "/again";
-    EXPECT_EQ(lReport, lDeepest + " - folder nesting too deep");
+    // The loop is what the user must learn first, not the names its levels repeated.
+    EXPECT_EQ(lReport.substr(0, lReport.find('\n')), lDeepest + " - folder nesting too deep");
+    EXPECT_NE(lReport.find("Loop/a<b.txt - name holds '<'"), std::string::npos);
     EXPECT_TRUE(mpController->IsConnected());
     EXPECT_EQ(ReadTestFile(mDest + "/Loop/again/again/take.wav"), "take");
     ExpectWorldUntouched();
