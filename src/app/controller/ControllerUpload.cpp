@@ -79,12 +79,9 @@ size_t GetBaseLength(const std::vector<std::string>& zrItems)
     size_t lBase = UPLOAD_FIRST_BASE_LENGTH;
     for (const std::string& lItem : zrItems)
     {
-        std::string lParent = lItem;
-        if (IsLocalFolder(lItem))
-            RemoveLastPathComponent(lParent);
-        else
-            lParent = GetParentFolder(lItem);
-        const size_t lLength = (lParent == "/" || lParent == "\\") ? 1 : lParent.size() + 1;
+        // Local paths part at "/" only: a folder whose name ends in "\" keeps its name.
+        const std::string lParent = GetParentFolder(lItem);
+        const size_t lLength = lParent == "/" ? 1 : lParent.size() + 1;
         lBase = std::min(lBase, lLength);
     }
     return lBase;
@@ -235,8 +232,9 @@ int SendFile(sSendState& zrState, const cUploadFile& zrFile, const std::string& 
     }
     if (lReply == REPLY_DONE)
     {
-        std::string lSubFolder;
-        ToAsciiFileName(GetParentFolder(zRelativePath), lSubFolder);
+        // The folder the device was told, exactly as the name sent spells it.
+        std::string lSubFolder = lDeviceName;
+        RemoveLastPathComponent(lSubFolder);
         zrState.mSentFiles.push_back({zRelativePath,
                                       JoinDevicePath(zrState.mrDevicePath, lSubFolder),
                                       zrFile.mUploadName, zrFile.mFileSize});

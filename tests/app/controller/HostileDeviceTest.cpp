@@ -350,6 +350,8 @@ TEST_F(HostileDeviceTest, UploadOfAFolderEndingInABackslashSendsOnlyWhatIsInIt)
         lChosenCopies += lWhat == "file:chosen take" ? 1 : 0;
     }
     EXPECT_EQ(lChosenCopies, 1);
+    // The folder keeps its place: its files do not land loose in the target folder.
+    EXPECT_EQ(ReadTestFile(mRoot + "/up/take.txt"), "chosen take");
 }
 
 struct sLoopCase
