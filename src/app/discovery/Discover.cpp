@@ -14,6 +14,7 @@ namespace
 const char* const DISCOVER_OWN_NAME = "mac";
 const char* const DISCOVER_NAME_DESKTOP = "ReziviZuzori";
 const char* const DISCOVER_NAME_DEVICE = "FileServer";
+const char* const DISCOVER_UNKNOWN_TEXT = "Unknown option name received";
 
 HostRecord* FindHost(std::vector<HostRecord>& zrList, const std::string& zHost)
 {
@@ -39,7 +40,8 @@ std::unique_ptr<Discover> Discover::initWithType(int zType, int32_t zPort, cCloc
 }
 
 Discover::Discover(const std::string& zOptionName, int32_t zOptionPort, cClock zClock)
-    : address4{}, optionName(zOptionName), optionPort(zOptionPort), mClock(std::move(zClock))
+    : address4{}, optionName(zOptionName), optionPort(zOptionPort), mClock(std::move(zClock)),
+      mLog(mClock)
 {
 }
 
@@ -106,6 +108,7 @@ void Discover::sendString()
     const double lNow = mClock();
     ExpireHosts(desktopList, lNow, "desktop");
     ExpireHosts(deviceList, lNow, "device");
+    mLog.Flush();
 }
 
 void Discover::ExpireHosts(std::vector<HostRecord>& zrList, double zNow, const char* zpKind)
@@ -161,7 +164,7 @@ void Discover::FileRecord(const cAnnouncement& zrRecord, const std::string& zHos
     const bool lIsDesktop = zrRecord.mServiceType == DISCOVER_NAME_DESKTOP;
     if (!lIsDesktop && zrRecord.mServiceType != DISCOVER_NAME_DEVICE)
     {
-        LogLine("Unknown option name received: " + zrRecord.mServiceType);
+        mLog.LogLine(DISCOVER_UNKNOWN_TEXT, DISCOVER_UNKNOWN_TEXT + (": " + zrRecord.mServiceType));
         return;
     }
     std::vector<HostRecord>& lrList = lIsDesktop ? desktopList : deviceList;
@@ -174,6 +177,7 @@ void Discover::FileRecord(const cAnnouncement& zrRecord, const std::string& zHos
     }
     if (lrList.size() >= DISCOVER_MAX_HOSTS)
         return;
-    LogLine(std::string(lIsDesktop ? "New desktop host: " : "New device host: ") + zHost);
+    const char* lpNewText = lIsDesktop ? "New desktop host" : "New device host";
+    mLog.LogLine(lpNewText, lpNewText + (": " + zHost));
     lrList.push_back(HostRecord{zHost, zrRecord.mName, zrRecord.mPort, mClock()});
 }
