@@ -120,7 +120,7 @@ bool Controller::RunConnectLoop(cModalSession& zrSession)
         {
             mDeviceName = mpSocket->mServerName;
             const std::string& lShown = mDeviceName.empty() ? mIPAddressStr : mDeviceName;
-            SetStatusText(StringFormat("Connected to '%s'", lShown.c_str()));
+            SetStatusText(StringFormat("Connected to '%s'", ShownName(lShown).c_str()));
             return true;
         }
         if (progressDlg->GetCancelled())

@@ -1,5 +1,6 @@
 #include "discovery/Discover.h"
 
+#include "local/TextFormat.h"
 #include "toolkit/Clock.h"
 #include "toolkit/Log.h"
 
@@ -168,9 +169,11 @@ void Discover::FileRecord(const cAnnouncement& zrRecord, const std::string& zHos
         return;
     }
     std::vector<HostRecord>& lrList = lIsDesktop ? desktopList : deviceList;
+    std::string lName = zrRecord.mName;
+    CutUtf8(lName, TEXT_NAME_KEPT_BYTES);
     if (HostRecord* lpKnown = FindHost(lrList, zHost))
     {
-        lpKnown->nameValue = zrRecord.mName;
+        lpKnown->nameValue = lName;
         lpKnown->portValue = zrRecord.mPort;
         lpKnown->dateValue = mClock();
         return;
@@ -179,5 +182,5 @@ void Discover::FileRecord(const cAnnouncement& zrRecord, const std::string& zHos
         return;
     const char* lpNewText = lIsDesktop ? "New desktop host" : "New device host";
     mLog.LogLine(lpNewText, lpNewText + (": " + zHost));
-    lrList.push_back(HostRecord{zHost, zrRecord.mName, zrRecord.mPort, mClock()});
+    lrList.push_back(HostRecord{zHost, lName, zrRecord.mPort, mClock()});
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 #if defined(__GNUC__)
@@ -13,3 +14,16 @@ std::string StringFormat(const char* zpFormat, ...) QB_PRINTF_LIKE(1, 2);
 // Diagnostic text on standard output, at most 1023 characters; no line feed is added.
 void DebugPrint(const char* zpFormat, ...) QB_PRINTF_LIKE(1, 2);
 void PauseThread(float zSeconds);
+
+// Names from the network are kept to this many bytes, whatever was sent.
+const size_t TEXT_NAME_KEPT_BYTES = 255;
+// Names on screen are shortened to this many characters.
+const size_t TEXT_NAME_SHOWN_CHARACTERS = 60;
+
+// Cuts UTF-8 text to at most zMaxBytes bytes, never inside a character.
+void CutUtf8(std::string& zrText, size_t zMaxBytes);
+// UTF-8 text of at most zMaxCharacters characters: a longer one keeps its start and its end,
+// joined by an ellipsis.
+std::string ElideMiddle(const std::string& zText, size_t zMaxCharacters);
+// A name as it is shown inside a sentence: ElideMiddle to TEXT_NAME_SHOWN_CHARACTERS.
+std::string ShownName(const std::string& zName);

@@ -184,6 +184,7 @@ bool cClientProtocol::ParseWelcomeReply()
     if (!CutReplyElement("<welcome>", "</welcome>", false, lElement))
         return false;
     GetAttribute(lElement, "Name", mServerName);
+    CutUtf8(mServerName, TEXT_NAME_KEPT_BYTES);
     GetAttribute(lElement, "Version", mServerVersionText);
     GetAttribute(lElement, "ID", mServerID);
     mServerVersion = ParseVersionTimes100(mServerVersionText);

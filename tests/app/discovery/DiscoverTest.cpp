@@ -204,6 +204,17 @@ TEST_F(DiscoverHandlerTest, FloodsOfRecordsLogAFewLinesAndCountTheRest)
     EXPECT_EQ(mLog, "Unknown option name received: Printer\nUnknown option name received: Printer\n");
 }
 
+TEST_F(DiscoverHandlerTest, LongNamesAreKeptCutAtACharacter)
+{
+    std::string lName = "\u00e9" + std::string(60000, 'p');
+    EXPECT_TRUE(Receive(lName + ":FileServer:10240;", "10.0.0.3"));
+    ASSERT_EQ(Devices().size(), 1u);
+    EXPECT_EQ(Devices()[0].nameValue, lName.substr(0, 255));
+    lName = std::string(254, 'q') + "\u20ac";
+    EXPECT_TRUE(Receive(lName + ":FileServer:10240;", "10.0.0.3"));
+    EXPECT_EQ(Devices()[0].nameValue, std::string(254, 'q'));
+}
+
 TEST_F(DiscoverHandlerTest, ListsStopGrowingAtTheirLimit)
 {
     auto lHost = [](size_t zIndex)

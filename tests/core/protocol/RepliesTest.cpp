@@ -148,6 +148,21 @@ TEST(ProtocolWelcome, SplitWelcomeCompletesOnlyWithItsClosingTag)
     EXPECT_EQ(lClient.mServerName, "Field Recorder");
 }
 
+// A name of any length may come: what is kept is cut to 255 bytes, between two characters.
+TEST(ProtocolWelcome, LongNameIsKeptCutAtACharacter)
+{
+    std::string lName;
+    for (int i = 0; i < 300; ++i)
+        lName += "\u00e9";
+    lName += std::string(400000 - 300, 'a');
+    cRecordingClient lClient;
+    lClient.BeginSession();
+    lClient.Feed(MakeWelcome(lName, "1.10", "ID-9"));
+    ASSERT_EQ(lClient.mState, cClient::FTS_IDLE);
+    EXPECT_EQ(lClient.mServerName, lName.substr(0, 254));
+    EXPECT_EQ(lClient.mServerVersion, 110);
+}
+
 TEST(ProtocolWelcome, KeysInsideValuesAndMissingKeys)
 {
     cRecordingClient lClient;
