@@ -16,7 +16,7 @@ namespace
 {
 class cBenchClient : public cClientProtocol
 {
-public:
+  public:
     int32_t SendBytes(const uint8_t*, int32_t zLength) override { return zLength; }
 };
 
@@ -48,13 +48,15 @@ double FeedClient(const std::string& zReply, size_t zReadSize, std::string& zrRe
 {
     cBenchClient lClient;
     lClient.BeginSession();
-    const std::string lWelcome = "<welcome>Name = \"Bench\" Version = \"1.10\" ID = \"B\"</welcome>";
+    const std::string lWelcome =
+        "<welcome>Name = \"Bench\" Version = \"1.10\" ID = \"B\"</welcome>";
     lClient.ReceiveBytes(reinterpret_cast<const uint8_t*>(lWelcome.data()),
                          static_cast<int32_t>(lWelcome.size()));
     cClientProtocol::cDeviceDirList lList;
     lClient.GetDirectory("", &lList);
     const double lStart = CpuSeconds();
-    for (size_t lOffset = 0; lOffset < zReply.size() && lClient.mState == cClientProtocol::FTS_WAIT_DIR;
+    for (size_t lOffset = 0;
+         lOffset < zReply.size() && lClient.mState == cClientProtocol::FTS_WAIT_DIR;
          lOffset += zReadSize)
     {
         const size_t lCount = std::min(zReadSize, zReply.size() - lOffset);

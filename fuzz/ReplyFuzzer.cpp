@@ -1,7 +1,8 @@
 // Any byte stream a device may send, in any state of the protocol client and cut into reads
 // anywhere. After every call the client stays within its bounds: a known state, a reply buffer
 // below the limit, no file open and no temporary file outside a download, progress from 0 to 1,
-// and a download that ends as done leaves a file of exactly the announced length.
+// a download that ends as done leaves a file of exactly the announced length, and an upload
+// that ends as done has handed its command and the whole body to the transport.
 //
 // Input: byte 0 chooses the operation, byte 1 how the transport accepts what it is offered;
 // then actions: 0 ProcessSend, 1 the owner withdraws the listing, 2 B a block of 65536 bytes B,
@@ -52,20 +53,27 @@ void Require(bool zCondition)
 
 class cFuzzClient : public cClientProtocol
 {
-public:
+  public:
     int32_t SendBytes(const uint8_t*, int32_t zLength) override
     {
         int32_t lAccepted = zLength;
         if (mAccept == ACCEPT_NONE_UNTIL_PROCESS_SEND)
             lAccepted = 0;
         else if (mAccept == ACCEPT_SEVEN && zLength > 7)
+        {
             lAccepted = 7;
+            mTakesWholeBlocks = false;
+        }
         mSent += static_cast<size_t>(lAccepted);
         return lAccepted;
     }
 
     int mAccept = ACCEPT_ALL;
+    // Bytes the transport took; counted only while it takes whole blocks or nothing.
     size_t mSent = 0;
+    bool mTakesWholeBlocks = true;
+    // The body the operation sends after its command.
+    size_t mBodyBytes = 0;
 };
 
 // A private folder for the downloads, with the upload's source beside it.
@@ -107,7 +115,8 @@ void EmptyDownloadFolder()
 
 bool InDownload(int32_t zState)
 {
-    return zState == cClientProtocol::FTS_SEND_DOWNLOAD || zState == cClientProtocol::FTS_DOWNLOADING;
+    return zState == cClientProtocol::FTS_SEND_DOWNLOAD ||
+           zState == cClientProtocol::FTS_DOWNLOADING;
 }
 
 void Start(cFuzzClient& zrClient, int zOperation, cClientProtocol::cDeviceDirList& zrList)
@@ -131,9 +140,11 @@ void Start(cFuzzClient& zrClient, int zOperation, cClientProtocol::cDeviceDirLis
         Require(zrClient.GetDirRecurseInfo("Music"));
         break;
     case OP_DOWNLOAD:
-        Require(zrClient.DownloadFile(GetDownloadFolder() + "/take.wav", "Music", "take.wav").empty());
+        Require(
+            zrClient.DownloadFile(GetDownloadFolder() + "/take.wav", "Music", "take.wav").empty());
         break;
     case OP_UPLOAD:
+        zrClient.mBodyBytes = FUZZ_UPLOAD_BYTES;
         Require(zrClient.UploadFile(GetFolder() + "/upload.bin", "Music", "up.bin").empty());
         break;
     case OP_MD:
@@ -151,11 +162,12 @@ void Start(cFuzzClient& zrClient, int zOperation, cClientProtocol::cDeviceDirLis
 // The first four bytes read in a download are its length, least significant byte first.
 class cDownloadWatch
 {
-public:
+  public:
     void Read(int32_t zState, const uint8_t* zpData, size_t zCount)
     {
         if (zState == cClientProtocol::FTS_DOWNLOADING && mLength.size() < 4)
-            mLength.append(reinterpret_cast<const char*>(zpData), std::min(zCount, 4 - mLength.size()));
+            mLength.append(reinterpret_cast<const char*>(zpData),
+                           std::min(zCount, 4 - mLength.size()));
     }
     bool IsAnnounced() const { return mLength.size() == 4; }
     uint32_t GetLength() const
@@ -166,14 +178,15 @@ public:
         return lLength;
     }
 
-private:
+  private:
     std::string mLength;
 };
 
 // What must hold after every call.
 void Check(cFuzzClient& zrClient, int32_t zStateBefore, const cDownloadWatch& zrWatch)
 {
-    Require(zrClient.mState >= cClientProtocol::FTS_IDLE && zrClient.mState <= cClientProtocol::FTS_ERROR);
+    Require(zrClient.mState >= cClientProtocol::FTS_IDLE &&
+            zrClient.mState <= cClientProtocol::FTS_ERROR);
     Require(zrClient.mReplyBuffer.size() < cClientProtocol::PROTOCOL_REPLY_LIMIT);
     const float lProgress = zrClient.GetProgress();
     Require(lProgress >= 0.0f && lProgress <= 1.0f);
@@ -184,7 +197,8 @@ void Check(cFuzzClient& zrClient, int32_t zStateBefore, const cDownloadWatch& zr
     }
     if (zrClient.mState == cClientProtocol::FTS_DOWNLOADING)
         Require(zrClient.mBytesReceived <= zrClient.mReceiveFileSize);
-    if (zStateBefore == cClientProtocol::FTS_DOWNLOADING && zrClient.mState == cClientProtocol::FTS_IDLE)
+    if (zStateBefore == cClientProtocol::FTS_DOWNLOADING &&
+        zrClient.mState == cClientProtocol::FTS_IDLE)
     {
         // Done: the whole announced length is in place, or nothing when none was announced.
         Require(zrWatch.IsAnnounced());
@@ -194,6 +208,15 @@ void Check(cFuzzClient& zrClient, int32_t zStateBefore, const cDownloadWatch& zr
             Require(!fs::exists(lTarget, lError));
         else
             Require(fs::file_size(lTarget, lError) == zrWatch.GetLength() && !lError);
+    }
+    if (zrClient.mTakesWholeBlocks)
+    {
+        // The command goes once, the body once; an upload that is done went whole.
+        const size_t lWhole = zrClient.mCommand.size() + zrClient.mBodyBytes;
+        Require(zrClient.mSent <= lWhole);
+        if (zStateBefore == cClientProtocol::FTS_UPLOADING &&
+            zrClient.mState == cClientProtocol::FTS_IDLE)
+            Require(zrClient.mSent == lWhole);
     }
 }
 } // namespace
@@ -224,8 +247,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* zpData, size_t zSize)
             lClient.mpDirList = nullptr;
         else if (lAction == 2)
         {
-            const std::string lBlock(FUZZ_BIG_BLOCK, lOffset < zSize ? static_cast<char>(zpData[lOffset++]) : 'x');
-            lWatch.Read(lClient.mState, reinterpret_cast<const uint8_t*>(lBlock.data()), lBlock.size());
+            const std::string lBlock(FUZZ_BIG_BLOCK,
+                                     lOffset < zSize ? static_cast<char>(zpData[lOffset++]) : 'x');
+            lWatch.Read(lClient.mState, reinterpret_cast<const uint8_t*>(lBlock.data()),
+                        lBlock.size());
             lClient.ReceiveBytes(reinterpret_cast<const uint8_t*>(lBlock.data()),
                                  static_cast<int32_t>(lBlock.size()));
         }
@@ -240,7 +265,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* zpData, size_t zSize)
         }
         Check(lClient, lStateBefore, lWatch);
         // The owner forgets the listing once the client is done with it.
-        if (lClient.mState == cClientProtocol::FTS_IDLE || lClient.mState == cClientProtocol::FTS_ERROR)
+        if (lClient.mState == cClientProtocol::FTS_IDLE ||
+            lClient.mState == cClientProtocol::FTS_ERROR)
             lClient.mpDirList = nullptr;
     }
 

@@ -91,7 +91,8 @@ void cClientProtocol::ReceiveReplyBytes(const uint8_t* zpData, int32_t zLength)
     // Only what fits below the limit is kept: a reply that closes there is still taken, and
     // the buffer never grows past the limit.
     const size_t lBefore = mReplyBuffer.size();
-    const size_t lRoom = PROTOCOL_REPLY_LIMIT - 1 - std::min<size_t>(lBefore, PROTOCOL_REPLY_LIMIT - 1);
+    const size_t lRoom =
+        PROTOCOL_REPLY_LIMIT - 1 - std::min<size_t>(lBefore, PROTOCOL_REPLY_LIMIT - 1);
     const bool lOverflows = static_cast<size_t>(zLength) > lRoom;
     mReplyBuffer.append(reinterpret_cast<const char*>(zpData),
                         std::min(static_cast<size_t>(zLength), lRoom));

@@ -7,7 +7,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QAbstractItemView>
+#include <QTableView>
 #include <QTest>
 
 namespace
@@ -15,6 +15,7 @@ namespace
 // The selection dialog always answers the device port, so this device listens on its own
 // loopback address instead of its own port.
 const char* const TYPED_DEVICE_ADDRESS = "127.0.0.57";
+const char* const LONG_NAME_DEVICE_ADDRESS = "127.0.0.58";
 
 TEST_F(ControllerTest, ConnectButtonConnectsToATypedAddressAndRemembersIt)
 {
@@ -49,27 +50,37 @@ TEST_F(ControllerTest, ConnectButtonConnectsToATypedAddressAndRemembersIt)
 // welcome may carry one too: the windows that show it keep their width.
 TEST_F(ControllerTest, LongDeviceNamesLeaveTheWindowsTheirWidth)
 {
-    const char* const lpAddress = "127.0.0.58";
     const std::string lName = "Very long device name " + std::string(978, 'W');
-    ASSERT_TRUE(StartDevice({"--listen", lpAddress, "--port", "10240", "--name", lName}));
+    ASSERT_TRUE(
+        StartDevice({"--listen", LONG_NAME_DEVICE_ADDRESS, "--port", "10240", "--name", lName}));
     QApplication::processEvents();
     const int lWindowWidth = mpController->width();
     cUdpSocket lSocket{nullptr};
     ASSERT_NE(mpController->discover, nullptr);
     mpController->discover->onUdpSocketDidReceiveData(
-        lSocket, QByteArray::fromStdString(lName + ":FileServer:10240;"), 0, lpAddress, 10245);
+        lSocket, QByteArray::fromStdString(lName + ":FileServer:10240;"), 0,
+        LONG_NAME_DEVICE_ADDRESS, 10245);
 
     int lDialogWidth = 0;
     QString lShownInList;
-    auto lpAnswer = AnswerModal("SelectView",
-                                [&](QWidget& zrDialog)
-                                {
-                                    QApplication::processEvents();
-                                    lDialogWidth = zrDialog.width();
-                                    auto* lpTable = zrDialog.findChild<QAbstractItemView*>("tableView");
-                                    lShownInList = lpTable->model()->index(0, 0).data().toString();
-                                    ClickButton(zrDialog, "okDlg");
-                                });
+    // Devices of other tests may announce themselves on loopback too: this one is chosen by name.
+    auto lChoose = [&](QWidget& zrDialog)
+    {
+        QApplication::processEvents();
+        lDialogWidth = zrDialog.width();
+        auto* lpTable = zrDialog.findChild<QTableView*>("tableView");
+        for (int lRow = 0; lRow < lpTable->model()->rowCount(); ++lRow)
+        {
+            const QString lShown = lpTable->model()->index(lRow, 0).data().toString();
+            if (lShown.startsWith("Very long device name"))
+            {
+                lShownInList = lShown;
+                lpTable->selectRow(lRow);
+            }
+        }
+        ClickButton(zrDialog, "okDlg");
+    };
+    auto lpAnswer = AnswerModal("SelectView", lChoose);
     QTest::mouseClick(&Button("mpConnectButton"), Qt::LeftButton);
     ASSERT_TRUE(lpAnswer->WasAnswered());
     ASSERT_TRUE(mpController->IsConnected());

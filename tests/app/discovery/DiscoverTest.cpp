@@ -201,7 +201,8 @@ TEST_F(DiscoverHandlerTest, FloodsOfRecordsLogAFewLinesAndCountTheRest)
 
     Advance(0.5);
     Receive("x:Printer:1;y:Printer:2;", "10.0.0.9");
-    EXPECT_EQ(mLog, "Unknown option name received: Printer\nUnknown option name received: Printer\n");
+    EXPECT_EQ(mLog,
+              "Unknown option name received: Printer\nUnknown option name received: Printer\n");
 }
 
 TEST_F(DiscoverHandlerTest, LongNamesAreKeptCutAtACharacter)

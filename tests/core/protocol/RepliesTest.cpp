@@ -384,7 +384,10 @@ TEST(ProtocolDirRecurse, ReplyWithoutItsOpeningTagFails)
 void FillReplyBuffer(cRecordingClient& zrClient, size_t zSize)
 {
     while (zrClient.mReplyBuffer.size() < zSize && zrClient.mState == cClient::FTS_IDLE)
-        zrClient.Feed(std::string(std::min(zSize - zrClient.mReplyBuffer.size(), size_t{65536}), 'x'));
+    {
+        const size_t lMissing = zSize - zrClient.mReplyBuffer.size();
+        zrClient.Feed(std::string(std::min(lMissing, size_t{65536}), 'x'));
+    }
 }
 
 struct cOverflowCase
