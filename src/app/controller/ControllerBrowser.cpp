@@ -3,6 +3,7 @@
 #include "dialogs/MessageBox.h"
 #include "dialogs/ProgressController.h"
 #include "local/LocalPaths.h"
+#include "local/TextFormat.h"
 #include "toolkit/ModalSession.h"
 #include "ui_MainWindow.h"
 
@@ -168,7 +169,8 @@ void Controller::UpdateWindowTitle()
                            mpSocket->mState != cClientProtocol::FTS_WAIT_WELCOME;
     const std::string& lDevice = mDeviceName.empty() ? mIPAddressStr : mDeviceName;
     if (lWelcomed && !lDevice.empty())
-        setWindowTitle(QString::fromStdString(lDevice) + QString::fromUtf8(" \u2014 ") + APP_TITLE);
+        setWindowTitle(QString::fromStdString(ShownName(lDevice)) + QString::fromUtf8(" \u2014 ") +
+                       APP_TITLE);
     else
         setWindowTitle(APP_TITLE);
 }

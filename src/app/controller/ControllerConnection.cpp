@@ -18,7 +18,6 @@ namespace
 const int SELECT_RESULT_OPEN = 0;
 const int SELECT_RESULT_CHOSEN = 1;
 const char* const CONNECTION_CLOSED_TEXT = "Connection has been closed";
-const int32_t RECEIVE_BLOCK_BYTES = 16384;
 } // namespace
 
 bool Controller::IsConnected() const
@@ -131,7 +130,7 @@ bool Controller::RunConnectLoop(cModalSession& zrSession)
         {
             mDeviceName = mpSocket->mServerName;
             const std::string& lShown = mDeviceName.empty() ? mIPAddressStr : mDeviceName;
-            SetStatusText(StringFormat("Connected to '%s'", lShown.c_str()));
+            SetStatusText(StringFormat("Connected to '%s'", ShownName(lShown).c_str()));
             return true;
         }
         if (progressDlg->GetCancelled())
@@ -273,10 +272,7 @@ void Controller::OnDataReceived(cTcpSocket* zpSocket, const uint8_t* zpData, int
     QB_ASSERT(mClientSockets.size() == 1);
     if (zpSocket != mClientSockets.front().get())
         return;
-    // The client counts the newest block twice against its reply limit, so one large read
-    // could refuse a listing well below the limit: hand it over in small blocks.
-    for (int32_t lOffset = 0; lOffset < zLength; lOffset += RECEIVE_BLOCK_BYTES)
-        mpSocket->ReceiveBytes(zpData + lOffset, std::min(RECEIVE_BLOCK_BYTES, zLength - lOffset));
+    mpSocket->ReceiveBytes(zpData, zLength);
 }
 
 void Controller::OnDataSent(cTcpSocket*)

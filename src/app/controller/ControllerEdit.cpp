@@ -154,7 +154,8 @@ void Controller::OnDeleteButton()
     }
     const cDeviceFileInfo* lpFirst = mTableEntries[static_cast<size_t>(lRows.front())].mFileInfo.mpFileInfo;
     const std::string lQuestion =
-        MakeDeleteQuestion(lCount, lpFirst != nullptr && lpFirst->mIsDir, mDeviceName, lFolder);
+        MakeDeleteQuestion(lCount, lpFirst != nullptr && lpFirst->mIsDir, ShownName(mDeviceName),
+                           ShownName(lFolder));
     if (MessageBox("Delete files", lQuestion, MESSAGE_OK_CANCEL) == 0)
         return;
     // Socket reports go on while the box is up: the connection may have gone meanwhile.

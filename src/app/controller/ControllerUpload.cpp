@@ -328,7 +328,8 @@ void Controller::OnUploadButton()
     lPanel.SetCanChooseFiles(true);
     lPanel.SetCanChooseDirectories(false);
     lPanel.SetCanCreateDirectories(false);
-    lPanel.SetTitle(StringFormat("Upload files to '%s:/%s'", mDeviceName.c_str(), lFolder.c_str()));
+    lPanel.SetTitle(StringFormat("Upload files to '%s:/%s'", ShownName(mDeviceName).c_str(),
+                                 ShownName(lFolder).c_str()));
     cSettings& lrSettings = cSettings::Get();
     const std::string lStart =
         lrSettings.mRecentUploadPath.empty() ? GetHomeFolder() : lrSettings.mRecentUploadPath;

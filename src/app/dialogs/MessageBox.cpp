@@ -1,5 +1,6 @@
 #include "dialogs/MessageBox.h"
 
+#include "local/TextFormat.h"
 #include "toolkit/Quitting.h"
 
 #include <QApplication>
@@ -11,6 +12,26 @@ namespace
 {
 // Wide enough that a sentence naming a device and a folder reads as a sentence.
 const int MESSAGE_TEXT_MIN_WIDTH = 360;
+
+// Lines name files and devices: each is shortened, so no name can make the box wider than
+// the screen; a list of lines keeps all of them.
+const size_t MESSAGE_LINE_SHOWN_CHARACTERS = 200;
+
+QString ShownLines(const std::string& zText)
+{
+    std::string lShown;
+    size_t lStart = 0;
+    for (;;)
+    {
+        const size_t lEnd = zText.find('\n', lStart);
+        lShown += ElideMiddle(zText.substr(lStart, lEnd - lStart), MESSAGE_LINE_SHOWN_CHARACTERS);
+        if (lEnd == std::string::npos)
+            break;
+        lShown += '\n';
+        lStart = lEnd + 1;
+    }
+    return QString::fromStdString(lShown);
+}
 
 // QMessageBox gives its informative line no text format of its own: it would guess markup.
 void ShowLabelsAsPlainText(QMessageBox& zrBox)
@@ -34,8 +55,8 @@ int MessageBox(const std::string& zMessage, const std::string& zInformativeText,
     lBox.setObjectName(QStringLiteral("MessageBox"));
     lBox.setWindowTitle(QApplication::applicationDisplayName());
     lBox.setTextFormat(Qt::PlainText);
-    lBox.setText(QString::fromStdString(zMessage));
-    lBox.setInformativeText(QString::fromStdString(zInformativeText));
+    lBox.setText(ShownLines(zMessage));
+    lBox.setInformativeText(ShownLines(zInformativeText));
     ShowLabelsAsPlainText(lBox);
 
     QPushButton* lpDefault = nullptr;

@@ -1,5 +1,6 @@
 #include "dialogs/ProgressController.h"
 
+#include "local/TextFormat.h"
 #include "toolkit/Clock.h"
 #include "toolkit/ModalSession.h"
 #include "ui_ProgressView.h"
@@ -12,6 +13,13 @@ namespace
 {
 // The bar holds 0.0 to 1.0 in this many steps.
 constexpr int PROGRESS_STEPS = 1000;
+// Titles and lines name files and devices: a name of any length must not widen the dialog.
+constexpr size_t PROGRESS_SHOWN_CHARACTERS = 120;
+
+QString ShownLine(const std::string& zText)
+{
+    return QString::fromStdString(ElideMiddle(zText, PROGRESS_SHOWN_CHARACTERS));
+}
 
 int ToBarValue(float zPosition)
 {
@@ -42,7 +50,7 @@ void ProgressController::Init(const std::string& zTitle)
     progress->setValue(0);
     cancel->setEnabled(true);
     canceled = false;
-    setWindowTitle(QString::fromStdString(zTitle));
+    setWindowTitle(ShownLine(zTitle));
     label->setText(QString());
     mpRateLabel->setText(QString());
     mTransferRate.Reset();
@@ -51,7 +59,7 @@ void ProgressController::Init(const std::string& zTitle)
 void ProgressController::SetProgress(const std::string& zText, float zPosition)
 {
     progress->setValue(ToBarValue(zPosition));
-    label->setText(QString::fromStdString(zText));
+    label->setText(ShownLine(zText));
 }
 
 void ProgressController::SetTransferProgress(uint64_t zBytesDone, uint64_t zBytesTotal)

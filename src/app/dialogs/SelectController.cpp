@@ -3,6 +3,7 @@
 #include "dialogs/MessageBox.h"
 #include "discovery/Discover.h"
 #include "discovery/TextScanner.h"
+#include "local/TextFormat.h"
 #include "settings/Settings.h"
 #include "toolkit/Log.h"
 #include "toolkit/ModalSession.h"
@@ -88,7 +89,7 @@ public:
             return QVariant();
         const std::optional<std::string> lName =
             mrOwner.objectValueForTableColumn(zIndex.column(), zIndex.row());
-        return lName ? QVariant(QString::fromStdString(*lName)) : QVariant();
+        return lName ? QVariant(QString::fromStdString(ShownName(*lName))) : QVariant();
     }
     QVariant headerData(int zSection, Qt::Orientation zOrientation, int zRole) const override
     {

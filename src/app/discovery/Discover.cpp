@@ -1,5 +1,6 @@
 #include "discovery/Discover.h"
 
+#include "local/TextFormat.h"
 #include "toolkit/Clock.h"
 #include "toolkit/Log.h"
 
@@ -14,6 +15,7 @@ namespace
 const char* const DISCOVER_OWN_NAME = "mac";
 const char* const DISCOVER_NAME_DESKTOP = "ReziviZuzori";
 const char* const DISCOVER_NAME_DEVICE = "FileServer";
+const char* const DISCOVER_UNKNOWN_TEXT = "Unknown option name received";
 
 HostRecord* FindHost(std::vector<HostRecord>& zrList, const std::string& zHost)
 {
@@ -39,7 +41,8 @@ std::unique_ptr<Discover> Discover::initWithType(int zType, int32_t zPort, cCloc
 }
 
 Discover::Discover(const std::string& zOptionName, int32_t zOptionPort, cClock zClock)
-    : address4{}, optionName(zOptionName), optionPort(zOptionPort), mClock(std::move(zClock))
+    : address4{}, optionName(zOptionName), optionPort(zOptionPort), mClock(std::move(zClock)),
+      mLog(mClock)
 {
 }
 
@@ -106,6 +109,7 @@ void Discover::sendString()
     const double lNow = mClock();
     ExpireHosts(desktopList, lNow, "desktop");
     ExpireHosts(deviceList, lNow, "device");
+    mLog.Flush();
 }
 
 void Discover::ExpireHosts(std::vector<HostRecord>& zrList, double zNow, const char* zpKind)
@@ -161,19 +165,22 @@ void Discover::FileRecord(const cAnnouncement& zrRecord, const std::string& zHos
     const bool lIsDesktop = zrRecord.mServiceType == DISCOVER_NAME_DESKTOP;
     if (!lIsDesktop && zrRecord.mServiceType != DISCOVER_NAME_DEVICE)
     {
-        LogLine("Unknown option name received: " + zrRecord.mServiceType);
+        mLog.LogLine(DISCOVER_UNKNOWN_TEXT, DISCOVER_UNKNOWN_TEXT + (": " + zrRecord.mServiceType));
         return;
     }
     std::vector<HostRecord>& lrList = lIsDesktop ? desktopList : deviceList;
+    std::string lName = zrRecord.mName;
+    CutUtf8(lName, TEXT_NAME_KEPT_BYTES);
     if (HostRecord* lpKnown = FindHost(lrList, zHost))
     {
-        lpKnown->nameValue = zrRecord.mName;
+        lpKnown->nameValue = lName;
         lpKnown->portValue = zrRecord.mPort;
         lpKnown->dateValue = mClock();
         return;
     }
     if (lrList.size() >= DISCOVER_MAX_HOSTS)
         return;
-    LogLine(std::string(lIsDesktop ? "New desktop host: " : "New device host: ") + zHost);
-    lrList.push_back(HostRecord{zHost, zrRecord.mName, zrRecord.mPort, mClock()});
+    const char* lpNewText = lIsDesktop ? "New desktop host" : "New device host";
+    mLog.LogLine(lpNewText, lpNewText + (": " + zHost));
+    lrList.push_back(HostRecord{zHost, lName, zrRecord.mPort, mClock()});
 }

@@ -2,6 +2,7 @@
 
 #include "discovery/DatagramParser.h"
 #include "discovery/HostRecord.h"
+#include "toolkit/Log.h"
 #include "toolkit/RepeatingTimer.h"
 #include "toolkit/UdpSocket.h"
 
@@ -72,4 +73,6 @@ class Discover : public cUdpSocketDelegate
     std::string optionName;
     int32_t optionPort;
     cClock mClock;
+    // Every datagram may bring these lines: a flood of records must not become one of lines.
+    cLogThrottle mLog;
 };

@@ -1,6 +1,7 @@
 #include "toolkit/Log.h"
 
 #include <cstdio>
+#include <utility>
 
 void LogLine(const std::string& zText)
 {
@@ -10,4 +11,42 @@ void LogLine(const std::string& zText)
     // One write per line, so lines of other writers never cut into it.
     std::fwrite(lLine.data(), 1, lLine.size(), stderr);
     std::fflush(stderr);
+}
+
+cLogThrottle::cLogThrottle(cClock zClock) : mClock(std::move(zClock))
+{
+}
+
+void cLogThrottle::LogLine(const std::string& zKind, const std::string& zText)
+{
+    const double lNow = mClock();
+    auto [lIt, lNew] = mKinds.try_emplace(zKind);
+    cKind& lrKind = lIt->second;
+    if (lNew || lNow - lrKind.mSecondStart >= 1.0 || lNow < lrKind.mSecondStart)
+    {
+        TellLeftOut(zKind, lrKind);
+        lrKind.mSecondStart = lNow;
+        lrKind.mLines = 0;
+    }
+    if (lrKind.mLines >= LOG_LINES_PER_SECOND)
+    {
+        ++lrKind.mLeftOut;
+        return;
+    }
+    ++lrKind.mLines;
+    ::LogLine(zText);
+}
+
+void cLogThrottle::Flush()
+{
+    for (auto& [lrName, lrKind] : mKinds)
+        TellLeftOut(lrName, lrKind);
+}
+
+void cLogThrottle::TellLeftOut(const std::string& zKind, cKind& zrKind)
+{
+    if (zrKind.mLeftOut == 0)
+        return;
+    ::LogLine(std::to_string(zrKind.mLeftOut) + " more lines \"" + zKind + "\" left out");
+    zrKind.mLeftOut = 0;
 }

@@ -72,3 +72,54 @@ std::string MakeItemReport(const std::string& zFailure, const std::vector<std::s
         lReport += (lReport.empty() ? "" : "\n") + lLine;
     return lReport;
 }
+
+namespace
+{
+bool IsUtf8Continuation(char zByte)
+{
+    return (static_cast<unsigned char>(zByte) & 0xC0) == 0x80;
+}
+
+// Byte offsets at which each character starts; a stray continuation byte counts as one.
+std::vector<size_t> FindCharacterStarts(const std::string& zText)
+{
+    std::vector<size_t> lStarts;
+    for (size_t lIndex = 0; lIndex < zText.size(); ++lIndex)
+        if (!IsUtf8Continuation(zText[lIndex]) || lStarts.empty() ||
+            lIndex - lStarts.back() >= 4)
+            lStarts.push_back(lIndex);
+    return lStarts;
+}
+} // namespace
+
+void CutUtf8(std::string& zrText, size_t zMaxBytes)
+{
+    if (zrText.size() <= zMaxBytes)
+        return;
+    size_t lCut = zMaxBytes;
+    // A character is at most 4 bytes: never back off further than that.
+    while (lCut > 0 && zMaxBytes - lCut < 3 && IsUtf8Continuation(zrText[lCut]))
+        --lCut;
+    if (IsUtf8Continuation(zrText[lCut]))
+        lCut = zMaxBytes;
+    zrText.resize(lCut);
+}
+
+std::string ElideMiddle(const std::string& zText, size_t zMaxCharacters)
+{
+    if (zText.size() <= zMaxCharacters)
+        return zText;
+    const std::vector<size_t> lStarts = FindCharacterStarts(zText);
+    if (lStarts.size() <= zMaxCharacters || zMaxCharacters == 0)
+        return lStarts.size() <= zMaxCharacters ? zText : std::string();
+    const size_t lKept = zMaxCharacters - 1; // one character for the ellipsis
+    const size_t lHead = (lKept + 1) / 2;
+    const size_t lTail = lKept - lHead;
+    return zText.substr(0, lStarts[lHead]) + "\u2026" +
+           zText.substr(lStarts[lStarts.size() - lTail]);
+}
+
+std::string ShownName(const std::string& zName)
+{
+    return ElideMiddle(zName, TEXT_NAME_SHOWN_CHARACTERS);
+}

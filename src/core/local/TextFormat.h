@@ -20,3 +20,16 @@ void PauseThread(float zSeconds);
 // was passed over, one a line (the first REPORT_MAX_NAMED_ITEMS; the others are counted).
 constexpr size_t REPORT_MAX_NAMED_ITEMS = 20;
 std::string MakeItemReport(const std::string& zFailure, const std::vector<std::string>& zrItems);
+
+// Names from the network are kept to this many bytes, whatever was sent.
+const size_t TEXT_NAME_KEPT_BYTES = 255;
+// Names on screen are shortened to this many characters.
+const size_t TEXT_NAME_SHOWN_CHARACTERS = 60;
+
+// Cuts UTF-8 text to at most zMaxBytes bytes, never inside a character.
+void CutUtf8(std::string& zrText, size_t zMaxBytes);
+// UTF-8 text of at most zMaxCharacters characters: a longer one keeps its start and its end,
+// joined by an ellipsis.
+std::string ElideMiddle(const std::string& zText, size_t zMaxCharacters);
+// A name as it is shown inside a sentence: ElideMiddle to TEXT_NAME_SHOWN_CHARACTERS.
+std::string ShownName(const std::string& zName);

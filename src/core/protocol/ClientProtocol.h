@@ -49,7 +49,7 @@ class cClientProtocol
     static constexpr int32_t FTS_SEND_RENAME = 12;
     static constexpr int32_t FTS_ERROR = 13;
 
-    // Reply text is refused once the buffer plus the newest block (counted again) reaches this.
+    // Reply text is refused once it reaches this length; the buffer always stays below it.
     static constexpr uint32_t PROTOCOL_REPLY_LIMIT = 524288;
     static constexpr uint32_t PROTOCOL_UPLOAD_PIECE_SIZE = 131072;
     // Uploads are held whole in memory; from this size on they are refused.
@@ -135,6 +135,9 @@ class cClientProtocol
     std::string mServerID;
 
   private:
+    // How much of the front of mReplyBuffer is known to hold no closing tag.
+    size_t mReplySearched = 0;
+
     void ResetCounters();
     void StartCommand(int32_t zPendingState, const std::string& zCommand);
     // Del and md: a command that names one folder or file by its Path.
@@ -147,6 +150,8 @@ class cClientProtocol
     bool CutReplyElement(const char* zpOpenTag, const char* zpCloseTag, bool zBodyOnly,
                          std::string& zrElement);
     void ReceiveReplyBytes(const uint8_t* zpData, int32_t zLength);
+    // Whether the closing tag is in the buffer; searches only what earlier calls have not.
+    bool FindClosingTag(const char* zpTag, size_t zOldLength);
     void ReceiveDownloadBytes(const uint8_t* zpData, int32_t zLength);
     int32_t TakeDownloadLength(const uint8_t* zpData, int32_t zLength);
     std::string PlaceDownloadedFile();

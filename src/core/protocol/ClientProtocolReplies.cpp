@@ -4,6 +4,7 @@
 #include "local/TextFormat.h"
 #include "protocol/ProtocolNumbers.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace
@@ -87,20 +88,25 @@ void cClientProtocol::ReceiveBytes(const uint8_t* zpData, int32_t zReceivedLengt
 
 void cClientProtocol::ReceiveReplyBytes(const uint8_t* zpData, int32_t zLength)
 {
-    // The newest block counts twice against the limit. Checked before the append, so the
-    // buffer itself never grows past the limit.
-    const uint64_t lCounted =
-        static_cast<uint64_t>(mReplyBuffer.size()) + 2 * static_cast<uint64_t>(zLength);
-    if (lCounted >= PROTOCOL_REPLY_LIMIT)
-    {
-        SetError(PROTOCOL_OVERFLOW_TEXT);
-        return;
-    }
-    mReplyBuffer.append(reinterpret_cast<const char*>(zpData), static_cast<size_t>(zLength));
+    // Only what fits below the limit is kept: a reply that closes there is still taken, and
+    // the buffer never grows past the limit.
+    const size_t lBefore = mReplyBuffer.size();
+    const size_t lRoom =
+        PROTOCOL_REPLY_LIMIT - 1 - std::min<size_t>(lBefore, PROTOCOL_REPLY_LIMIT - 1);
+    const bool lOverflows = static_cast<size_t>(zLength) > lRoom;
+    mReplyBuffer.append(reinterpret_cast<const char*>(zpData),
+                        std::min(static_cast<size_t>(zLength), lRoom));
 
     const char* lpClosingTag = GetClosingTag(mState);
-    if (lpClosingTag == nullptr || mReplyBuffer.find(lpClosingTag) == std::string::npos)
+    // Bytes that come while no reply is awaited are searched in full once one is.
+    if (lpClosingTag == nullptr)
+        mReplySearched = 0;
+    if (lpClosingTag == nullptr || !FindClosingTag(lpClosingTag, lBefore))
+    {
+        if (lOverflows)
+            SetError(PROTOCOL_OVERFLOW_TEXT);
         return;
+    }
     bool lParsed = false;
     if (mState == FTS_WAIT_WELCOME)
         lParsed = ParseWelcomeReply();
@@ -112,6 +118,20 @@ void cClientProtocol::ReceiveReplyBytes(const uint8_t* zpData, int32_t zLength)
         EndOperation(false);
     else
         SetError("");
+}
+
+bool cClientProtocol::FindClosingTag(const char* zpTag, size_t zOldLength)
+{
+    // The first mReplySearched bytes hold no closing tag, unless the buffer has been emptied
+    // since (it is then shorter than that).
+    const size_t lTagLength = std::strlen(zpTag);
+    size_t lFrom = 0;
+    if (mReplySearched <= zOldLength)
+        lFrom = mReplySearched - std::min(mReplySearched, lTagLength - 1);
+    // A tag split across reads starts at most its length less one before the new bytes.
+    const bool lFound = mReplyBuffer.find(zpTag, lFrom) != std::string::npos;
+    mReplySearched = lFound ? 0 : mReplyBuffer.size();
+    return lFound;
 }
 
 bool cClientProtocol::CutReplyElement(const char* zpOpenTag, const char* zpCloseTag, bool zBodyOnly,
@@ -165,6 +185,7 @@ bool cClientProtocol::ParseWelcomeReply()
     if (!CutReplyElement("<welcome>", "</welcome>", false, lElement))
         return false;
     GetAttribute(lElement, "Name", mServerName);
+    CutUtf8(mServerName, TEXT_NAME_KEPT_BYTES);
     GetAttribute(lElement, "Version", mServerVersionText);
     GetAttribute(lElement, "ID", mServerID);
     mServerVersion = ParseVersionTimes100(mServerVersionText);

@@ -1,9 +1,13 @@
 #include "ControllerFixture.h"
 
 #include "ModalHelper.h"
+#include "discovery/Discover.h"
+#include "local/TextFormat.h"
 #include "settings/Settings.h"
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QTableView>
 #include <QTest>
 
 namespace
@@ -11,6 +15,7 @@ namespace
 // The selection dialog always answers the device port, so this device listens on its own
 // loopback address instead of its own port.
 const char* const TYPED_DEVICE_ADDRESS = "127.0.0.57";
+const char* const LONG_NAME_DEVICE_ADDRESS = "127.0.0.58";
 
 TEST_F(ControllerTest, ConnectButtonConnectsToATypedAddressAndRemembersIt)
 {
@@ -39,6 +44,56 @@ TEST_F(ControllerTest, ConnectButtonConnectsToATypedAddressAndRemembersIt)
     EXPECT_EQ(RowNames().size(), 7);
     EXPECT_EQ(cSettings::Get().mRecentDeviceIP, TYPED_DEVICE_ADDRESS);
     EXPECT_FALSE(cSettings::Get().mConnectionAuto);
+}
+
+// Anything on the network may announce itself with a name of any length, and the device's
+// welcome may carry one too: the windows that show it keep their width.
+TEST_F(ControllerTest, LongDeviceNamesLeaveTheWindowsTheirWidth)
+{
+    const std::string lName = "Very long device name " + std::string(978, 'W');
+    ASSERT_TRUE(
+        StartDevice({"--listen", LONG_NAME_DEVICE_ADDRESS, "--port", "10240", "--name", lName}));
+    QApplication::processEvents();
+    const int lWindowWidth = mpController->width();
+    cUdpSocket lSocket{nullptr};
+    ASSERT_NE(mpController->discover, nullptr);
+    mpController->discover->onUdpSocketDidReceiveData(
+        lSocket, QByteArray::fromStdString(lName + ":FileServer:10240;"), 0,
+        LONG_NAME_DEVICE_ADDRESS, 10245);
+
+    int lDialogWidth = 0;
+    QString lShownInList;
+    // Devices of other tests may announce themselves on loopback too: this one is chosen by name.
+    auto lChoose = [&](QWidget& zrDialog)
+    {
+        QApplication::processEvents();
+        lDialogWidth = zrDialog.width();
+        auto* lpTable = zrDialog.findChild<QTableView*>("tableView");
+        for (int lRow = 0; lRow < lpTable->model()->rowCount(); ++lRow)
+        {
+            const QString lShown = lpTable->model()->index(lRow, 0).data().toString();
+            if (lShown.startsWith("Very long device name"))
+            {
+                lShownInList = lShown;
+                lpTable->selectRow(lRow);
+            }
+        }
+        ClickButton(zrDialog, "okDlg");
+    };
+    auto lpAnswer = AnswerModal("SelectView", lChoose);
+    QTest::mouseClick(&Button("mpConnectButton"), Qt::LeftButton);
+    ASSERT_TRUE(lpAnswer->WasAnswered());
+    ASSERT_TRUE(mpController->IsConnected());
+    QTest::qWait(50); // the layouts settle
+    EXPECT_EQ(mpController->width(), lWindowWidth);
+    EXPECT_LT(lDialogWidth, lWindowWidth);
+    EXPECT_TRUE(lShownInList.startsWith("Very long device name WWW")) << lShownInList.toStdString();
+    EXPECT_EQ(lShownInList.size(), TEXT_NAME_SHOWN_CHARACTERS);
+    EXPECT_TRUE(StatusText().startsWith("Connected to 'Very long device name WWW"));
+    EXPECT_LT(StatusText().size(), 80);
+    EXPECT_LT(mpController->windowTitle().size(), 100);
+    EXPECT_EQ(mpController->mDeviceName, lName.substr(0, TEXT_NAME_KEPT_BYTES));
+    EXPECT_EQ(cSettings::Get().mRecentDeviceName, lName.substr(0, TEXT_NAME_KEPT_BYTES));
 }
 
 TEST_F(ControllerTest, CancelledSelectionStaysDisconnected)

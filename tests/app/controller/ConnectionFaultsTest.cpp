@@ -196,14 +196,22 @@ TEST_F(ControllerTest, ListingArrivingInOneLargeReadIsTakenWhole)
     ASSERT_TRUE(mpController->ConnectDevice());
     ASSERT_TRUE(mpController->IsConnected());
     std::string lReply = "<dir>Rights = \"cd-\"";
-    const int lEntries = 4000;
-    for (int lIndex = 0; lIndex < lEntries; ++lIndex)
-        lReply += "<Name = \"take " + std::to_string(lIndex) +
-                  ".wav\" Type = \"File\" Date = \"2026-12-18 10:00:00\" Size = \"1000\" "
-                  "Rights = \"cd-\">";
-    lReply += "</dir>";
-    ASSERT_GT(lReply.size(), 300000u); // more than half the limit, in one read
-    ASSERT_LT(lReply.size(), 480000u);
+    const std::string lClose = "</dir>";
+    int lEntries = 0;
+    for (;;)
+    {
+        const std::string lEntry = "<Name = \"take " + std::to_string(lEntries) +
+                                   ".wav\" Type = \"File\" Date = \"2026-12-18 10:00:00\" "
+                                   "Size = \"1000\" Rights = \"cd-\">";
+        if (lReply.size() + lEntry.size() + lClose.size() >= cClientProtocol::PROTOCOL_REPLY_LIMIT)
+            break;
+        lReply += lEntry;
+        ++lEntries;
+    }
+    lReply += lClose;
+    // Just under the limit, in one read: well past where 16 KiB blocks counted twice failed.
+    ASSERT_GT(lReply.size(), cClientProtocol::PROTOCOL_REPLY_LIMIT - 200);
+    ASSERT_LT(lReply.size(), cClientProtocol::PROTOCOL_REPLY_LIMIT);
 
     cClientProtocol::cDeviceDirList lList;
     mpController->mpSocket->GetDirectory("", &lList);

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 namespace
@@ -168,6 +169,51 @@ TEST_F(DiscoverHandlerTest, HostsSilentForMoreThanTenSecondsGoAtTheNextTick)
     Tick();
     EXPECT_TRUE(Devices().empty());
     EXPECT_EQ(mLog, "Discover - Removing device host: Tablet\n");
+}
+
+// A flood of records keeps the log to a few lines a second for each kind of line, and the
+// next tick tells how many were left out; a quiet second lets lines through again.
+TEST_F(DiscoverHandlerTest, FloodsOfRecordsLogAFewLinesAndCountTheRest)
+{
+    std::string lFlood;
+    for (int i = 0; i < 2000; ++i)
+        lFlood += "x:Printer:1;";
+    std::string lLog;
+    for (int i = 0; i < 10; ++i)
+    {
+        Receive(lFlood, "10.0.0.9");
+        lLog += mLog;
+        Receive("d" + std::to_string(i) + ":FileServer:1;", "10.2.0." + std::to_string(i));
+        lLog += mLog;
+    }
+    EXPECT_EQ(Devices().size(), 10u);
+    EXPECT_EQ(std::count(lLog.begin(), lLog.end(), '\n'), 2 * cLogThrottle::LOG_LINES_PER_SECOND);
+    EXPECT_NE(lLog.find("Unknown option name received: Printer\n"), std::string::npos);
+    EXPECT_NE(lLog.find("New device host: 10.2.0.4\n"), std::string::npos);
+    EXPECT_EQ(lLog.find("New device host: 10.2.0.5\n"), std::string::npos);
+
+    Advance(0.5);
+    Tick();
+    EXPECT_EQ(mLog, "5 more lines \"New device host\" left out\n"
+                    "19995 more lines \"Unknown option name received\" left out\n");
+    Tick();
+    EXPECT_EQ(mLog, "");
+
+    Advance(0.5);
+    Receive("x:Printer:1;y:Printer:2;", "10.0.0.9");
+    EXPECT_EQ(mLog,
+              "Unknown option name received: Printer\nUnknown option name received: Printer\n");
+}
+
+TEST_F(DiscoverHandlerTest, LongNamesAreKeptCutAtACharacter)
+{
+    std::string lName = "\u00e9" + std::string(60000, 'p');
+    EXPECT_TRUE(Receive(lName + ":FileServer:10240;", "10.0.0.3"));
+    ASSERT_EQ(Devices().size(), 1u);
+    EXPECT_EQ(Devices()[0].nameValue, lName.substr(0, 255));
+    lName = std::string(254, 'q') + "\u20ac";
+    EXPECT_TRUE(Receive(lName + ":FileServer:10240;", "10.0.0.3"));
+    EXPECT_EQ(Devices()[0].nameValue, std::string(254, 'q'));
 }
 
 TEST_F(DiscoverHandlerTest, ListsStopGrowingAtTheirLimit)

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+#include <vector>
+
 namespace
 {
 struct sAsciiCase
@@ -72,6 +75,44 @@ TEST(StringFormat, FormatsWholeTextOfAnyLength)
     EXPECT_EQ(StringFormat("<cmd del>Path = \"%s\"</cmd>", "User/a.wav"),
               "<cmd del>Path = \"User/a.wav\"</cmd>");
     EXPECT_EQ(StringFormat("%d of %d", 3, 12), "3 of 12");
+}
+
+TEST(NameText, CutUtf8NeverSplitsACharacter)
+{
+    // "\u00e9" is 2 bytes, "\u20ac" 3, "\U0001F600" 4.
+    const std::vector<std::tuple<std::string, size_t, std::string>> lCases = {
+        {"abcdef", 4, "abcd"},
+        {"abc", 4, "abc"},
+        {"a\u00e9b", 2, "a"},
+        {"a\u00e9b", 3, "a\u00e9"},
+        {"\u20ac\u20ac", 5, "\u20ac"},
+        {"x\U0001F600", 4, "x"},
+        {"x\U0001F600", 5, "x\U0001F600"},
+        {"\x80\x80\x80\x80\x80\x80", 3, "\x80\x80\x80"}, // no character to keep whole
+        {"\u00e9\u00e9", 0, ""},
+    };
+    for (const auto& [lrText, lMax, lrExpected] : lCases)
+    {
+        std::string lText = lrText;
+        CutUtf8(lText, lMax);
+        EXPECT_EQ(lText, lrExpected) << lrText << " to " << lMax;
+    }
+}
+
+TEST(NameText, ElideMiddleKeepsStartAndEndInTheCharacterCount)
+{
+    const std::vector<std::tuple<std::string, size_t, std::string>> lCases = {
+        {"Phone", 5, "Phone"},
+        {"Phones", 5, "Ph\u2026es"},
+        {"abcdefghij", 6, "abc\u2026ij"},
+        {"\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9", 5, "\u00e9\u00e9\u2026\u00e9\u00e9"},
+        {"\u20ac\u20ac\u20ac", 3, "\u20ac\u20ac\u20ac"},
+        {"", 3, ""},
+    };
+    for (const auto& [lrText, lMax, lrExpected] : lCases)
+        EXPECT_EQ(ElideMiddle(lrText, lMax), lrExpected) << lrText << " to " << lMax;
+    const std::string lShown = ShownName(std::string(400000, 'n'));
+    EXPECT_EQ(lShown.size(), TEXT_NAME_SHOWN_CHARACTERS - 1 + std::string("\u2026").size());
 }
 
 TEST(DebugPrint, WarnsAndCutsTextsOverTheBuffer)

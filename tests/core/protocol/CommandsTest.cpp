@@ -168,7 +168,7 @@ TEST(ProtocolCommands, EveryCommandIsRefusedWhileAnOperationRuns)
          [](cRecordingClient& zrClient, cClient::cDeviceDirList&, const std::string&)
          {
              zrClient.Connect();
-             zrClient.Feed(std::string(300000, 'x'));
+             zrClient.Feed(std::string(cClient::PROTOCOL_REPLY_LIMIT, 'x'));
          },
          cClient::FTS_ERROR},
     };
@@ -287,7 +287,7 @@ TEST(ProtocolSession, BeginSessionStartsCleanAfterAFailedSession)
 {
     cRecordingClient lClient;
     lClient.Connect();
-    lClient.Feed(std::string(300000, 'x'));
+    lClient.Feed(std::string(cClient::PROTOCOL_REPLY_LIMIT, 'x'));
     ASSERT_EQ(lClient.mState, cClient::FTS_ERROR);
     ASSERT_EQ(lClient.mLastError, "Receive buffer overflow");
 

@@ -148,6 +148,21 @@ TEST(ProtocolWelcome, SplitWelcomeCompletesOnlyWithItsClosingTag)
     EXPECT_EQ(lClient.mServerName, "Field Recorder");
 }
 
+// A name of any length may come: what is kept is cut to 255 bytes, between two characters.
+TEST(ProtocolWelcome, LongNameIsKeptCutAtACharacter)
+{
+    std::string lName;
+    for (int i = 0; i < 300; ++i)
+        lName += "\u00e9";
+    lName += std::string(400000 - 300, 'a');
+    cRecordingClient lClient;
+    lClient.BeginSession();
+    lClient.Feed(MakeWelcome(lName, "1.10", "ID-9"));
+    ASSERT_EQ(lClient.mState, cClient::FTS_IDLE);
+    EXPECT_EQ(lClient.mServerName, lName.substr(0, 254));
+    EXPECT_EQ(lClient.mServerVersion, 110);
+}
+
 TEST(ProtocolWelcome, KeysInsideValuesAndMissingKeys)
 {
     cRecordingClient lClient;
@@ -368,11 +383,10 @@ TEST(ProtocolDirRecurse, ReplyWithoutItsOpeningTagFails)
 // Fills the reply buffer of an idle client to the given size without reaching the limit.
 void FillReplyBuffer(cRecordingClient& zrClient, size_t zSize)
 {
-    while (zrClient.mReplyBuffer.size() < zSize)
+    while (zrClient.mReplyBuffer.size() < zSize && zrClient.mState == cClient::FTS_IDLE)
     {
-        const size_t lRoom = (cClient::PROTOCOL_REPLY_LIMIT - 1 - zrClient.mReplyBuffer.size()) / 2;
-        zrClient.Feed(std::string(
-            std::min({lRoom, zSize - zrClient.mReplyBuffer.size(), size_t{65536}}), 'x'));
+        const size_t lMissing = zSize - zrClient.mReplyBuffer.size();
+        zrClient.Feed(std::string(std::min(lMissing, size_t{65536}), 'x'));
     }
 }
 
@@ -383,12 +397,12 @@ struct cOverflowCase
     bool mOverflows;
 };
 
-// The newest block counts twice: buffer + 2 x block reaching 524288 fails, in any state.
-TEST(ProtocolReplyLimit, BufferPlusTwiceTheBlockReachingTheLimitFails)
+// Text that closes no reply fails once buffer and block together reach 524288, in any state.
+TEST(ProtocolReplyLimit, BufferPlusTheBlockReachingTheLimitFails)
 {
     const std::vector<cOverflowCase> lCases = {
-        {0, 262143, false},      {0, 262144, true},      {524285, 1, false},  {524286, 1, true},
-        {300000, 112143, false}, {300000, 112144, true}, {0, 10000000, true},
+        {0, 524287, false},      {0, 524288, true},      {524286, 1, false}, {524287, 1, true},
+        {300000, 224287, false}, {300000, 224288, true}, {0, 10000000, true},
     };
     for (const cOverflowCase& lCase : lCases)
     {
@@ -412,6 +426,126 @@ TEST(ProtocolReplyLimit, BufferPlusTwiceTheBlockReachingTheLimitFails)
             EXPECT_EQ(lClient.mReplyBuffer.size(), lCase.mBuffered + lCase.mBlock);
         }
     }
+}
+
+// A listing of exactly zSize bytes: entries, the last one's name padded to fit.
+std::string MakeListingOfSize(size_t zSize, size_t& zrEntries)
+{
+    std::string lReply = "<dir>Rights = \"cd-\"";
+    const std::string lClose = "</dir>";
+    const std::string lLast = Entry("", "File", "1", "cd-");
+    zrEntries = 0;
+    for (;;)
+    {
+        const std::string lEntry = Entry("take " + std::to_string(zrEntries) + ".wav", "File",
+                                         "1000", "cd-");
+        if (lReply.size() + lEntry.size() + lLast.size() + 16 + lClose.size() > zSize)
+            break;
+        lReply += lEntry;
+        ++zrEntries;
+    }
+    const size_t lPad = zSize - lReply.size() - lLast.size() - lClose.size();
+    lReply += Entry(std::string(lPad, 'n'), "File", "1", "cd-") + lClose;
+    ++zrEntries;
+    return lReply;
+}
+
+// Feeds the bytes in reads of one size, checking the buffer after every read.
+void FeedInReads(cRecordingClient& zrClient, const std::string& zBytes, size_t zReadSize)
+{
+    for (size_t lOffset = 0; lOffset < zBytes.size(); lOffset += zReadSize)
+    {
+        zrClient.Feed(zBytes.substr(lOffset, zReadSize));
+        ASSERT_LT(zrClient.mReplyBuffer.size(), cClient::PROTOCOL_REPLY_LIMIT);
+    }
+}
+
+const std::vector<size_t> REPLY_READ_SIZES = {1, 16384, 65536, 1 << 20};
+
+TEST(ProtocolReplyLimit, ListingJustUnderTheLimitIsTakenWhateverTheReadSizes)
+{
+    size_t lEntries = 0;
+    const std::string lReply = MakeListingOfSize(cClient::PROTOCOL_REPLY_LIMIT - 1, lEntries);
+    ASSERT_EQ(lReply.size(), cClient::PROTOCOL_REPLY_LIMIT - 1);
+    for (const size_t lReadSize : REPLY_READ_SIZES)
+    {
+        SCOPED_TRACE(testing::Message() << "reads of " << lReadSize);
+        cRecordingClient lClient;
+        lClient.Connect();
+        cClient::cDeviceDirList lList;
+        lClient.GetDirectory("Music", &lList);
+        FeedInReads(lClient, lReply, lReadSize);
+        EXPECT_EQ(lClient.mState, cClient::FTS_IDLE);
+        EXPECT_EQ(lClient.mLastError, "");
+        EXPECT_EQ(lList.mFile.size(), lEntries);
+        EXPECT_EQ(lList.mDir, "Music");
+    }
+}
+
+TEST(ProtocolReplyLimit, ReplyClosingBelowTheLimitIsTakenWhenTheSameReadRunsPastIt)
+{
+    size_t lEntries = 0;
+    const std::string lReply = MakeListingOfSize(cClient::PROTOCOL_REPLY_LIMIT - 10, lEntries);
+    cRecordingClient lClient;
+    lClient.Connect();
+    cClient::cDeviceDirList lList;
+    lClient.GetDirectory("", &lList);
+    lClient.Feed(lReply + std::string(100000, 'z'));
+    EXPECT_EQ(lClient.mState, cClient::FTS_IDLE);
+    EXPECT_EQ(lList.mFile.size(), lEntries);
+}
+
+TEST(ProtocolReplyLimit, ReplyReachingTheLimitFailsWhateverTheReadSizes)
+{
+    size_t lEntries = 0;
+    const std::string lReply = MakeListingOfSize(cClient::PROTOCOL_REPLY_LIMIT, lEntries);
+    ASSERT_EQ(lReply.size(), cClient::PROTOCOL_REPLY_LIMIT);
+    for (const size_t lReadSize : REPLY_READ_SIZES)
+    {
+        SCOPED_TRACE(testing::Message() << "reads of " << lReadSize);
+        cRecordingClient lClient;
+        lClient.Connect();
+        cClient::cDeviceDirList lList;
+        lClient.GetDirectory("", &lList);
+        FeedInReads(lClient, lReply, lReadSize);
+        EXPECT_EQ(lClient.mState, cClient::FTS_ERROR);
+        EXPECT_EQ(lClient.mLastError, "Receive buffer overflow");
+        EXPECT_TRUE(lList.mFile.empty());
+    }
+}
+
+// Only new bytes are searched for the closing tag: a reply that came while the command still
+// waited to go out, or after an earlier listing gave up, must still be seen whole.
+TEST(ProtocolReplies, ClosingTagIsFoundInBytesThatCameBeforeTheWait)
+{
+    cRecordingClient lClient;
+    lClient.Connect();
+    cClient::cDeviceDirList lList;
+    lClient.mAcceptLimit = 0;
+    lClient.GetDirectory("", &lList);
+    ASSERT_EQ(lClient.mState, cClient::FTS_SEND_DIR);
+    lClient.Feed("<dir>Rights = \"cd-\"" + Entry("early.wav", "File", "1", "---") + "</dir>");
+    lClient.mAcceptLimit = -1;
+    lClient.ProcessSend();
+    ASSERT_EQ(lClient.mState, cClient::FTS_WAIT_DIR);
+    lClient.Feed("x");
+    EXPECT_EQ(lClient.mState, cClient::FTS_IDLE);
+    ASSERT_EQ(lList.mFile.size(), 1u);
+    EXPECT_EQ(lList.mFile[0].mName, "early.wav");
+
+    // A listing cut short by the end of the session leaves a long search behind it.
+    lClient.GetDirectory("", &lList);
+    lClient.Feed("<dir>Rights = \"cd-\"" + std::string(5000, ' '));
+    lClient.EndSession();
+    lClient.BeginSession();
+    lClient.Feed(MakeWelcome("Again", "1.10", "ID-2"));
+    ASSERT_EQ(lClient.mState, cClient::FTS_IDLE);
+    lClient.GetDirectory("", &lList);
+    lClient.FeedPieces("<dir>Rights = \"cd-\"" + Entry("late.wav", "File", "1", "---") + "</dir>",
+                       {3, 40});
+    EXPECT_EQ(lClient.mState, cClient::FTS_IDLE);
+    ASSERT_EQ(lList.mFile.size(), 1u);
+    EXPECT_EQ(lList.mFile[0].mName, "late.wav");
 }
 
 TEST(ProtocolReplyLimit, ListingThatNeverClosesFailsAndLeavesTheListEmpty)
