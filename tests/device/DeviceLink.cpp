@@ -33,18 +33,7 @@ bool cDeviceLink::Connect(const std::string& zAddress, uint16_t zPort)
 
 bool cDeviceLink::Send(const std::string& zBytes)
 {
-    size_t lSent = 0;
-    while (lSent < zBytes.size())
-    {
-        const ssize_t lCount =
-            send(mFd, zBytes.data() + lSent, zBytes.size() - lSent, MSG_NOSIGNAL);
-        if (lCount < 0 && errno == EINTR)
-            continue;
-        if (lCount <= 0)
-            return false;
-        lSent += static_cast<size_t>(lCount);
-    }
-    return true;
+    return SendAllBytes(mFd, zBytes);
 }
 
 bool cDeviceLink::Receive(int zTimeoutMs)

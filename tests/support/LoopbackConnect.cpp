@@ -25,3 +25,19 @@ int ConnectTcp(const std::string& zAddress, uint16_t zPort, std::string& zrError
     }
     return lSocket;
 }
+
+bool SendAllBytes(int zSocket, const std::string& zBytes)
+{
+    size_t lSent = 0;
+    while (lSent < zBytes.size())
+    {
+        const ssize_t lCount =
+            send(zSocket, zBytes.data() + lSent, zBytes.size() - lSent, MSG_NOSIGNAL);
+        if (lCount < 0 && errno == EINTR)
+            continue;
+        if (lCount <= 0)
+            return false;
+        lSent += static_cast<size_t>(lCount);
+    }
+    return true;
+}

@@ -1,5 +1,7 @@
 #include "support/ScriptedDevice.h"
 
+#include "support/LoopbackConnect.h"
+
 #include <arpa/inet.h>
 #include <cerrno>
 #include <chrono>
@@ -105,7 +107,7 @@ void cScriptedDevice::Serve()
 
 void cScriptedDevice::ServeConnection(int zSocket)
 {
-    if (!SendAll(zSocket, mWelcome))
+    if (!SendAllBytes(zSocket, mWelcome))
         return;
     std::string lInput;
     bool lStalled = false;
@@ -140,24 +142,10 @@ void cScriptedDevice::ServeConnection(int zSocket)
                 std::chrono::steady_clock::now() + std::chrono::milliseconds(lReply.mDelayMs);
             while (!mStop && std::chrono::steady_clock::now() < lDeadline)
                 std::this_thread::sleep_for(std::chrono::milliseconds(5));
-            if (!SendAll(zSocket, lReply.mBytes))
+            if (!SendAllBytes(zSocket, lReply.mBytes))
                 return;
             lStalled = lReply.mThenStall;
         }
     }
 }
 
-bool cScriptedDevice::SendAll(int zSocket, const std::string& zBytes)
-{
-    size_t lSent = 0;
-    while (lSent < zBytes.size() && !mStop)
-    {
-        const ssize_t lCount = send(zSocket, zBytes.data() + lSent, zBytes.size() - lSent, MSG_NOSIGNAL);
-        if (lCount < 0 && errno == EINTR)
-            continue;
-        if (lCount <= 0)
-            return false;
-        lSent += static_cast<size_t>(lCount);
-    }
-    return true;
-}

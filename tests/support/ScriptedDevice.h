@@ -47,7 +47,6 @@ class cScriptedDevice
   private:
     void Serve();
     void ServeConnection(int zSocket);
-    bool SendAll(int zSocket, const std::string& zBytes);
 
     tResponder mResponder;
     std::string mWelcome;

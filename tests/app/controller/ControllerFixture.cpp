@@ -1,5 +1,7 @@
 #include "ControllerFixture.h"
 
+#include "local/AppFolders.h"
+#include "support/FileHelpers.h"
 #include "support/TestHome.h"
 
 #include <QAbstractItemModel>
@@ -10,6 +12,15 @@
 
 #include <fstream>
 #include <sys/stat.h>
+
+std::vector<std::string> GetDragStagingFolders()
+{
+    std::vector<std::string> lFolders;
+    for (const std::string& lName : ListFolder(GetAppTempFolder()))
+        if (lName.rfind("drag-", 0) == 0)
+            lFolders.push_back(lName);
+    return lFolders;
+}
 
 namespace
 {

@@ -25,6 +25,9 @@ inline void PrintTo(const QStringList& zList, std::ostream* zpStream)
     *zpStream << '{' << zList.join(", ").toStdString() << '}';
 }
 
+// The staging folders of drags that exist right now.
+std::vector<std::string> GetDragStagingFolders();
+
 class QLabel;
 class QTableView;
 

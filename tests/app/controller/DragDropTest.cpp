@@ -87,16 +87,6 @@ std::string GetNameOf(const std::string& zPath)
     return zPath.substr(zPath.rfind('/') + 1);
 }
 
-// The staging folders of drags that exist right now.
-tNames DragFolders()
-{
-    tNames lFolders;
-    for (const std::string& lName : ListFolder(GetAppTempFolder()))
-        if (lName.rfind("drag-", 0) == 0)
-            lFolders.push_back(lName);
-    return lFolders;
-}
-
 class DragDropTest : public ControllerTest
 {
 protected:
@@ -279,7 +269,7 @@ TEST_F(DragDropTest, DraggedRowsAreDownloadedOnceWhenTheTargetAsks)
     ASSERT_NE(lpDrag, nullptr);
     EXPECT_TRUE(lpDrag->hasFormat(URI_LIST));
     // A promise: nothing is downloaded before the target asks.
-    EXPECT_EQ(DragFolders(), tNames{});
+    EXPECT_EQ(GetDragStagingFolders(), tNames{});
 
     cDialogWatch lWatch;
     const tNames lPaths = Fetch(*lpDrag);
@@ -307,7 +297,7 @@ TEST_F(DragDropTest, DraggedRowsAreDownloadedOnceWhenTheTargetAsks)
     EXPECT_EQ(Fetch(*lpDrag), lPaths);
     EXPECT_EQ(lpDrag->urls().size(), 3);
     EXPECT_EQ(ReadTestFile(lFolder + "/README"), "read me");
-    EXPECT_EQ(DragFolders().size(), 1u);
+    EXPECT_EQ(GetDragStagingFolders().size(), 1u);
     EXPECT_EQ(cSettings::Get().mRecentDownloadPath, "/somewhere/else");
     EXPECT_TRUE(lWatch.mSeen.isEmpty()) << lWatch.mSeen.join("; ").toStdString();
 }
@@ -358,7 +348,7 @@ TEST_F(DragDropTest, StagingFolderIsPrivateAndGoesAtTheNextDragAndAtTheEnd)
     mpController->applicationShouldTerminate();
     mpController.reset();
     EXPECT_FALSE(PathExists(GetFolderOf(lSecond[0])));
-    EXPECT_EQ(DragFolders(), tNames{});
+    EXPECT_EQ(GetDragStagingFolders(), tNames{});
 
     mpController = std::make_unique<Controller>();
     mpController->applicationDidFinishLaunching();
@@ -391,7 +381,7 @@ TEST_F(DragDropTest, DragWithNothingWorthDownloadingCarriesNothing)
     EXPECT_EQ(Fetch(*lpDrag), tNames{});
     EXPECT_EQ(StartDrag(), nullptr);
 
-    EXPECT_EQ(DragFolders(), tNames{});
+    EXPECT_EQ(GetDragStagingFolders(), tNames{});
     EXPECT_TRUE(lWatch.mSeen.isEmpty()) << lWatch.mSeen.join("; ").toStdString();
 }
 
@@ -409,7 +399,7 @@ TEST_F(DragDropTest, TransferFailuresAreShownInTheirBoxes)
     EXPECT_TRUE(lWatch.mSeen[0].startsWith("Download failed | "));
     EXPECT_GT(lWatch.mSeen[0].size(), QString("Download failed | ").size());
     // Nothing half-received is offered or left behind.
-    const tNames lFolders = DragFolders();
+    const tNames lFolders = GetDragStagingFolders();
     ASSERT_EQ(lFolders.size(), 1u);
     EXPECT_EQ(ListFolder(GetAppTempFolder() + "/" + lFolders[0]), tNames{});
 

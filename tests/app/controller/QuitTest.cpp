@@ -34,15 +34,6 @@ const int QUIT_POLL_MS = 10;
 const int QUIT_BOUND_MS = 60000;
 const int QUIT_STUCK_CODE = 99;
 
-tNames DragFolders()
-{
-    tNames lFolders;
-    for (const std::string& lName : ListFolder(GetAppTempFolder()))
-        if (lName.rfind("drag-", 0) == 0)
-            lFolders.push_back(lName);
-    return lFolders;
-}
-
 // Raises the signal once the progress dialog shows a title beginning with zTitle (or when
 // told to), then records and rejects every other modal dialog: nothing may be asked of a
 // quitting user.
@@ -203,7 +194,7 @@ TEST_P(QuitDuringWaitTest, EndsTheWaitAsFailedAndQuitsCleanly)
     ExpectQuitCompleted(lExitCode, lWatch);
     // A partial download goes with its temporary file; nothing starts after the quit.
     EXPECT_EQ(ListFolder(mDestination), tNames{});
-    EXPECT_EQ(DragFolders(), tNames{});
+    EXPECT_EQ(GetDragStagingFolders(), tNames{});
 }
 
 INSTANTIATE_TEST_SUITE_P(Waits, QuitDuringWaitTest, ::testing::ValuesIn(WAIT_CASES),

@@ -24,6 +24,9 @@ namespace
 {
 const int PROGRAM_WAIT_MS = 15000;
 const int TOOL_WAIT_MS = 20000;
+// How often a click that met a window still busy listing is tried again, and how long apart.
+const int CLICK_TRIES = 40;
+const int CLICK_RETRY_MS = 500;
 // The port the selection dialog hands over for a typed address.
 const char* const PROGRAM_DEVICE_PORT = "10240";
 
@@ -220,6 +223,26 @@ protected:
                RunTool({"key", zpKey});
     }
 
+    static bool IsWindowShown(const std::string& zTitlePrefix)
+    {
+        return RunTool({"search", "--onlyvisible", "--name", "^" + zTitlePrefix});
+    }
+
+    // The first row, then Download, until the folder panel asks: the listing may still be
+    // under way, and the window takes no click before it ends.
+    static bool AskToDownloadTheFirstRow()
+    {
+        for (int lTry = 0; lTry < CLICK_TRIES; ++lTry)
+        {
+            if (!ClickInMainWindow(100, 86) || !ClickInMainWindow(487, 19))
+                return false;
+            std::this_thread::sleep_for(std::chrono::milliseconds(CLICK_RETRY_MS));
+            if (IsWindowShown("Choose file download destination folder"))
+                return true;
+        }
+        return false;
+    }
+
     // Connect, then OK on the preset address.
     bool ConnectThroughTheDialog()
     {
@@ -274,9 +297,7 @@ TEST_F(QuillboxOnDisplay, SigtermWhileDownloadingQuitsCleanlyAndLeavesNoTemporar
     std::string lSeen;
     ASSERT_TRUE(WaitForText(mErrors, "Connected to 127.0.0.1", lSeen, PROGRAM_WAIT_MS)) << lSeen;
     // The only row, then Download, then the panel's Choose on the preset destination.
-    std::this_thread::sleep_for(std::chrono::seconds(1));
-    ASSERT_TRUE(ClickInMainWindow(100, 86));
-    ASSERT_TRUE(ClickInMainWindow(487, 19));
+    ASSERT_TRUE(AskToDownloadTheFirstRow());
     ASSERT_TRUE(PressKeyIn("Choose file download destination folder", "Return"));
     ASSERT_TRUE(WaitForWindow("Downloading to"));
     const int lStatus = Terminate();
