@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <filesystem>
 #include <set>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -69,7 +70,7 @@ TEST_F(LocalFilesTest, SizeAndFolderTestsFollowLinks)
 
 TEST_F(LocalFilesTest, DeleteRefusesShortPaths)
 {
-    const std::string lOld = get_current_dir_name();
+    const std::string lOld = std::filesystem::current_path().string();
     ASSERT_EQ(chdir(mRoot.c_str()), 0);
     WriteTestFile("abcdefgh", "8");  // 8 bytes: refused
     WriteTestFile("abcdefghi", "9"); // 9 bytes: removed
