@@ -20,11 +20,13 @@ const char* const SETTINGS_KEY_DEVICE_NAME = "RecentDeviceName";
 const char* const SETTINGS_KEY_DEVICE_IP = "RecentDeviceIP";
 const char* const SETTINGS_KEY_UPLOAD_PATH = "RecentUploadPath";
 const char* const SETTINGS_KEY_DOWNLOAD_PATH = "RecentDownloadPath";
-// The file we write is a few hundred bytes; these bounds keep a planted one from stalling or
-// crashing every start. TinyXML parses nested elements by recursion and can never nest deeper
-// than there are element tags, so bounding the tags bounds the nesting.
-const size_t SETTINGS_MAX_BYTES = 64 * 1024;
+// The file we write is a few hundred bytes, and two folder paths of the longest kind still fit
+// well within 16 KiB. The bounds keep a planted file from stalling or crashing every start:
+// TinyXML checks each attribute against all before it, and parses nested elements by
+// recursion, never deeper than there are element tags, so bounding the tags bounds the nesting.
+const size_t SETTINGS_MAX_BYTES = 16 * 1024;
 const size_t SETTINGS_MAX_ELEMENTS = 256;
+const size_t SETTINGS_PARSE_PADDING = 8;
 
 bool IsTrueIgnoringCase(const char* zpValue)
 {
@@ -90,10 +92,13 @@ bool IsWithinBounds(const std::string& zText)
 // and all), and a text that does not parse changes nothing but is no failure.
 bool ReadSettingsText(std::string zText, cSettings& zrSettings)
 {
-    TiXmlDocument lDocument;
-    FILE* lpText = zText.empty() ? nullptr : fmemopen(zText.data(), zText.size(), "rb");
+    // TinyXML steps up to three bytes past the end of a text that ends inside a multi-byte
+    // character or a comment, and reads on from there: the zero bytes stop it inside our text.
+    zText.append(SETTINGS_PARSE_PADDING, '\0');
+    FILE* lpText = fmemopen(zText.data(), zText.size(), "rb");
     if (lpText == nullptr)
         return true;
+    TiXmlDocument lDocument;
     const bool lParsed = lDocument.LoadFile(lpText);
     std::fclose(lpText);
     return !lParsed || ReadDocument(lDocument, zrSettings);
@@ -114,6 +119,7 @@ void BuildDocument(const cSettings& zrSettings, TiXmlDocument& zrDocument)
     lpValues->SetAttribute(SETTINGS_KEY_UPLOAD_PATH, zrSettings.mRecentUploadPath);
     lpValues->SetAttribute(SETTINGS_KEY_DOWNLOAD_PATH, zrSettings.mRecentDownloadPath);
 }
+
 // The text TinyXML's printer makes of the document, as SaveFile would write it.
 bool PrintDocument(const TiXmlDocument& zrDocument, std::string& zrText)
 {

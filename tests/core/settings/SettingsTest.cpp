@@ -318,12 +318,12 @@ TEST(SettingsLoad, WhatCannotBeReadIsLeftAsItIsAtExit)
          { ASSERT_EQ(symlink("missing.xml", zPath.c_str()), 0); }},
         {"100000 nested elements", [](const std::string&, const std::string& zPath)
          { WriteTestFile(zPath, NestedFile(100000, true)); }},
-        {"20000 open elements within the size", [](const std::string&, const std::string& zPath)
-         { WriteTestFile(zPath, NestedFile(20000, false)); }},
-        {"9000 closed elements within the size", [](const std::string&, const std::string& zPath)
-         { WriteTestFile(zPath, NestedFile(9000, true)); }},
+        {"5000 open elements within the size", [](const std::string&, const std::string& zPath)
+         { WriteTestFile(zPath, NestedFile(5000, false)); }},
+        {"2000 closed elements within the size", [](const std::string&, const std::string& zPath)
+         { WriteTestFile(zPath, NestedFile(2000, true)); }},
         {"a readable file past the size", [&lReadable](const std::string&, const std::string& zPath)
-         { WriteTestFile(zPath, lReadable + std::string(70 * 1024, ' ')); }},
+         { WriteTestFile(zPath, lReadable + std::string(20 * 1024, ' ')); }},
     };
     if (geteuid() == 0)
         lCases.push_back({"a link to a stranger's file",
@@ -439,7 +439,7 @@ TEST_F(SettingsReplace, AFolderInThePlaceOfTheFileStays)
 
 TEST_F(SettingsReplace, AValueTooLongToReadBackLeavesTheOldFile)
 {
-    mNew.mRecentDownloadPath = "/" + std::string(70 * 1024, 'd');
+    mNew.mRecentDownloadPath = "/" + std::string(20 * 1024, 'd');
     EXPECT_FALSE(mNew.Save());
     ExpectOldFileAlone();
 }
