@@ -492,12 +492,15 @@ TEST_F(SettingsReplace, NothingButAFileOfOursIsReplaced)
     }
 }
 
-TEST_F(SettingsReplace, ALinkedFileIsWrittenThroughTheLink)
+TEST_F(SettingsReplace, ALinkedFileOfOursIsReadAndWrittenThroughTheLink)
 {
     const std::string lLink = mFolder + "/Linked.xml";
     ASSERT_EQ(symlink(mPath.c_str(), lLink.c_str()), 0);
-    mNew.mFilePath = lLink;
-    ASSERT_TRUE(mNew.Save());
+    cSettings lThroughLink(lLink);
+    EXPECT_TRUE(lThroughLink.Load());
+    ExpectValues(lThroughLink, HELD_VALUES);
+    Assign(lThroughLink, {true, "New Pad", "10.0.0.2", "/new/up", "/new/down"});
+    ASSERT_TRUE(lThroughLink.Save());
     struct stat lInfo;
     ASSERT_EQ(lstat(lLink.c_str(), &lInfo), 0);
     EXPECT_TRUE(S_ISLNK(lInfo.st_mode));
