@@ -8,11 +8,11 @@
 #include "support/TestHome.h"
 
 #include <chrono>
+#include <cstdlib>
 #include <fcntl.h>
 #include <functional>
 #include <future>
 #include <gtest/gtest.h>
-#include <regex>
 #include <string>
 #include <sys/stat.h>
 #include <thread>
@@ -108,6 +108,18 @@ bool LoadWithoutHanging(cSettings& zrSettings, bool& zrResult)
     return lInTime;
 }
 
+// TinyXML writes a control character as "&#xNN;"; XML allows that only for tab, LF and CR.
+bool HoldsForbiddenReference(const std::string& zText)
+{
+    for (size_t lAt = zText.find("&#x"); lAt != std::string::npos; lAt = zText.find("&#x", lAt + 1))
+    {
+        const long lCode = std::strtol(zText.c_str() + lAt + 3, nullptr, 16);
+        if (lCode < 0x20 && lCode != 0x09 && lCode != 0x0A && lCode != 0x0D)
+            return true;
+    }
+    return false;
+}
+
 // Nested elements, the outermost holding a readable Settings element first.
 std::string NestedFile(size_t zDepth, bool zClosed)
 {
@@ -200,8 +212,6 @@ TEST(SettingsSave, AnyBytesReadBackAsXmlSafeText)
         {"valid multi-byte text stays", "Zo\xC3\xAB \xE6\x97\xA5 \xF0\x9F\x8E\xB5",
          "Zo\xC3\xAB \xE6\x97\xA5 \xF0\x9F\x8E\xB5"},
     };
-    // Character references XML does not allow: the controls other than tab, LF and CR.
-    const std::regex lForbiddenReference("&#x(0[0-8BCEFbcef]|1[0-9A-Fa-f]);");
     for (const sCase& lCase : lCases)
     {
         SCOPED_TRACE(lCase.mName);
@@ -209,7 +219,7 @@ TEST(SettingsSave, AnyBytesReadBackAsXmlSafeText)
         cSettings lWriter(lPath);
         Assign(lWriter, {false, lCase.mValue, "10.0.0.3", "/up", lCase.mValue});
         ASSERT_TRUE(lWriter.Save());
-        EXPECT_FALSE(std::regex_search(ReadTestFile(lPath), lForbiddenReference));
+        EXPECT_FALSE(HoldsForbiddenReference(ReadTestFile(lPath)));
         cSettings lReader(lPath);
         EXPECT_TRUE(lReader.Load());
         ExpectValues(lReader, {false, lCase.mReadBack, "10.0.0.3", "/up", lCase.mReadBack});
