@@ -1,5 +1,4 @@
 #include "controller/Controller.h"
-#include "toolkit/StopSignals.h"
 
 #include <QApplication>
 
@@ -9,8 +8,7 @@ int main(int zArgc, char** zpArgv)
     QApplication::setApplicationName("Quillbox");
     Controller lController;
     // A logout or a Ctrl+C in the terminal still saves the settings and disconnects.
-    cStopSignals lStopSignals([&lController] { lController.RequestQuit(); });
-    lStopSignals.Install();
+    lController.QuitOnStopSignals();
     lController.show();
     lController.applicationDidFinishLaunching();
     return QApplication::exec();

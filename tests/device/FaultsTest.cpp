@@ -186,6 +186,17 @@ TEST_F(cFaultsTest, SlowHoldsTheRate)
     EXPECT_TRUE(lEarly + lRest == DownloadBody(std::string(3000, 's')));
 }
 
+TEST_F(cFaultsTest, SlowReadHoldsAnUploadBack)
+{
+    StartDevice({"--slow-read", "2000"});
+    ASSERT_TRUE(mLink.Send(UploadCommand("User/held.bin", 3000) + std::string(3000, 'h')));
+    // 2000 bytes per second cannot take 3000 bytes in half a second.
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    EXPECT_FALSE(Exists("held.bin"));
+    Sync();
+    EXPECT_EQ(ReadFile("held.bin"), std::string(3000, 'h'));
+}
+
 TEST(cDeviceProcessTest, StopSignalsEndTheDeviceWithExitCodeZero)
 {
     const std::string lRoot = MakeScratchFolder("signals");

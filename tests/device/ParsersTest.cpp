@@ -106,7 +106,7 @@ TEST(cDeviceOptionsTest, OptionsAndTheirMistakes)
     ASSERT_EQ(ParseDeviceOptions({"--root", "/srv", "--port=0", "--read-only", "", "--read-only",
                                   "./A/B/", "--no-delete", "C", "--announce", "lan",
                                   "--announce-interval", "0.25", "--close-after-bytes", "0",
-                                  "--slow", "100", "--bad-listing"},
+                                  "--slow", "100", "--slow-read", "50", "--bad-listing"},
                                  lOptions),
               "");
     EXPECT_EQ(lOptions.mRoot, "/srv");
@@ -118,6 +118,7 @@ TEST(cDeviceOptionsTest, OptionsAndTheirMistakes)
     EXPECT_TRUE(lOptions.mCloseAfterBytes);
     EXPECT_EQ(lOptions.mCloseAfterBytesCount, 0u);
     EXPECT_EQ(lOptions.mSlowBytesPerSecond, 100u);
+    EXPECT_EQ(lOptions.mSlowReadBytesPerSecond, 50u);
     EXPECT_TRUE(lOptions.mBadListing);
     EXPECT_FALSE(lOptions.mBadWelcome);
 
@@ -133,6 +134,7 @@ TEST(cDeviceOptionsTest, OptionsAndTheirMistakes)
         {"--root", "/srv", "--name", "say \"hi\""},
         {"--root", "/srv", "--id", "a>b"},
         {"--root", "/srv", "--slow", "0"},
+        {"--root", "/srv", "--slow-read", "x"},
         {"--root", "/srv", "--no-welcome=1"},
     };
     for (const auto& lrArgs : lMistakes)

@@ -159,6 +159,14 @@ const std::map<std::string, tValueHandler>& GetValueOptions()
                  return "bad bytes per second: " + zV;
              return std::string();
          }},
+        {"--slow-read",
+         [](const std::string& zV, cDeviceOptions& zrO)
+         {
+             if (!ParseUnsigned(zV, UINT64_MAX / 10, zrO.mSlowReadBytesPerSecond) ||
+                 zrO.mSlowReadBytesPerSecond == 0)
+                 return "bad bytes per second: " + zV;
+             return std::string();
+         }},
     };
     return sOptions;
 }
@@ -234,6 +242,7 @@ std::string GetDeviceUsage()
            "  --bad-listing              send dir replies without their opening tag\n"
            "  --close-after-bytes N      close the connection after N body bytes of a transfer\n"
            "  --slow BYTES_PER_SECOND    limit what is sent per second\n"
+           "  --slow-read BYTES_PER_SECOND  limit what is read per second (uploads, commands)\n"
            "  --garbage-after-reply      append junk bytes to every reply\n"
            "  --help                     show this text\n"
            "REL is relative to DIR; \"\" or \".\" is DIR itself.\n";

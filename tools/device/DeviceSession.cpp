@@ -13,6 +13,7 @@ namespace
 // A client never sends a command this long; more without "</cmd>" is not a client.
 constexpr size_t SESSION_COMMAND_LIMIT = 64 * 1024;
 constexpr qint64 SESSION_READ_BUFFER = 256 * 1024;
+constexpr int SESSION_READ_TICK_MS = 20;
 } // namespace
 
 cDeviceSession::cDeviceSession(QTcpSocket* zpSocket, const cDeviceOptions& zrOptions,
@@ -25,6 +26,12 @@ cDeviceSession::cDeviceSession(QTcpSocket* zpSocket, const cDeviceOptions& zrOpt
     connect(mpSocket, &QTcpSocket::readyRead, this, &cDeviceSession::ProcessInput);
     connect(mpSocket, &QTcpSocket::disconnected, this, &cDeviceSession::OnDisconnected);
     connect(mpWriter, &cPacedWriter::Drained, this, &cDeviceSession::OnDrained);
+    if (mrOptions.mSlowReadBytesPerSecond > 0)
+    {
+        connect(&mReadTicker, &QTimer::timeout, this, &cDeviceSession::OnReadTick);
+        mReadTicker.start(SESSION_READ_TICK_MS);
+        mSinceReadTick.start();
+    }
     connect(
         mpWriter, &cPacedWriter::SourceFailed, this,
         [this]() { Close("file ended before its length", false); }, Qt::QueuedConnection);
@@ -69,12 +76,34 @@ void cDeviceSession::ProcessInput()
         if (mInputState == INPUT_COMMANDS && (mpWriter->IsBusy() || mCloseWhenDrained))
             return;
         if (mpSocket->bytesAvailable() > 0)
-            mInput += mpSocket->readAll().toStdString();
+            mInput += ReadInput();
         const bool lProgress =
             mInputState == INPUT_UPLOAD_BODY ? ConsumeUploadBody() : ProcessCommandText();
         if (!lProgress)
             return;
     }
+}
+
+std::string cDeviceSession::ReadInput()
+{
+    // Once the client has gone, what it sent is handled at once.
+    if (mrOptions.mSlowReadBytesPerSecond == 0 || mFinished)
+        return mpSocket->readAll().toStdString();
+    const qint64 lTake = std::min(mpSocket->bytesAvailable(), static_cast<qint64>(mReadBudget));
+    if (lTake <= 0)
+        return {};
+    mReadBudget -= static_cast<double>(lTake);
+    // Unread bytes stay in the socket, whose bounded buffer then holds the client back.
+    return mpSocket->read(lTake).toStdString();
+}
+
+// As the paced writer does: a tick grants its share, a quiet link saves up a tenth of a second.
+void cDeviceSession::OnReadTick()
+{
+    const double lRate = static_cast<double>(mrOptions.mSlowReadBytesPerSecond);
+    mReadBudget = std::min(std::max(1.0, lRate / 10.0),
+                           mReadBudget + lRate * static_cast<double>(mSinceReadTick.restart()) / 1000.0);
+    ProcessInput();
 }
 
 bool cDeviceSession::ProcessCommandText()

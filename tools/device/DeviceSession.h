@@ -5,7 +5,9 @@
 #include "DeviceTree.h"
 #include "IncomingFile.h"
 
+#include <QElapsedTimer>
 #include <QObject>
+#include <QTimer>
 
 #include <cstdint>
 #include <string>
@@ -39,6 +41,9 @@ class cDeviceSession : public QObject
     };
 
     void ProcessInput();
+    // What may be read now: everything, or with --slow-read the share of the rate.
+    std::string ReadInput();
+    void OnReadTick();
     bool ProcessCommandText();
     bool ConsumeUploadBody();
     void FinishUpload();
@@ -74,4 +79,8 @@ class cDeviceSession : public QObject
     uint64_t mBodyLeft = 0;
     uint64_t mBodyReceived = 0;
     cIncomingFile mIncoming;
+    // --slow-read: bytes that may be read until the next tick.
+    double mReadBudget = 0;
+    QTimer mReadTicker;
+    QElapsedTimer mSinceReadTick;
 };

@@ -15,6 +15,7 @@
 class Discover;
 class ProgressController;
 class cModalSession;
+class cStopSignals;
 namespace Ui
 {
 class MainWindow;
@@ -49,8 +50,11 @@ public:
     // Saves the settings, then disconnects and waits; answers 1 (terminate now).
     int applicationShouldTerminate();
     void changeTransparency(float zOpacity);
-    // A normal termination asked from outside (SIGTERM, SIGINT): dialogs close, then the window.
+    // A normal termination asked from outside (SIGTERM, SIGINT): every wait ends as failed,
+    // dialogs close as cancelled, then the window closes, which saves and disconnects.
     void RequestQuit();
+    // SIGINT and SIGTERM ask for RequestQuit from the event loop, until this window goes.
+    bool QuitOnStopSignals();
 
     // Connection.
     bool IsConnected() const;
@@ -165,5 +169,6 @@ public:
 
 private:
     cFileTableModel* mpTableModel = nullptr;
+    std::unique_ptr<cStopSignals> mpStopSignals;
     bool mTerminated = false;
 };

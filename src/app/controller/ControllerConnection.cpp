@@ -7,6 +7,7 @@
 #include "toolkit/Clock.h"
 #include "toolkit/Log.h"
 #include "toolkit/ModalSession.h"
+#include "toolkit/Quitting.h"
 #include "toolkit/TimeSlice.h"
 #include "toolkit/WindowPlacement.h"
 
@@ -59,15 +60,20 @@ void Controller::OnConnectButton()
         UpdateControls();
         return;
     }
+    if (IsQuitting())
+        return;
     SelectController lDialog(this);
     lDialog.Init(discover.get());
     {
         cModalSession lSession(lDialog.GetWindow());
-        while (lDialog.GetResult() == SELECT_RESULT_OPEN && lSession.Run() == MODAL_CONTINUES)
-            RunTimeSlice(SLICE_SECONDS, [&lDialog] { return lDialog.GetResult() != SELECT_RESULT_OPEN; });
+        const auto lIsOver = [&lDialog] {
+            return lDialog.GetResult() != SELECT_RESULT_OPEN || IsQuitting();
+        };
+        while (!lIsOver() && lSession.Run() == MODAL_CONTINUES)
+            RunTimeSlice(SLICE_SECONDS, lIsOver);
         lSession.End();
     }
-    const bool lChosen = lDialog.GetResult() == SELECT_RESULT_CHOSEN;
+    const bool lChosen = lDialog.GetResult() == SELECT_RESULT_CHOSEN && !IsQuitting();
     if (lChosen)
     {
         mIPAddressStr = lDialog.GetIPAddressStr();
@@ -88,6 +94,9 @@ bool Controller::ConnectDevice()
 
 bool Controller::ConnectDevice(const std::string& zPath)
 {
+    // A cancelled transfer reconnects; a program that is ending does not.
+    if (IsQuitting())
+        return false;
     DisconnectDevice();
     QB_ASSERT(mClientSockets.size() == 0);
     mLastSocketError.clear();
@@ -110,7 +119,8 @@ bool Controller::RunConnectLoop(cModalSession& zrSession)
 {
     for (;;)
     {
-        if (zrSession.Run() != MODAL_CONTINUES)
+        // A quit served inside the session has ended the client's session: it reads as idle.
+        if (zrSession.Run() != MODAL_CONTINUES || IsQuitting())
         {
             DisconnectDevice();
             return false;
@@ -140,7 +150,7 @@ bool Controller::RunConnectLoop(cModalSession& zrSession)
         // once would only spin.
         RunTimeSlice(SLICE_SECONDS, [this] {
             return mpSocket->mState == cClientProtocol::FTS_IDLE || progressDlg->GetCancelled() ||
-                   !GetLastError().empty() || !IsConnected();
+                   !GetLastError().empty() || !IsConnected() || IsQuitting();
         });
     }
 }
@@ -187,15 +197,19 @@ bool Controller::HasReplyEnded() const
 {
     const int32_t lState = mpSocket->mState;
     return lState == cClientProtocol::FTS_IDLE || lState == cClientProtocol::FTS_ERROR ||
-           !IsConnected() || !GetLastError().empty();
+           !IsConnected() || !GetLastError().empty() || IsQuitting();
 }
 
 int Controller::CheckForReply(cModalSession* zpSession)
 {
-    if (!IsConnected())
+    if (!IsConnected() || IsQuitting())
         return REPLY_FAILED;
     if (zpSession != nullptr)
         zpSession->Run();
+    // A quit served inside the session has ended the operation as failed; the client now
+    // reads as idle, which must not count as done.
+    if (IsQuitting())
+        return REPLY_FAILED;
     if (mpSocket->mState == cClientProtocol::FTS_ERROR)
     {
         DisconnectDevice(mpSocket->mLastError);
@@ -216,7 +230,7 @@ int Controller::WaitForReply()
     const double lStart = GetCurrentTime();
     while (GetCurrentTime() - lStart < REPLY_GRACE_SECONDS)
     {
-        if (!IsConnected())
+        if (!IsConnected() || IsQuitting())
             return REPLY_FAILED;
         if (mpSocket->mState == cClientProtocol::FTS_ERROR)
         {

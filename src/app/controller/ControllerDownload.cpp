@@ -152,6 +152,9 @@ std::string Controller::DownloadFiles(const std::string& zDestination,
             lTotal += static_cast<uint32_t>(lSize);
         }
     }
+    // The connection may have gone while sizing, or the program begun to end.
+    if (!IsConnected())
+        return GetTransferFailure();
 
     std::unique_ptr<cModalSession> lpSession =
         InitProgressDialogue(StringFormat(DOWNLOAD_TITLE_FORMAT, zDestination.c_str()));

@@ -7,6 +7,7 @@
 #include "local/TextFormat.h"
 #include "local/Unicode.h"
 #include "toolkit/ModalSession.h"
+#include "toolkit/Quitting.h"
 #include "ui_MainWindow.h"
 
 #include <optional>
@@ -95,6 +96,8 @@ bool HasEntryNamed(const cDeviceDirList& zrList, const std::string& zName)
 // The name typed in the folder-name dialog, "" when cancelled.
 std::string AskNewFolderName(QWidget& zrParent)
 {
+    if (IsQuitting())
+        return "";
     CreateFolderController lDialog(&zrParent);
     lDialog.exec();
     const std::string lName = lDialog.GetFolderName();

@@ -3,11 +3,12 @@
 #include "dialogs/ProgressController.h"
 #include "discovery/Discover.h"
 #include "settings/Settings.h"
+#include "toolkit/Quitting.h"
+#include "toolkit/StopSignals.h"
 #include "ui_MainWindow.h"
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QTimer>
 #include <QHeaderView>
 #include <QKeySequence>
 #include <QShortcut>
@@ -15,7 +16,14 @@
 namespace
 {
 const int TABLE_ROW_HEIGHT = 20;
-const int QUIT_RETRY_MS = 100;
+
+// Dialogs run with exec end as cancelled; the progress dialog only leaves the screen.
+void CloseModalWindowsBesides(const QWidget& zrMain)
+{
+    for (QWidget* lpWindow : QApplication::topLevelWidgets())
+        if (lpWindow != &zrMain && lpWindow->isVisible() && lpWindow->isModal())
+            lpWindow->close();
+}
 } // namespace
 
 Controller::Controller(QWidget* zpParent) : QMainWindow(zpParent), mpUi(new Ui::MainWindow)
@@ -32,7 +40,10 @@ Controller::Controller(QWidget* zpParent) : QMainWindow(zpParent), mpUi(new Ui::
     AddKeyboardShortcuts();
 }
 
-Controller::~Controller() = default;
+Controller::~Controller()
+{
+    EndQuitting();
+}
 
 void Controller::ConnectControls()
 {
@@ -87,10 +98,12 @@ int Controller::applicationShouldTerminate()
     if (mTerminated)
         return 1;
     mTerminated = true;
+    BeginQuitting();
     cSettings::Get().Save();
+    // The client stays until the window goes: a wait further down the stack may still read
+    // it. Ending its session closes the files and drops a partial download.
     if (mpSocket != nullptr)
         DisconnectDevice();
-    mpSocket.reset();
     mDragStaging.RemoveAll();
     return 1;
 }
@@ -108,12 +121,18 @@ void Controller::changeTransparency(float zOpacity)
 
 void Controller::RequestQuit()
 {
-    // A dialog or a waiting operation holds the window: take it away first, then try again.
-    if (QWidget* lpModal = QApplication::activeModalWidget())
-    {
-        lpModal->close();
-        QTimer::singleShot(QUIT_RETRY_MS, this, [this] { RequestQuit(); });
+    if (IsQuitting())
         return;
-    }
+    // From here on the waits on the stack end as failed and nothing new starts, so the
+    // window can close at once, wherever this runs; the disconnect is over before the
+    // application is told to quit.
+    BeginQuitting();
+    CloseModalWindowsBesides(*this);
     close();
+}
+
+bool Controller::QuitOnStopSignals()
+{
+    mpStopSignals = std::make_unique<cStopSignals>([this] { RequestQuit(); });
+    return mpStopSignals->Install();
 }

@@ -1,6 +1,7 @@
 #include "dialogs/CopyFolderController.h"
 
 #include "local/TextFormat.h"
+#include "toolkit/Quitting.h"
 #include "toolkit/WindowPlacement.h"
 #include "ui_CopyFolder.h"
 
@@ -77,6 +78,8 @@ void CopyFolderController::Answer(int32_t zResult)
 
 int32_t CopyFolderController::Ask(QWidget& zrOver, bool zFolder, const std::string& zName)
 {
+    if (IsQuitting())
+        return COPY_CANCEL;
     CopyFolderController lPrompt(&zrOver);
     lPrompt.setText(zFolder, zName);
     CentreWindowOver(lPrompt, zrOver);

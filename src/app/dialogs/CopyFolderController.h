@@ -29,7 +29,8 @@ public:
 
     // The folder or the file form of the question, naming the existing item.
     void setText(bool zFolder, std::string zName);
-    // Asks about one existing item in a prompt centred over zrOver; answers one of COPY_*.
+    // Asks about one existing item in a prompt centred over zrOver; answers one of COPY_*,
+    // COPY_CANCEL without asking once the program is quitting.
     static int32_t Ask(QWidget& zrOver, bool zFolder, const std::string& zName);
     int32_t GetResult() const { return mResult; }
 

@@ -1,5 +1,7 @@
 #include "dialogs/MessageBox.h"
 
+#include "toolkit/Quitting.h"
+
 #include <QApplication>
 #include <QLabel>
 #include <QMessageBox>
@@ -24,6 +26,9 @@ void ShowLabelsAsPlainText(QMessageBox& zrBox)
 
 int MessageBox(const std::string& zMessage, const std::string& zInformativeText, int zButtonSet)
 {
+    // Nothing may hold up a program that is ending: the box answers as cancelled, unseen.
+    if (IsQuitting())
+        return 0;
     // Over the window the user is working in, not wherever the screen's middle is.
     QMessageBox lBox(QApplication::activeWindow());
     lBox.setObjectName(QStringLiteral("MessageBox"));

@@ -9,5 +9,6 @@ constexpr int MESSAGE_YES_NO = 1;
 constexpr int MESSAGE_OK_CANCEL = 2;
 
 // A modal alert named "MessageBox". Both texts are shown literally (never as a format or as
-// markup). Answers 1 for the default button (OK, Yes), 0 for the alternate (No, Cancel).
+// markup). Answers 1 for the default button (OK, Yes), 0 for the alternate (No, Cancel);
+// 0 without showing anything once the program is quitting.
 int MessageBox(const std::string& zMessage, const std::string& zInformativeText, int zButtonSet);

@@ -1,6 +1,7 @@
 #include "toolkit/OpenPanel.h"
 
 #include "local/Assert.h"
+#include "toolkit/Quitting.h"
 
 #include <QFileDialog>
 #include <QGuiApplication>
@@ -20,6 +21,8 @@ bool SessionHasNoTheme()
 int cOpenPanel::RunModal(const std::string& zStartFolder, QWidget* zpParent)
 {
     mFilenames.clear();
+    if (IsQuitting())
+        return OPEN_PANEL_CANCEL;
     QFileDialog lDialog(zpParent, QString::fromStdString(mTitle),
                         QString::fromStdString(zStartFolder));
     lDialog.setObjectName(QStringLiteral("OpenPanel"));

@@ -20,7 +20,7 @@ public:
     void SetTitle(const std::string& zTitle) { mTitle = zTitle; }
 
     // Runs the panel in zStartFolder (UTF-8): OPEN_PANEL_OK once the user confirmed a
-    // choice, OPEN_PANEL_CANCEL otherwise.
+    // choice, OPEN_PANEL_CANCEL otherwise (at once, unseen, when the program is quitting).
     int RunModal(const std::string& zStartFolder, QWidget* zpParent = nullptr);
     // The chosen paths (UTF-8), in the panel's order; empty after a cancel.
     const std::vector<std::string>& GetFilenames() const { return mFilenames; }

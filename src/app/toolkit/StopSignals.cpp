@@ -27,6 +27,17 @@ cStopSignals::~cStopSignals()
 {
     signal(SIGINT, SIG_DFL);
     signal(SIGTERM, SIG_DFL);
+    if (mpNotifier == nullptr)
+        return;
+    // The handlers are gone, so the pipe can go too: a program made again (a test) leaks
+    // no descriptors.
+    delete mpNotifier;
+    mpNotifier = nullptr;
+    for (int& lrEnd : gSignalPipe)
+    {
+        close(lrEnd);
+        lrEnd = -1;
+    }
 }
 
 bool cStopSignals::Install()

@@ -1,0 +1,21 @@
+#include "toolkit/Quitting.h"
+
+namespace
+{
+bool gQuitting = false;
+} // namespace
+
+void BeginQuitting()
+{
+    gQuitting = true;
+}
+
+bool IsQuitting()
+{
+    return gQuitting;
+}
+
+void EndQuitting()
+{
+    gQuitting = false;
+}
