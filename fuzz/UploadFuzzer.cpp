@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -39,11 +40,18 @@ void RequireUploadableWav(const cUploadFile& zrFile)
 }
 } // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***)
+// libsndfile's MPEG decoder reports every broken frame on standard error (hundreds of
+// megabytes in a few minutes) and RemoveTempFile each deletion on standard output: libFuzzer is
+// asked to send both to nothing, while it keeps its own reports and the sanitizers'.
+extern "C" int LLVMFuzzerInitialize(int* zpCount, char*** zpArguments)
 {
-    // RemoveTempFile reports each deletion on standard output; libFuzzer's own report is on
-    // standard error.
-    return std::freopen("/dev/null", "w", stdout) == nullptr;
+    static char sQuiet[] = "-close_fd_mask=3";
+    static std::vector<char*> sArguments(*zpArguments, *zpArguments + *zpCount);
+    sArguments.push_back(sQuiet);
+    sArguments.push_back(nullptr);
+    *zpArguments = sArguments.data();
+    ++*zpCount;
+    return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* zpData, size_t zSize)
