@@ -8,6 +8,7 @@
 #include <ftw.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace
 {
@@ -168,6 +169,72 @@ FILE* OpenLocalFile(const std::string& zPath, const char* zpMode)
     if (!FitsLocalPathBuffer(zPath))
         return nullptr;
     return std::fopen(zPath.c_str(), zpMode);
+}
+
+eOwnFile InspectOwnFile(const std::string& zPath)
+{
+    struct stat lInfo;
+    if (!FitsLocalPathBuffer(zPath))
+        return OWN_FILE_OTHER;
+    if (lstat(zPath.c_str(), &lInfo) != 0)
+        return errno == ENOENT ? OWN_FILE_NONE : OWN_FILE_OTHER;
+    if (S_ISREG(lInfo.st_mode))
+        return OWN_FILE_REGULAR;
+    // A link is followed only to a file of this user's: never into a device or a stranger's file.
+    const bool lOwnLinkedFile = S_ISLNK(lInfo.st_mode) && stat(zPath.c_str(), &lInfo) == 0 &&
+                                S_ISREG(lInfo.st_mode) && lInfo.st_uid == geteuid();
+    return lOwnLinkedFile ? OWN_FILE_REGULAR : OWN_FILE_OTHER;
+}
+
+namespace
+{
+bool ReadAtMost(int zFile, size_t zMaxBytes, std::string& zrContent)
+{
+    char lBuffer[4096];
+    std::string lContent;
+    for (;;)
+    {
+        const ssize_t lRead = read(zFile, lBuffer, sizeof lBuffer);
+        if (lRead < 0 && errno == EINTR)
+            continue;
+        if (lRead < 0)
+            return false;
+        if (lRead == 0)
+            break;
+        lContent.append(lBuffer, static_cast<size_t>(lRead));
+        if (lContent.size() > zMaxBytes)
+            return false;
+    }
+    zrContent = std::move(lContent);
+    return true;
+}
+
+// The path may change between the look and the open: what was opened is checked again.
+bool IsOpenRegularFile(int zFile, bool zMustBeOwn, size_t zMaxBytes)
+{
+    struct stat lInfo;
+    return fstat(zFile, &lInfo) == 0 && S_ISREG(lInfo.st_mode) &&
+           (!zMustBeOwn || lInfo.st_uid == geteuid()) &&
+           static_cast<unsigned long long>(lInfo.st_size) <= zMaxBytes;
+}
+} // namespace
+
+eOwnFile ReadOwnFile(const std::string& zPath, size_t zMaxBytes, std::string& zrContent)
+{
+    struct stat lInfo;
+    const eOwnFile lKind = InspectOwnFile(zPath);
+    if (lKind != OWN_FILE_REGULAR)
+        return lKind;
+    // Only a link may be followed, and only because InspectOwnFile has just found it harmless.
+    const bool lIsLink = lstat(zPath.c_str(), &lInfo) == 0 && S_ISLNK(lInfo.st_mode);
+    const int lFlags = O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | (lIsLink ? 0 : O_NOFOLLOW);
+    const int lFile = open(zPath.c_str(), lFlags);
+    if (lFile < 0)
+        return errno == ENOENT ? OWN_FILE_NONE : OWN_FILE_OTHER;
+    const bool lRead =
+        IsOpenRegularFile(lFile, lIsLink, zMaxBytes) && ReadAtMost(lFile, zMaxBytes, zrContent);
+    close(lFile);
+    return lRead ? OWN_FILE_REGULAR : OWN_FILE_OTHER;
 }
 
 FILE* CreateNewLocalFile(const std::string& zPath)

@@ -43,6 +43,18 @@ bool DeleteLocalPath(const std::string& zPath);
 // True when a folder stands at the path afterwards; parents are not created.
 bool CreateLocalFolder(const std::string& zPath);
 FILE* OpenLocalFile(const std::string& zPath, const char* zpMode);
+
+// What stands at the path of a file that is read or replaced as a whole.
+enum eOwnFile
+{
+    OWN_FILE_NONE,    // nothing at all
+    OWN_FILE_REGULAR, // a regular file, or a link to a regular file of this user's
+    OWN_FILE_OTHER,   // anything else: a folder, FIFO, device, dangling link or a stranger's file
+};
+eOwnFile InspectOwnFile(const std::string& zPath);
+// Reads the whole of a file InspectOwnFile calls regular, never blocking on what stands there.
+// OWN_FILE_OTHER also when it cannot be read or holds more than zMaxBytes.
+eOwnFile ReadOwnFile(const std::string& zPath, size_t zMaxBytes, std::string& zrContent);
 // Opens a new file for writing ("wb") only when nothing, not even a link, stands at the path;
 // null otherwise, with errno EEXIST when something does.
 FILE* CreateNewLocalFile(const std::string& zPath);

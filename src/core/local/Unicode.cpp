@@ -129,3 +129,30 @@ bool EqualsNoCase(const std::string& zA, const std::string& zB)
 {
     return CaselessKey(zA) == CaselessKey(zB);
 }
+
+namespace
+{
+const UChar32 UNICODE_REPLACEMENT = 0xFFFD;
+
+// The characters XML 1.0 allows; surrogates cannot reach here, the UTF-8 decoder replaces them.
+bool IsXmlCharacter(UChar32 zChar)
+{
+    if (zChar < 0x20)
+        return zChar == 0x09 || zChar == 0x0A || zChar == 0x0D;
+    return zChar != 0xFFFE && zChar != 0xFFFF;
+}
+} // namespace
+
+std::string ToXmlSafeText(const std::string& zText)
+{
+    // fromUTF8 already turns every ill-formed sequence into U+FFFD.
+    const icu::UnicodeString lText = icu::UnicodeString::fromUTF8(zText);
+    icu::UnicodeString lSafe;
+    for (int32_t lIndex = 0; lIndex < lText.length(); lIndex = lText.moveIndex32(lIndex, 1))
+    {
+        const UChar32 lChar = lText.char32At(lIndex);
+        lSafe.append(IsXmlCharacter(lChar) ? lChar : UNICODE_REPLACEMENT);
+    }
+    std::string lResult;
+    return lSafe.toUTF8String(lResult);
+}

@@ -14,16 +14,29 @@ namespace
 {
 const int REPLACE_NAME_ATTEMPTS = 100;
 
-// A link at the target is kept: the file it leads to is the one replaced.
-std::string ResolveLinkedTarget(const std::string& zPath)
+// A link is kept: the file it leads to is the one replaced. Empty when it cannot be resolved.
+std::string ResolveLink(const std::string& zPath)
 {
     struct stat lInfo;
-    if (lstat(zPath.c_str(), &lInfo) != 0 || !S_ISLNK(lInfo.st_mode))
+    if (lstat(zPath.c_str(), &lInfo) == 0 && !S_ISLNK(lInfo.st_mode))
         return zPath;
     char lResolved[PATH_MAX];
-    if (realpath(zPath.c_str(), lResolved) == nullptr)
+    return realpath(zPath.c_str(), lResolved) != nullptr ? lResolved : "";
+}
+
+// Only a file of ours is replaced, or made where nothing stands; empty for anything else.
+std::string FindReplaceableTarget(const std::string& zPath)
+{
+    switch (InspectOwnFile(zPath))
+    {
+    case OWN_FILE_NONE:
         return zPath;
-    return lResolved;
+    case OWN_FILE_REGULAR:
+        return ResolveLink(zPath);
+    case OWN_FILE_OTHER:
+        break;
+    }
+    return "";
 }
 
 // The new file gets the old one's permissions, as rewriting it in place would keep them.
@@ -51,9 +64,9 @@ int CreateFreshFile(const std::string& zTargetPath, std::string& zrTempPath)
 } // namespace
 
 cReplacingFile::cReplacingFile(const std::string& zTargetPath)
-    : mTargetPath(ResolveLinkedTarget(zTargetPath)), mpFile(nullptr)
+    : mTargetPath(FindReplaceableTarget(zTargetPath)), mpFile(nullptr)
 {
-    if (mTargetPath.empty() || mTargetPath.find('\0') != std::string::npos)
+    if (mTargetPath.empty())
         return;
     const int lFile = CreateFreshFile(mTargetPath, mTempPath);
     if (lFile < 0)

@@ -2,9 +2,11 @@
 
 #include "local/AppFolders.h"
 #include "local/LocalFiles.h"
+#include "local/Unicode.h"
 #include "settings/ReplacingFile.h"
 
-#include <sys/stat.h>
+#include <cstdio>
+#include <cstdlib>
 #include <tinyxml.h>
 
 namespace
@@ -18,6 +20,13 @@ const char* const SETTINGS_KEY_DEVICE_NAME = "RecentDeviceName";
 const char* const SETTINGS_KEY_DEVICE_IP = "RecentDeviceIP";
 const char* const SETTINGS_KEY_UPLOAD_PATH = "RecentUploadPath";
 const char* const SETTINGS_KEY_DOWNLOAD_PATH = "RecentDownloadPath";
+// The file we write is a few hundred bytes, and two folder paths of the longest kind still fit
+// well within 16 KiB. The bounds keep a planted file from stalling or crashing every start:
+// TinyXML checks each attribute against all before it, and parses nested elements by
+// recursion, never deeper than there are element tags, so bounding the tags bounds the nesting.
+const size_t SETTINGS_MAX_BYTES = 16 * 1024;
+const size_t SETTINGS_MAX_ELEMENTS = 256;
+const size_t SETTINGS_PARSE_PADDING = 8;
 
 bool IsTrueIgnoringCase(const char* zpValue)
 {
@@ -29,14 +38,6 @@ bool IsTrueIgnoringCase(const char* zpValue)
             return false;
     }
     return *zpValue == '\0' && *lpTrue == '\0';
-}
-
-// TinyXML sizes its buffer from a seek to the end: on a folder that gives a length it
-// cannot allocate, so only plain files are handed to it.
-bool IsPlainFile(FILE* zpFile)
-{
-    struct stat lInfo;
-    return fstat(fileno(zpFile), &lInfo) == 0 && S_ISREG(lInfo.st_mode);
 }
 
 void ReadText(const TiXmlElement& zrElement, const char* zpKey, std::string& zrValue)
@@ -69,6 +70,40 @@ bool ReadDocument(TiXmlDocument& zrDocument, cSettings& zrSettings)
     return true;
 }
 
+// Every "<" that could open an element: closing tags, comments and declarations cannot.
+size_t CountElementTags(const std::string& zText)
+{
+    size_t lCount = 0;
+    for (size_t lAt = zText.find('<'); lAt != std::string::npos; lAt = zText.find('<', lAt + 1))
+    {
+        const char lNext = lAt + 1 < zText.size() ? zText[lAt + 1] : '/';
+        if (lNext != '/' && lNext != '!' && lNext != '?')
+            ++lCount;
+    }
+    return lCount;
+}
+
+bool IsWithinBounds(const std::string& zText)
+{
+    return zText.size() <= SETTINGS_MAX_BYTES && CountElementTags(zText) <= SETTINGS_MAX_ELEMENTS;
+}
+
+// Load's answer for the text of a file: TinyXML reads it just as it reads a file (line breaks
+// and all), and a text that does not parse changes nothing but is no failure.
+bool ReadSettingsText(std::string zText, cSettings& zrSettings)
+{
+    // TinyXML steps up to three bytes past the end of a text that ends inside a multi-byte
+    // character or a comment, and reads on from there: the zero bytes stop it inside our text.
+    zText.append(SETTINGS_PARSE_PADDING, '\0');
+    FILE* lpText = fmemopen(zText.data(), zText.size(), "rb");
+    if (lpText == nullptr)
+        return true;
+    TiXmlDocument lDocument;
+    const bool lParsed = lDocument.LoadFile(lpText);
+    std::fclose(lpText);
+    return !lParsed || ReadDocument(lDocument, zrSettings);
+}
+
 void BuildDocument(const cSettings& zrSettings, TiXmlDocument& zrDocument)
 {
     zrDocument.LinkEndChild(new TiXmlDeclaration("1.0", "", ""));
@@ -84,6 +119,58 @@ void BuildDocument(const cSettings& zrSettings, TiXmlDocument& zrDocument)
     lpValues->SetAttribute(SETTINGS_KEY_UPLOAD_PATH, zrSettings.mRecentUploadPath);
     lpValues->SetAttribute(SETTINGS_KEY_DOWNLOAD_PATH, zrSettings.mRecentDownloadPath);
 }
+
+// The text TinyXML's printer makes of the document, as SaveFile would write it.
+bool PrintDocument(const TiXmlDocument& zrDocument, std::string& zrText)
+{
+    char* lpBuffer = nullptr;
+    size_t lSize = 0;
+    FILE* lpText = open_memstream(&lpBuffer, &lSize);
+    if (lpText == nullptr)
+        return false;
+    const bool lPrinted = zrDocument.SaveFile(lpText);
+    const bool lClosed = std::fclose(lpText) == 0;
+    if (lPrinted && lClosed)
+        zrText.assign(lpBuffer, lSize);
+    std::free(lpBuffer);
+    return lPrinted && lClosed;
+}
+
+void CopySafeValues(const cSettings& zrFrom, cSettings& zrTo)
+{
+    zrTo.mConnectionAuto = zrFrom.mConnectionAuto;
+    zrTo.mRecentDeviceName = ToXmlSafeText(zrFrom.mRecentDeviceName);
+    zrTo.mRecentDeviceIP = ToXmlSafeText(zrFrom.mRecentDeviceIP);
+    zrTo.mRecentUploadPath = ToXmlSafeText(zrFrom.mRecentUploadPath);
+    zrTo.mRecentDownloadPath = ToXmlSafeText(zrFrom.mRecentDownloadPath);
+}
+
+bool HoldSameValues(const cSettings& zrA, const cSettings& zrB)
+{
+    return zrA.mConnectionAuto == zrB.mConnectionAuto &&
+           zrA.mRecentDeviceName == zrB.mRecentDeviceName &&
+           zrA.mRecentDeviceIP == zrB.mRecentDeviceIP &&
+           zrA.mRecentUploadPath == zrB.mRecentUploadPath &&
+           zrA.mRecentDownloadPath == zrB.mRecentDownloadPath;
+}
+
+// The file's text for the values, made safe for XML; empty when the next Load would not read
+// back exactly those values.
+std::string MakeSettingsText(const cSettings& zrSettings)
+{
+    cSettings lSafe("");
+    CopySafeValues(zrSettings, lSafe);
+    TiXmlDocument lDocument;
+    BuildDocument(lSafe, lDocument);
+    std::string lText;
+    // Starting the other way round, a text that reads nothing back cannot pass.
+    cSettings lReadBack("");
+    lReadBack.mConnectionAuto = !lSafe.mConnectionAuto;
+    if (!PrintDocument(lDocument, lText) || !IsWithinBounds(lText) ||
+        !ReadSettingsText(lText, lReadBack) || !HoldSameValues(lSafe, lReadBack))
+        return "";
+    return lText;
+}
 } // namespace
 
 cSettings& cSettings::Get()
@@ -98,31 +185,32 @@ cSettings& cSettings::Get()
     return *spSettings;
 }
 
-cSettings::cSettings(const std::string& zFilePath) : mConnectionAuto(true), mFilePath(zFilePath) {}
+cSettings::cSettings(const std::string& zFilePath)
+    : mConnectionAuto(true), mFilePath(zFilePath), mFileUnread(false)
+{
+}
 
 bool cSettings::Load()
 {
-    FILE* lpFile = OpenLocalFile(mFilePath, "rb");
-    if (lpFile == nullptr)
+    std::string lText;
+    const eOwnFile lFound = ReadOwnFile(mFilePath, SETTINGS_MAX_BYTES, lText);
+    // What stands there but could not be read is not ours to overwrite at the end.
+    mFileUnread =
+        lFound == OWN_FILE_OTHER || (lFound == OWN_FILE_REGULAR && !IsWithinBounds(lText));
+    if (lFound != OWN_FILE_REGULAR || mFileUnread)
         return false;
-    if (!IsPlainFile(lpFile))
-    {
-        std::fclose(lpFile);
-        return false;
-    }
-    TiXmlDocument lDocument;
-    // A file that does not parse changes nothing but is no failure.
-    const bool lResult = !lDocument.LoadFile(lpFile) || ReadDocument(lDocument, *this);
-    std::fclose(lpFile);
-    return lResult;
+    return ReadSettingsText(lText, *this);
 }
 
 bool cSettings::Save()
 {
-    TiXmlDocument lDocument;
-    BuildDocument(*this, lDocument);
-    cReplacingFile lFile(mFilePath);
-    if (lFile.GetStream() == nullptr)
+    if (mFileUnread)
         return false;
-    return lDocument.SaveFile(lFile.GetStream()) && lFile.Commit();
+    const std::string lText = MakeSettingsText(*this);
+    if (lText.empty())
+        return false;
+    cReplacingFile lFile(mFilePath);
+    FILE* lpStream = lFile.GetStream();
+    return lpStream != nullptr &&
+           std::fwrite(lText.data(), 1, lText.size(), lpStream) == lText.size() && lFile.Commit();
 }

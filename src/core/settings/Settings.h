@@ -15,13 +15,18 @@ class cSettings
     cSettings(const cSettings&) = delete;
     cSettings& operator=(const cSettings&) = delete;
 
-    // False when the file cannot be opened or holds no element; the values read replace
-    // the ones held, the others stay.
+    // False when the file cannot be read or holds no element; the values read replace the
+    // ones held, the others stay. Only a regular file of bounded size is read.
     bool Load();
-    // True when the whole new file is in place; otherwise the old file is left as it was.
+    // True when the whole new file is in place; otherwise the old file is left as it was. A
+    // file the last Load found but could not read is never replaced. Values are written as
+    // valid UTF-8 that XML can hold, and only once the text is known to read back as written.
     bool Save();
 
     bool mConnectionAuto;
     std::string mRecentDeviceName, mRecentDeviceIP, mRecentUploadPath, mRecentDownloadPath,
         mFilePath;
+
+  private:
+    bool mFileUnread;
 };

@@ -7,9 +7,15 @@
 #include "support/FileSizeLimit.h"
 #include "support/TestHome.h"
 
+#include <chrono>
+#include <cstdlib>
+#include <fcntl.h>
+#include <functional>
+#include <future>
 #include <gtest/gtest.h>
 #include <string>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -63,6 +69,67 @@ std::string SettingsElementFile(const std::string& zAttributes)
 
 const sValues DEFAULT_VALUES = {true, "", "", "", ""};
 const sValues HELD_VALUES = {false, "Old Pad", "10.0.0.1", "/home/u/Up", "/home/u/Down"};
+// Owns no file on a test machine: a file given to it is a stranger's file.
+const uid_t OTHER_USER = 65534;
+
+// What stands at a path, told apart closely enough to see that nothing was replaced.
+std::string DescribePath(const std::string& zPath)
+{
+    struct stat lInfo;
+    if (lstat(zPath.c_str(), &lInfo) != 0)
+        return "nothing";
+    if (S_ISLNK(lInfo.st_mode))
+    {
+        char lTarget[4096];
+        const ssize_t lLength = readlink(zPath.c_str(), lTarget, sizeof lTarget);
+        return "link to " + std::string(lTarget, lLength > 0 ? lLength : 0) + ", which is " +
+               DescribePath(GetParentFolder(zPath) + "/" + std::string(lTarget, lLength));
+    }
+    if (S_ISFIFO(lInfo.st_mode))
+        return "FIFO";
+    if (S_ISDIR(lInfo.st_mode))
+        return "folder";
+    return "file of uid " + std::to_string(lInfo.st_uid) + " holding \"" + ReadTestFile(zPath) +
+           "\"";
+}
+
+// A Load that blocks fails the test instead of hanging the suite: after a while a writer
+// opens the FIFO the load waits on, which lets it go on.
+bool LoadWithoutHanging(cSettings& zrSettings, bool& zrResult)
+{
+    std::packaged_task<bool()> lTask([&zrSettings] { return zrSettings.Load(); });
+    std::future<bool> lLoaded = lTask.get_future();
+    std::thread lLoader(std::move(lTask));
+    const bool lInTime = lLoaded.wait_for(std::chrono::seconds(10)) == std::future_status::ready;
+    if (!lInTime)
+        close(open(zrSettings.mFilePath.c_str(), O_WRONLY | O_NONBLOCK));
+    lLoader.join();
+    zrResult = lLoaded.get();
+    return lInTime;
+}
+
+// TinyXML writes a control character as "&#xNN;"; XML allows that only for tab, LF and CR.
+bool HoldsForbiddenReference(const std::string& zText)
+{
+    for (size_t lAt = zText.find("&#x"); lAt != std::string::npos; lAt = zText.find("&#x", lAt + 1))
+    {
+        const long lCode = std::strtol(zText.c_str() + lAt + 3, nullptr, 16);
+        if (lCode < 0x20 && lCode != 0x09 && lCode != 0x0A && lCode != 0x0D)
+            return true;
+    }
+    return false;
+}
+
+// Nested elements, the outermost holding a readable Settings element first.
+std::string NestedFile(size_t zDepth, bool zClosed)
+{
+    std::string lText = "<Quillbox><Settings RecentDeviceName=\"Planted\" />";
+    for (size_t i = 0; i < zDepth; ++i)
+        lText += "<a>";
+    for (size_t i = 0; zClosed && i < zDepth; ++i)
+        lText += "</a>";
+    return lText + "</Quillbox>\n";
+}
 
 TEST(SettingsSave, WritesTheDocumentExactlyAsTinyXmlPrintsIt)
 {
@@ -118,6 +185,44 @@ TEST(SettingsSave, ValuesComeBackUnchanged)
         cSettings lReader(lPath);
         EXPECT_TRUE(lReader.Load());
         ExpectValues(lReader, lValues);
+    }
+}
+
+// Values come from the network (device names) and the file system (folders): whatever bytes
+// they hold, the saved file reads back, as valid UTF-8 that XML can hold.
+TEST(SettingsSave, AnyBytesReadBackAsXmlSafeText)
+{
+    struct sCase
+    {
+        const char* mName;
+        std::string mValue, mReadBack;
+    };
+    const std::vector<sCase> lCases = {
+        {"cut multi-byte sequence at the end", "Pad \xE0", "Pad \xEF\xBF\xBD"},
+        {"cut two-byte sequence at the end", "/home/u/x\xC3", "/home/u/x\xEF\xBF\xBD"},
+        {"bytes that never start a sequence", "\xFF\xFE name", "\xEF\xBF\xBD\xEF\xBF\xBD name"},
+        {"a lead byte before a quote", "\xE0\"x", "\xEF\xBF\xBD\"x"},
+        {"NUL", std::string("a\0b", 3),
+         "a\xEF\xBF\xBD"
+         "b"},
+        {"bell", "bell\x07", "bell\xEF\xBF\xBD"},
+        {"escape sequence", "esc\x1B[1m", "esc\xEF\xBF\xBD[1m"},
+        {"U+FFFF", "\xEF\xBF\xBF", "\xEF\xBF\xBD"},
+        {"tab, line feed and carriage return stay", "a\tb\nc\rd", "a\tb\nc\rd"},
+        {"valid multi-byte text stays", "Zo\xC3\xAB \xE6\x97\xA5 \xF0\x9F\x8E\xB5",
+         "Zo\xC3\xAB \xE6\x97\xA5 \xF0\x9F\x8E\xB5"},
+    };
+    for (const sCase& lCase : lCases)
+    {
+        SCOPED_TRACE(lCase.mName);
+        const std::string lPath = FreshSettingsPath();
+        cSettings lWriter(lPath);
+        Assign(lWriter, {false, lCase.mValue, "10.0.0.3", "/up", lCase.mValue});
+        ASSERT_TRUE(lWriter.Save());
+        EXPECT_FALSE(HoldsForbiddenReference(ReadTestFile(lPath)));
+        cSettings lReader(lPath);
+        EXPECT_TRUE(lReader.Load());
+        ExpectValues(lReader, {false, lCase.mReadBack, "10.0.0.3", "/up", lCase.mReadBack});
     }
 }
 
@@ -200,6 +305,72 @@ TEST(SettingsLoad, NothingToReadLeavesTheValues)
     }
 }
 
+// Whatever stands at the path and cannot be read is refused without waiting on it, keeps the
+// values, and is still there, unchanged, after the save at the end of the run.
+TEST(SettingsLoad, WhatCannotBeReadIsLeftAsItIsAtExit)
+{
+    struct sCase
+    {
+        const char* mName;
+        std::function<void(const std::string& zFolder, const std::string& zPath)> mMake;
+    };
+    const std::string lReadable = SettingsElementFile("RecentDeviceName=\"Planted\"");
+    std::vector<sCase> lCases = {
+        {"a FIFO", [](const std::string&, const std::string& zPath)
+         { ASSERT_EQ(mkfifo(zPath.c_str(), 0600), 0); }},
+        {"a link to a FIFO",
+         [](const std::string& zFolder, const std::string& zPath)
+         {
+             ASSERT_EQ(mkfifo((zFolder + "/fifo").c_str(), 0600), 0);
+             ASSERT_EQ(symlink("fifo", zPath.c_str()), 0);
+         }},
+        {"a link to nothing", [](const std::string&, const std::string& zPath)
+         { ASSERT_EQ(symlink("missing.xml", zPath.c_str()), 0); }},
+        {"100000 nested elements", [](const std::string&, const std::string& zPath)
+         { WriteTestFile(zPath, NestedFile(100000, true)); }},
+        {"5000 open elements within the size", [](const std::string&, const std::string& zPath)
+         { WriteTestFile(zPath, NestedFile(5000, false)); }},
+        {"2000 closed elements within the size", [](const std::string&, const std::string& zPath)
+         { WriteTestFile(zPath, NestedFile(2000, true)); }},
+        {"a readable file past the size", [&lReadable](const std::string&, const std::string& zPath)
+         { WriteTestFile(zPath, lReadable + std::string(20 * 1024, ' ')); }},
+    };
+    if (geteuid() == 0)
+        lCases.push_back({"a link to a stranger's file",
+                          [&lReadable](const std::string& zFolder, const std::string& zPath)
+                          {
+                              const std::string lTheirs = zFolder + "/theirs.xml";
+                              WriteTestFile(lTheirs, lReadable);
+                              ASSERT_EQ(chown(lTheirs.c_str(), OTHER_USER, OTHER_USER), 0);
+                              ASSERT_EQ(symlink("theirs.xml", zPath.c_str()), 0);
+                          }});
+    else // permissions do not bind the superuser
+        lCases.push_back({"a file without read permission",
+                          [&lReadable](const std::string&, const std::string& zPath)
+                          {
+                              WriteTestFile(zPath, lReadable);
+                              ASSERT_EQ(chmod(zPath.c_str(), 0200), 0);
+                          }});
+    for (const sCase& lCase : lCases)
+    {
+        SCOPED_TRACE(lCase.mName);
+        const std::string lFolder = MakeScratchFolder("settings");
+        const std::string lPath = lFolder + "/Settings.xml";
+        lCase.mMake(lFolder, lPath);
+        const std::string lBefore = DescribePath(lPath);
+        const std::vector<std::string> lNamesBefore = ListFolder(lFolder);
+        cSettings lSettings(lPath);
+        Assign(lSettings, HELD_VALUES);
+        bool lLoaded = true;
+        EXPECT_TRUE(LoadWithoutHanging(lSettings, lLoaded)) << "Load waited on the file";
+        EXPECT_FALSE(lLoaded);
+        ExpectValues(lSettings, HELD_VALUES);
+        EXPECT_FALSE(lSettings.Save());
+        EXPECT_EQ(DescribePath(lPath), lBefore);
+        EXPECT_EQ(ListFolder(lFolder), lNamesBefore);
+    }
+}
+
 TEST(SettingsLoad, ConnectionAutoIsTrueOnlyForTrueInAnyCase)
 {
     const std::vector<std::pair<std::string, bool>> lCases = {
@@ -276,12 +447,70 @@ TEST_F(SettingsReplace, AFolderInThePlaceOfTheFileStays)
     EXPECT_EQ(ListFolder(mFolder), (std::vector<std::string>{"Settings.xml", "Taken"}));
 }
 
-TEST_F(SettingsReplace, ALinkedFileIsWrittenThroughTheLink)
+TEST_F(SettingsReplace, AValueTooLongToReadBackLeavesTheOldFile)
+{
+    mNew.mRecentDownloadPath = "/" + std::string(20 * 1024, 'd');
+    EXPECT_FALSE(mNew.Save());
+    ExpectOldFileAlone();
+}
+
+// Only a regular file is replaced, and through a link only a file of this user's.
+TEST_F(SettingsReplace, NothingButAFileOfOursIsReplaced)
+{
+    struct sCase
+    {
+        const char* mName;
+        std::function<void(const std::string& zPath)> mMake;
+    };
+    const std::string lFolder = mFolder;
+    std::vector<sCase> lCases = {
+        {"a FIFO", [](const std::string& zPath) { ASSERT_EQ(mkfifo(zPath.c_str(), 0600), 0); }},
+        {"a link to a FIFO",
+         [&lFolder](const std::string& zPath)
+         {
+             ASSERT_EQ(mkfifo((lFolder + "/fifo").c_str(), 0600), 0);
+             ASSERT_EQ(symlink("fifo", zPath.c_str()), 0);
+         }},
+        {"a link to a folder",
+         [&lFolder](const std::string& zPath)
+         {
+             ASSERT_TRUE(CreateLocalFolder(lFolder + "/folder"));
+             ASSERT_EQ(symlink("folder", zPath.c_str()), 0);
+         }},
+        {"a link to nothing",
+         [](const std::string& zPath) { ASSERT_EQ(symlink("missing.xml", zPath.c_str()), 0); }},
+    };
+    if (geteuid() == 0) // only the superuser can give a file away
+        lCases.push_back({"a link to a stranger's file", [&lFolder](const std::string& zPath)
+                          {
+                              const std::string lTheirs = lFolder + "/theirs.xml";
+                              WriteTestFile(lTheirs, "theirs");
+                              ASSERT_EQ(chown(lTheirs.c_str(), OTHER_USER, OTHER_USER), 0);
+                              ASSERT_EQ(symlink("theirs.xml", zPath.c_str()), 0);
+                          }});
+    for (const sCase& lCase : lCases)
+    {
+        SCOPED_TRACE(lCase.mName);
+        for (const std::string& lName : ListFolder(mFolder))
+            ASSERT_TRUE(DeleteLocalPath(mFolder + "/" + lName));
+        lCase.mMake(mPath);
+        const std::string lBefore = DescribePath(mPath);
+        const std::vector<std::string> lNamesBefore = ListFolder(mFolder);
+        EXPECT_FALSE(mNew.Save());
+        EXPECT_EQ(DescribePath(mPath), lBefore);
+        EXPECT_EQ(ListFolder(mFolder), lNamesBefore);
+    }
+}
+
+TEST_F(SettingsReplace, ALinkedFileOfOursIsReadAndWrittenThroughTheLink)
 {
     const std::string lLink = mFolder + "/Linked.xml";
     ASSERT_EQ(symlink(mPath.c_str(), lLink.c_str()), 0);
-    mNew.mFilePath = lLink;
-    ASSERT_TRUE(mNew.Save());
+    cSettings lThroughLink(lLink);
+    EXPECT_TRUE(lThroughLink.Load());
+    ExpectValues(lThroughLink, HELD_VALUES);
+    Assign(lThroughLink, {true, "New Pad", "10.0.0.2", "/new/up", "/new/down"});
+    ASSERT_TRUE(lThroughLink.Save());
     struct stat lInfo;
     ASSERT_EQ(lstat(lLink.c_str(), &lInfo), 0);
     EXPECT_TRUE(S_ISLNK(lInfo.st_mode));
