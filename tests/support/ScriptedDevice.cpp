@@ -142,7 +142,7 @@ void cScriptedDevice::ServeConnection(int zSocket)
                 std::chrono::steady_clock::now() + std::chrono::milliseconds(lReply.mDelayMs);
             while (!mStop && std::chrono::steady_clock::now() < lDeadline)
                 std::this_thread::sleep_for(std::chrono::milliseconds(5));
-            if (!SendAllBytes(zSocket, lReply.mBytes))
+            if (!SendAllBytes(zSocket, lReply.mBytes) || lReply.mThenClose)
                 return;
             lStalled = lReply.mThenStall;
         }

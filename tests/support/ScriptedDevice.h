@@ -23,6 +23,8 @@ class cScriptedDevice
         int mDelayMs = 0;
         // After the bytes, this connection answers nothing more, as a device stuck in a loop.
         bool mThenStall = false;
+        // After the bytes, the connection is closed, as by a device that vanishes mid-reply.
+        bool mThenClose = false;
     };
     using tResponder = std::function<sReply(const std::string& zCommand)>;
 

@@ -429,6 +429,43 @@ TEST_F(HostileDeviceTest, LinkLoopOnTheRealDeviceEndsWithAClearText)
     ExpectWorldUntouched();
 }
 
+// A device that vanishes after any number of bytes of a download, the length's own four
+// included: never a partial or empty file, never a temporary file, never success, and a file
+// already there keeps its bytes.
+TEST_F(HostileDeviceTest, DownloadCutAtAnyOffsetLeavesNoPartialFile)
+{
+    const std::string lContent = "twelve bytes";
+    const std::string lBody = cScriptedDevice::FormatLength(lContent.size()) + lContent;
+    std::atomic<size_t> lCut{0};
+    cScriptedDevice lDevice(
+        [&](const std::string& zCommand) -> tReply
+        {
+            if (IsCommand(zCommand, "download"))
+                return {lBody.substr(0, lCut), 0, false, true};
+            return {FormatListing({{"take.wav", false, lContent}})};
+        });
+    for (const bool lAlreadyThere : {false, true})
+    {
+        for (size_t lOffset = 0; lOffset < lBody.size(); ++lOffset)
+        {
+            SCOPED_TRACE((lAlreadyThere ? "over a file, cut after " : "cut after ") +
+                         std::to_string(lOffset));
+            NewDestination();
+            if (lAlreadyThere)
+                WriteTestFile(mDest + "/take.wav", CANARY_CONTENT);
+            lCut = lOffset;
+            ASSERT_TRUE(ConnectTo(lDevice));
+            auto lpYes = lAlreadyThere ? AnswerModal("CopyFolder", ClickingButton("onYes")) : nullptr;
+
+            EXPECT_NE(DownloadAll(), "");
+
+            EXPECT_EQ(DestTree(), lAlreadyThere ? tNames{"take.wav"} : tNames{});
+            EXPECT_EQ(ReadTestFile(mDest + "/take.wav"), lAlreadyThere ? CANARY_CONTENT : "");
+            ExpectWorldUntouched();
+        }
+    }
+}
+
 class RefusalTest : public HostileDeviceTest
 {
   protected:

@@ -24,6 +24,7 @@ namespace
 {
 const int PROGRAM_WAIT_MS = 15000;
 const int TOOL_WAIT_MS = 20000;
+const int TOOL_RETRY_MS = 100;
 // How often a click that met a window still busy listing is tried again, and how long apart.
 const int CLICK_TRIES = 40;
 const int CLICK_RETRY_MS = 500;
@@ -204,22 +205,36 @@ protected:
         return ExitedWithZero(lStatus);
     }
 
+    // The tool's window search gives up on a window that goes while it looks (a progress
+    // dialog closing, say): it is asked again until it finds what it looks for.
+    static bool RunToolUntilDone(const std::vector<std::string>& zArgs)
+    {
+        for (int lWaited = 0; lWaited < TOOL_WAIT_MS; lWaited += TOOL_RETRY_MS)
+        {
+            if (RunTool(zArgs))
+                return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(TOOL_RETRY_MS));
+        }
+        return false;
+    }
+
     static bool WaitForWindow(const std::string& zTitlePrefix)
     {
-        return RunTool({"search", "--sync", "--onlyvisible", "--name", "^" + zTitlePrefix});
+        return RunToolUntilDone({"search", "--onlyvisible", "--name", "^" + zTitlePrefix});
     }
 
     static bool ClickInMainWindow(int zX, int zY)
     {
         // Once connected the title starts with the device's name.
-        return RunTool({"search", "--onlyvisible", "--name", "Quillbox$", "mousemove", "--window",
-                        "%1", std::to_string(zX), std::to_string(zY), "click", "1"});
+        return RunToolUntilDone({"search", "--onlyvisible", "--name", "Quillbox$", "mousemove",
+                                 "--window", "%1", std::to_string(zX), std::to_string(zY),
+                                 "click", "1"});
     }
 
     static bool PressKeyIn(const std::string& zTitlePrefix, const char* zpKey)
     {
-        return RunTool({"search", "--sync", "--onlyvisible", "--name", "^" + zTitlePrefix,
-                        "windowfocus", "--sync", "%1"}) &&
+        return RunToolUntilDone({"search", "--onlyvisible", "--name", "^" + zTitlePrefix,
+                                 "windowfocus", "--sync", "%1"}) &&
                RunTool({"key", zpKey});
     }
 
