@@ -8,6 +8,7 @@
 // then actions: 0 ProcessSend, 1 the owner withdraws the listing, 2 B a block of 65536 bytes B,
 // N >= 3 the next N - 2 bytes as one read.
 #include "protocol/ClientProtocol.h"
+#include "support/TestHome.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -81,8 +82,8 @@ const std::string& GetFolder()
 {
     static const std::string lFolder = []
     {
-        std::string lTemplate = (fs::temp_directory_path() / "quillbox-reply-fuzz-XXXXXX").string();
-        Require(mkdtemp(lTemplate.data()) != nullptr);
+        // Inside the process's own test home, which goes when the process ends.
+        const std::string lTemplate = MakeScratchFolder("replies");
         fs::create_directory(lTemplate + "/down");
         FILE* lpFile = std::fopen((lTemplate + "/upload.bin").c_str(), "wb");
         Require(lpFile != nullptr);
