@@ -143,3 +143,35 @@ TEST(cDeviceOptionsTest, OptionsAndTheirMistakes)
         EXPECT_NE(ParseDeviceOptions(lrArgs, lRefused), "") << lrArgs.back();
     }
 }
+
+// --version alone shows the program's version; with a value it is the old spelling of
+// --server-version, which still works and says so.
+TEST(cDeviceOptionsTest, VersionAloneShowsTheProgramsVersionWithAValueSetsTheServers)
+{
+    struct sCase
+    {
+        std::vector<std::string> mArgs;
+        bool mShowVersion;
+        std::string mServerVersion;
+        size_t mNotes;
+    };
+    const sCase lCases[] = {
+        {{"--version"}, true, "1.10", 0},
+        {{"--version", "--root", "/srv"}, true, "1.10", 0},
+        {{"--root", "/srv", "--server-version", "1.09"}, false, "1.09", 0},
+        {{"--root", "/srv", "--server-version=2.0"}, false, "2.0", 0},
+        {{"--root", "/srv", "--version", "1.09"}, false, "1.09", 1},
+        {{"--root", "/srv", "--version=2.0"}, false, "2.0", 1},
+    };
+    for (const sCase& lrCase : lCases)
+    {
+        SCOPED_TRACE(lrCase.mArgs.back());
+        cDeviceOptions lOptions;
+        ASSERT_EQ(ParseDeviceOptions(lrCase.mArgs, lOptions), "");
+        EXPECT_EQ(lOptions.mShowVersion, lrCase.mShowVersion);
+        EXPECT_EQ(lOptions.mVersion, lrCase.mServerVersion);
+        EXPECT_EQ(lOptions.mNotes.size(), lrCase.mNotes);
+    }
+    cDeviceOptions lRefused;
+    EXPECT_NE(ParseDeviceOptions({"--root", "/srv", "--version", "a>b"}, lRefused), "");
+}

@@ -52,7 +52,7 @@ TEST_F(cProtocolTest, WelcomeCarriesVersionIdAndName)
         mWelcome,
         "<welcome>Version = \"1.10\" ID = \"QBX-0001\" Name = \"Quillbox Test Device\"</welcome>");
     mDevice.Stop();
-    StartDevice({"--name", "Field Recorder", "--version", "2.3", "--id", "SN 42"});
+    StartDevice({"--name", "Field Recorder", "--server-version", "2.3", "--id", "SN 42"});
     EXPECT_EQ(mWelcome,
               "<welcome>Version = \"2.3\" ID = \"SN 42\" Name = \"Field Recorder\"</welcome>");
 }
@@ -111,7 +111,7 @@ TEST_F(cProtocolTest, DirRecurseGivesTreeSizeAndFileCount)
 
 TEST_F(cProtocolTest, DirRecurseIsIgnoredBeforeVersion110)
 {
-    StartDevice({"--version", "1.09"});
+    StartDevice({"--server-version", "1.09"});
     ASSERT_TRUE(mLink.Send("<cmd dir_recurse>Path = \"User/\"</cmd>" + DirCommand("User/Empty")));
     // The dir reply is the first thing that comes back.
     EXPECT_EQ(mLink.ReadUntil("</dir>"), "<dir>Rights = \"cd-\"</dir>");

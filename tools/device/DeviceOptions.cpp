@@ -2,6 +2,7 @@
 
 #include "DevicePaths.h"
 
+#include <algorithm>
 #include <functional>
 #include <map>
 
@@ -103,7 +104,7 @@ const std::map<std::string, tValueHandler>& GetValueOptions()
              zrO.mName = zV;
              return std::string();
          }},
-        {"--version",
+        {"--server-version",
          [](const std::string& zV, cDeviceOptions& zrO)
          {
              if (!IsSendableValue(zV))
@@ -182,6 +183,46 @@ const std::map<std::string, bool cDeviceOptions::*>& GetFlagOptions()
     };
     return sFlags;
 }
+
+// --version once named the server version; given a value it still does, for a while.
+bool IsOldServerVersion(const std::vector<std::string>& zrArgs, size_t zIndex)
+{
+    const std::string& lArg = zrArgs[zIndex];
+    if (lArg.rfind("--version=", 0) == 0)
+        return true;
+    return lArg == "--version" && zIndex + 1 < zrArgs.size() &&
+           zrArgs[zIndex + 1].rfind("--", 0) != 0;
+}
+
+struct sHelpLine
+{
+    const char* mpOption;
+    const char* mpMeaning;
+};
+
+const sHelpLine DEVICE_HELP_LINES[] = {
+    {"--root DIR", "folder to serve (required)"},
+    {"--listen ADDR", "address to listen on (127.0.0.1)"},
+    {"--port N", "TCP port, 0 picks a free one (10240)"},
+    {"--name TEXT", "device name (Quillbox Test Device)"},
+    {"--server-version TEXT", "server version; dir_recurse from 1.10 on (1.10)"},
+    {"--id TEXT", "device ID (QBX-0001)"},
+    {"--announce off|loopback|lan", "where to announce to 225.1.1.1:10245 (loopback)"},
+    {"--announce-interval SECONDS", "time between announcements (3)"},
+    {"--read-only REL", "folder (and below) refuses uploads; rights show 'r'"},
+    {"--no-create REL", "folder (and below) refuses new folders; rights lose 'c'"},
+    {"--no-delete REL", "entries in the folder (and below) cannot be deleted"},
+    {"--no-welcome", "never send the welcome"},
+    {"--bad-welcome", "send a welcome without its opening tag"},
+    {"--bad-listing", "send dir replies without their opening tag"},
+    {"--close-after-bytes N", "close the connection after N body bytes of a transfer"},
+    {"--slow BYTES_PER_SECOND", "limit what is sent per second"},
+    {"--slow-read BYTES_PER_SECOND", "limit what is read per second (uploads, commands)"},
+    {"--garbage-after-reply", "append junk bytes to every reply"},
+    {"--help", "show this text"},
+    {"--version", "show the program's version"},
+};
+constexpr size_t DEVICE_HELP_COLUMN = 32;
 } // namespace
 
 std::string ParseDeviceOptions(const std::vector<std::string>& zrArgs, cDeviceOptions& zrOptions)
@@ -189,6 +230,16 @@ std::string ParseDeviceOptions(const std::vector<std::string>& zrArgs, cDeviceOp
     for (size_t lIndex = 0; lIndex < zrArgs.size(); ++lIndex)
     {
         std::string lName = zrArgs[lIndex];
+        if (IsOldServerVersion(zrArgs, lIndex))
+        {
+            zrOptions.mNotes.push_back("--version TEXT is now --server-version TEXT");
+            lName.replace(0, 9, "--server-version");
+        }
+        else if (lName == "--version")
+        {
+            zrOptions.mShowVersion = true;
+            continue;
+        }
         std::string lValue;
         bool lHasValue = false;
         const size_t lEquals = lName.find('=');
@@ -217,33 +268,20 @@ std::string ParseDeviceOptions(const std::vector<std::string>& zrArgs, cDeviceOp
         if (!lError.empty())
             return lError;
     }
-    if (!zrOptions.mHelp && zrOptions.mRoot.empty())
+    if (!zrOptions.mHelp && !zrOptions.mShowVersion && zrOptions.mRoot.empty())
         return "--root is required";
     return {};
 }
 
 std::string GetDeviceUsage()
 {
-    return "usage: quillbox-device --root DIR [options]\n"
-           "Serves DIR as the \"User\" folder of a handheld device's file server.\n"
-           "  --root DIR                 folder to serve (required)\n"
-           "  --listen ADDR              address to listen on (127.0.0.1)\n"
-           "  --port N                   TCP port, 0 picks a free one (10240)\n"
-           "  --name TEXT                device name (Quillbox Test Device)\n"
-           "  --version TEXT             server version; dir_recurse from 1.10 on (1.10)\n"
-           "  --id TEXT                  device ID (QBX-0001)\n"
-           "  --announce off|loopback|lan  where to announce to 225.1.1.1:10245 (loopback)\n"
-           "  --announce-interval SECONDS  time between announcements (3)\n"
-           "  --read-only REL            folder (and below) refuses uploads; rights show 'r'\n"
-           "  --no-create REL            folder (and below) refuses new folders; rights lose 'c'\n"
-           "  --no-delete REL            entries in the folder (and below) cannot be deleted\n"
-           "  --no-welcome               never send the welcome\n"
-           "  --bad-welcome              send a welcome without its opening tag\n"
-           "  --bad-listing              send dir replies without their opening tag\n"
-           "  --close-after-bytes N      close the connection after N body bytes of a transfer\n"
-           "  --slow BYTES_PER_SECOND    limit what is sent per second\n"
-           "  --slow-read BYTES_PER_SECOND  limit what is read per second (uploads, commands)\n"
-           "  --garbage-after-reply      append junk bytes to every reply\n"
-           "  --help                     show this text\n"
-           "REL is relative to DIR; \"\" or \".\" is DIR itself.\n";
+    std::string lText = "usage: quillbox-device --root DIR [options]\n"
+                        "Serves DIR as the \"User\" folder of a handheld device's file server.\n";
+    for (const sHelpLine& lrLine : DEVICE_HELP_LINES)
+    {
+        std::string lOption = std::string("  ") + lrLine.mpOption;
+        lOption.resize(std::max(DEVICE_HELP_COLUMN, lOption.size() + 2), ' ');
+        lText += lOption + lrLine.mpMeaning + "\n";
+    }
+    return lText + "REL is relative to DIR; \"\" or \".\" is DIR itself.\n";
 }

@@ -36,9 +36,13 @@ struct cDeviceOptions
     uint64_t mSlowBytesPerSecond = 0; // 0: as fast as the socket takes it
     uint64_t mSlowReadBytesPerSecond = 0; // 0: reads whatever arrives
     bool mHelp = false;
+    bool mShowVersion = false;
+    // Remarks for standard error, such as an old spelling that still works.
+    std::vector<std::string> mNotes;
 };
 
 // Parses the arguments after the program name. Returns an empty text on success, else
 // what is wrong with them.
 std::string ParseDeviceOptions(const std::vector<std::string>& zrArgs, cDeviceOptions& zrOptions);
+// The --help text; its option lines ("  OPTION  meaning") also make the manual's option list.
 std::string GetDeviceUsage();

@@ -34,8 +34,15 @@ int main(int zArgc, char** zpArgv)
     cDeviceOptions lOptions;
     const std::string lUsageError =
         ParseDeviceOptions(std::vector<std::string>(zpArgv + 1, zpArgv + zArgc), lOptions);
+    for (const std::string& lNote : lOptions.mNotes)
+        std::fprintf(stderr, "quillbox-device: note: %s\n", lNote.c_str());
     if (!lUsageError.empty())
         return Fail(lUsageError + "\n" + GetDeviceUsage(), DEVICE_EXIT_USAGE);
+    if (lOptions.mShowVersion)
+    {
+        std::printf("quillbox-device %s\n", QUILLBOX_VERSION);
+        return 0;
+    }
     if (lOptions.mHelp)
     {
         std::fputs(GetDeviceUsage().c_str(), stdout);

@@ -163,6 +163,7 @@ protected:
 private:
     void ConnectControls();
     void AddKeyboardShortcuts();
+    void AddAboutAction();
     bool RunConnectLoop(cModalSession& zrSession);
     // The awaited operation is over one way or another: done, failed or cut off.
     bool HasReplyEnded() const;

@@ -1,5 +1,6 @@
 #include "controller/Controller.h"
 
+#include "dialogs/AboutController.h"
 #include "dialogs/ProgressController.h"
 #include "discovery/Discover.h"
 #include "settings/Settings.h"
@@ -7,6 +8,7 @@
 #include "toolkit/StopSignals.h"
 #include "ui_MainWindow.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QHeaderView>
@@ -38,6 +40,7 @@ Controller::Controller(QWidget* zpParent) : QMainWindow(zpParent), mpUi(new Ui::
     lpHeader->resizeSection(COLUMN_SIZE, 90);
     ConnectControls();
     AddKeyboardShortcuts();
+    AddAboutAction();
 }
 
 Controller::~Controller()
@@ -75,6 +78,19 @@ void Controller::AddKeyboardShortcuts()
     lAddShortcut(QKeySequence(Qt::Key_Enter), mpUi->tableView, [this] { OpenSelectedFolder(); });
     lAddShortcut(QKeySequence(Qt::Key_Backspace), this, [this] { OnBackButton(); });
     lAddShortcut(QKeySequence(Qt::ALT | Qt::Key_Up), this, [this] { OnBackButton(); });
+}
+
+// Until the window has a menu bar, About is on the window's context menu.
+void Controller::AddAboutAction()
+{
+    auto* lpAbout = new QAction(QStringLiteral("About Quillbox"), this);
+    lpAbout->setObjectName(QStringLiteral("mpAboutAction"));
+    connect(lpAbout, &QAction::triggered, this, [this] {
+        AboutController lAbout(this);
+        lAbout.exec();
+    });
+    addAction(lpAbout);
+    setContextMenuPolicy(Qt::ActionsContextMenu);
 }
 
 void Controller::applicationDidFinishLaunching()

@@ -334,7 +334,7 @@ TEST_F(DownloadTest, ProgressBarCoversTheJobOrEachFolderLevel)
     {
         SCOPED_TRACE(lrCase.mVersion);
         mDevice.Stop();
-        ASSERT_TRUE(StartDevice({"--version", lrCase.mVersion, "--slow", "40000"}));
+        ASSERT_TRUE(StartDevice({"--server-version", lrCase.mVersion, "--slow", "40000"}));
         ASSERT_TRUE(Connect());
         const std::string lDest = MakeScratchFolder("progress %s");
 

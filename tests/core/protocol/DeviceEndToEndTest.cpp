@@ -74,7 +74,7 @@ class ProtocolDevice : public testing::Test
 TEST_F(ProtocolDevice, WelcomeGivesTheDeviceNameVersionAndId)
 {
     ASSERT_NO_FATAL_FAILURE(
-        StartDevice({"--name", "Field Recorder Version 2", "--version", "1.10", "--id", "QBX-42"}));
+        StartDevice({"--name", "Field Recorder Version 2", "--server-version", "1.10", "--id", "QBX-42"}));
     EXPECT_EQ(mClient.mServerName, "Field Recorder Version 2");
     EXPECT_EQ(mClient.mServerVersionText, "1.10");
     EXPECT_EQ(mClient.mServerVersion, 110);
@@ -134,7 +134,7 @@ TEST_F(ProtocolDevice, DirRecurseGivesTheTreeSizeAndFileCount)
 TEST_F(ProtocolDevice, OlderDeviceGetsNoDirRecurseButStillLists)
 {
     WriteTestFile(mRoot + "/a.wav", "a");
-    ASSERT_NO_FATAL_FAILURE(StartDevice({"--version", "1.09"}));
+    ASSERT_NO_FATAL_FAILURE(StartDevice({"--server-version", "1.09"}));
     EXPECT_EQ(mClient.mServerVersion, 109);
     EXPECT_FALSE(mClient.GetDirRecurseInfo(""));
     EXPECT_EQ(EntryNames(List("")), std::vector<std::string>{"a.wav"});
