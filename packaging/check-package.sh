@@ -49,6 +49,6 @@ for program in quillbox quillbox-device; do
     if grep -qF "$source_dir" "$usr/bin/$program"; then fail "$program names the source folder"; fi
 done
 
-lintian --fail-on error --suppress-tags running-with-root-privileges "$deb" || fail "lintian reports errors"
+lintian --fail-on error "$deb" || fail "lintian reports errors"
 [ "$failed" -eq 0 ] && echo "package check: $(basename "$deb") passes"
 exit "$failed"
