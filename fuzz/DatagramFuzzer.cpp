@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any datagram from the discovery group: the parse ends, and every record it gives is one
 // a sender could have written.
 #include "discovery/DatagramParser.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any byte stream a device may send, in any state of the protocol client and cut into reads
 // anywhere. After every call the client stays within its bounds: a known state, a reply buffer
 // below the limit, no file open and no temporary file outside a download, progress from 0 to 1,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes as Settings.xml: the load ends without a crash, and what a save writes of the
 // values reads back as those values made XML-safe.
 #include "local/Unicode.h"

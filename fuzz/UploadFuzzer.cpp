@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes as an audio file to upload (the first byte picks .wav, .aiff or .aifc): the
 // preparation ends without a crash; a success leaves a readable 16-bit PCM WAV of at most two
 // channels and 48000 Hz, which RemoveTempFile takes away; a failure leaves nothing behind.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Makes a manual page from its source in docs/man: @VERSION@ becomes the version and, when
 # HELP_PROGRAM is given, @OPTIONS@ and @NOTES@ become the option lines ("  OPTION  meaning")
 # and the closing lines of that program's --help. Writes OUTPUT.gz.

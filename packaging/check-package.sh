@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Checks a built .deb as a user would meet it: unpacked into a scratch root, its programs
 # start, and its desktop entry, icon, metainfo, manual pages and copyright are in place and
 # valid. Usage: packaging/check-package.sh PACKAGE.deb SOURCE_DIR

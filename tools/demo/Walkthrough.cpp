@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Shows the main window at work without a display: connects to a device through the real
 // controller, browses, and saves a picture of the window after each step.
 #include "controller/Controller.h"

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Fills a folder with what a handheld recorder might hold: audio at several rates and depths,
 # notes, nested folders, a read-only archive and a name with accents.
 set -euo pipefail

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialogs/TransferRate.h"
 
 #include "local/TextFormat.h"

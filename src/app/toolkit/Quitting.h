@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Once the program has begun to end, nothing new may start: every wait ends as failed, no

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every app test binary gets one QApplication on the offscreen platform for all its tests.
 #include "support/TestHome.h"
 

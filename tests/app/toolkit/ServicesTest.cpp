@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The small services: clock, repeating timer, log lines, web pages, window placement.
 #include "support/FileHelpers.h"
 #include "support/TestHome.h"
