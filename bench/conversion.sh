@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Conversion benchmark: a five-minute 96 kHz 24-bit stereo AIFF to 16-bit WAV, through
-# cUploadFile and through sox, on the same file in the same run.
+# Conversion benchmark: a five-minute 96 kHz 24-bit stereo AIFF to 48 kHz 16-bit WAV, through
+# cUploadFile and through sox (its rate effect at its default, high quality), on the same file in
+# the same run; then a 48 kHz file, which is copied without resampling.
 #   bench/conversion.sh [BUILD_DIR]        (RUNS=5 SECONDS_LONG=300 SECONDS_SHORT=30)
 set -euo pipefail
 
@@ -21,44 +22,73 @@ trap 'rm -rf "$WORK"' EXIT
 mkdir -m 0700 "$WORK/runtime"
 export XDG_RUNTIME_DIR="$WORK/runtime"
 
-# Prints "seconds peak-KiB" of one run of the command.
+# Appends "seconds peak-KiB" of one run of the command to the file $1.
 measure() {
+    local lInto=$1
+    shift
     "$TIME" -f "%e %M" -o "$WORK/time.txt" "$@" >/dev/null
-    cat "$WORK/time.txt"
+    cat "$WORK/time.txt" >>"$lInto"
 }
 
-# Best wall time and largest peak RSS over RUNS runs: "seconds KiB".
-best_of() {
-    local lBest="" lPeak=0
+# "median-seconds largest-peak-KiB" of the runs in a file.
+summary() {
+    local lMedian lPeak
+    lMedian=$(cut -d' ' -f1 "$1" | sort -g | awk '{ v[NR] = $1 } END {
+        print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }')
+    lPeak=$(cut -d' ' -f2 "$1" | sort -n | tail -1)
+    echo "$lMedian $lPeak"
+}
+
+# RUNS rounds; each round runs every command once, one after the other, so all of them see the
+# same state of the machine. The commands are given as NAME:COMMAND... (split on spaces).
+paired_runs() {
+    local lName lCommand
     for _ in $(seq "$RUNS"); do
-        read -r lSeconds lKiB < <(measure "$@")
-        rm -f "$WORK/sox.wav"
-        if [ -z "$lBest" ] || awk "BEGIN{exit !($lSeconds < $lBest)}"; then lBest=$lSeconds; fi
-        if [ "$lKiB" -gt "$lPeak" ]; then lPeak=$lKiB; fi
+        for lEntry in "$@"; do
+            lName=${lEntry%%:*}
+            lCommand=${lEntry#*:}
+            # shellcheck disable=SC2086
+            measure "$WORK/$lName.runs" $lCommand
+            rm -f "$WORK/sox.wav"
+        done
     done
-    echo "$lBest $lPeak"
 }
 
-echo "Making inputs ($SECONDS_LONG s and $SECONDS_SHORT s, 96 kHz, 24-bit, stereo AIFF)..."
+echo "Making inputs (96 kHz: $SECONDS_LONG s and $SECONDS_SHORT s; 48 kHz: $SECONDS_LONG s; 24-bit stereo AIFF)..."
 "$BENCH" make-input "$WORK/long.aiff" "$SECONDS_LONG"
 "$BENCH" make-input "$WORK/short.aiff" "$SECONDS_SHORT"
+"$BENCH" make-input "$WORK/plain.aiff" "$SECONDS_LONG" 48000
 # Warm the page cache so every run reads from memory.
-cat "$WORK/long.aiff" "$WORK/short.aiff" >/dev/null
-echo "input: $(stat -c %s "$WORK/long.aiff") bytes; best of $RUNS runs each"
+cat "$WORK/long.aiff" "$WORK/short.aiff" "$WORK/plain.aiff" >/dev/null
+echo "96 kHz input: $(stat -c %s "$WORK/long.aiff") bytes; $RUNS paired runs, medians"
 
-read -r QB_S QB_K < <(best_of "$BENCH" convert "$WORK/long.aiff")
-read -r SOX_S SOX_K < <(best_of sox "$WORK/long.aiff" -b 16 "$WORK/sox.wav")
-read -r SOXND_S SOXND_K < <(best_of sox -D "$WORK/long.aiff" -b 16 "$WORK/sox.wav")
-read -r QBS_S QBS_K < <(best_of "$BENCH" convert "$WORK/short.aiff")
-read -r SOXS_S SOXS_K < <(best_of sox "$WORK/short.aiff" -b 16 "$WORK/sox.wav")
+paired_runs \
+    "qb:$BENCH convert $WORK/long.aiff" \
+    "sox:sox $WORK/long.aiff -b 16 -r 48000 $WORK/sox.wav" \
+    "soxnd:sox -D $WORK/long.aiff -b 16 -r 48000 $WORK/sox.wav" \
+    "qbshort:$BENCH convert $WORK/short.aiff" \
+    "soxshort:sox -D $WORK/short.aiff -b 16 -r 48000 $WORK/sox.wav" \
+    "qbplain:$BENCH convert $WORK/plain.aiff" \
+    "soxplain:sox -D $WORK/plain.aiff -b 16 $WORK/sox.wav"
 
-printf '%-34s %10s %14s\n' "run" "wall (s)" "peak RSS (KiB)"
-printf '%-34s %10s %14s\n' "Quillbox, ${SECONDS_LONG} s input" "$QB_S" "$QB_K"
-printf '%-34s %10s %14s\n' "sox -b 16, ${SECONDS_LONG} s input" "$SOX_S" "$SOX_K"
-printf '%-34s %10s %14s\n' "sox -D -b 16 (no dither)" "$SOXND_S" "$SOXND_K"
-printf '%-34s %10s %14s\n' "Quillbox, ${SECONDS_SHORT} s input" "$QBS_S" "$QBS_K"
-printf '%-34s %10s %14s\n' "sox -b 16, ${SECONDS_SHORT} s input" "$SOXS_S" "$SOXS_K"
-awk -v q="$QB_S" -v s="$SOX_S" -v n="$SOXND_S" -v b="$(stat -c %s "$WORK/long.aiff")" 'BEGIN {
-    printf "input throughput: Quillbox %.0f MB/s, sox %.0f MB/s, sox -D %.0f MB/s\n",
-        b / q / 1e6, b / s / 1e6, b / n / 1e6
-    printf "speed against sox: %.2fx (against sox without dither: %.2fx)\n", s / q, n / q }'
+row() {
+    read -r lSeconds lKiB < <(summary "$WORK/$2.runs")
+    printf '%-44s %10s %14s\n' "$1" "$lSeconds" "$lKiB"
+}
+printf '%-44s %10s %14s\n' "run" "median (s)" "peak RSS (KiB)"
+row "Quillbox, ${SECONDS_LONG} s at 96 kHz" qb
+row "sox -b 16 -r 48000, ${SECONDS_LONG} s" sox
+row "sox -D -b 16 -r 48000 (no dither), ${SECONDS_LONG} s" soxnd
+row "Quillbox, ${SECONDS_SHORT} s at 96 kHz" qbshort
+row "sox -D -b 16 -r 48000, ${SECONDS_SHORT} s" soxshort
+row "Quillbox, ${SECONDS_LONG} s at 48 kHz (copied)" qbplain
+row "sox -D -b 16, ${SECONDS_LONG} s at 48 kHz" soxplain
+awk -v q="$(summary "$WORK/qb.runs" | cut -d' ' -f1)" \
+    -v s="$(summary "$WORK/sox.runs" | cut -d' ' -f1)" \
+    -v n="$(summary "$WORK/soxnd.runs" | cut -d' ' -f1)" 'BEGIN {
+    printf "resampling, speed against sox: %.2fx (against sox without dither: %.2fx)\n", s / q, n / q }'
+
+# Same input, same recipe: how far apart the two 16-bit results are.
+"$BENCH" convert "$WORK/long.aiff" "$WORK/ours.wav" >/dev/null
+sox -D "$WORK/long.aiff" -b 16 -r 48000 "$WORK/sox.wav"
+"$BENCH" compare "$WORK/ours.wav" "$WORK/sox.wav"
