@@ -22,21 +22,27 @@ trap 'rm -rf "$WORK"' EXIT
 mkdir -m 0700 "$WORK/runtime"
 export XDG_RUNTIME_DIR="$WORK/runtime"
 
-# Appends "seconds peak-KiB" of one run of the command to the file $1.
+# Appends "wall-seconds peak-KiB cpu-seconds" of one run of the command to the file $1.
 measure() {
     local lInto=$1
     shift
-    "$TIME" -f "%e %M" -o "$WORK/time.txt" "$@" >/dev/null
-    cat "$WORK/time.txt" >>"$lInto"
+    "$TIME" -f "%e %M %U %S" -o "$WORK/time.txt" "$@" >/dev/null
+    awk '{ printf "%s %s %.2f\n", $1, $2, $3 + $4 }' "$WORK/time.txt" >>"$lInto"
 }
 
-# "median-seconds largest-peak-KiB" of the runs in a file.
+# Median of one column of numbers on standard input.
+median() {
+    sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
+}
+
+# "median-wall largest-peak-KiB median-cpu" of the runs in a file.
 summary() {
-    local lMedian lPeak
-    lMedian=$(cut -d' ' -f1 "$1" | sort -g | awk '{ v[NR] = $1 } END {
-        print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }')
-    lPeak=$(cut -d' ' -f2 "$1" | sort -n | tail -1)
-    echo "$lMedian $lPeak"
+    echo "$(cut -d' ' -f1 "$1" | median) $(cut -d' ' -f2 "$1" | sort -n | tail -1) $(cut -d' ' -f3 "$1" | median)"
+}
+
+# Median over the rounds of the wall time of $2's run over $1's in the same round.
+median_ratio() {
+    paste -d' ' "$WORK/$1.runs" "$WORK/$2.runs" | awk '{ printf "%.3f\n", $4 / $1 }' | median
 }
 
 # RUNS rounds; each round runs every command once, one after the other, so all of them see the
@@ -60,7 +66,7 @@ echo "Making inputs (96 kHz: $SECONDS_LONG s and $SECONDS_SHORT s; 48 kHz: $SECO
 "$BENCH" make-input "$WORK/plain.aiff" "$SECONDS_LONG" 48000
 # Warm the page cache so every run reads from memory.
 cat "$WORK/long.aiff" "$WORK/short.aiff" "$WORK/plain.aiff" >/dev/null
-echo "96 kHz input: $(stat -c %s "$WORK/long.aiff") bytes; $RUNS paired runs, medians"
+echo "96 kHz input: $(stat -c %s "$WORK/long.aiff") bytes; $RUNS rounds, medians (CPU: user + system)"
 
 paired_runs \
     "qb:$BENCH convert $WORK/long.aiff" \
@@ -72,10 +78,10 @@ paired_runs \
     "soxplain:sox -D $WORK/plain.aiff -b 16 $WORK/sox.wav"
 
 row() {
-    read -r lSeconds lKiB < <(summary "$WORK/$2.runs")
-    printf '%-44s %10s %14s\n' "$1" "$lSeconds" "$lKiB"
+    read -r lSeconds lKiB lCpu < <(summary "$WORK/$2.runs")
+    printf '%-44s %10s %10s %14s\n' "$1" "$lSeconds" "$lCpu" "$lKiB"
 }
-printf '%-44s %10s %14s\n' "run" "median (s)" "peak RSS (KiB)"
+printf '%-44s %10s %10s %14s\n' "run" "wall (s)" "CPU (s)" "peak RSS (KiB)"
 row "Quillbox, ${SECONDS_LONG} s at 96 kHz" qb
 row "sox -b 16 -r 48000, ${SECONDS_LONG} s" sox
 row "sox -D -b 16 -r 48000 (no dither), ${SECONDS_LONG} s" soxnd
@@ -83,10 +89,8 @@ row "Quillbox, ${SECONDS_SHORT} s at 96 kHz" qbshort
 row "sox -D -b 16 -r 48000, ${SECONDS_SHORT} s" soxshort
 row "Quillbox, ${SECONDS_LONG} s at 48 kHz (copied)" qbplain
 row "sox -D -b 16, ${SECONDS_LONG} s at 48 kHz" soxplain
-awk -v q="$(summary "$WORK/qb.runs" | cut -d' ' -f1)" \
-    -v s="$(summary "$WORK/sox.runs" | cut -d' ' -f1)" \
-    -v n="$(summary "$WORK/soxnd.runs" | cut -d' ' -f1)" 'BEGIN {
-    printf "resampling, speed against sox: %.2fx (against sox without dither: %.2fx)\n", s / q, n / q }'
+echo "resampling, sox's time over Quillbox's in the same round (median): $(median_ratio qb sox)" \
+    "against sox -b 16, $(median_ratio qb soxnd) against sox -D -b 16"
 
 # Same input, same recipe: how far apart the two 16-bit results are.
 "$BENCH" convert "$WORK/long.aiff" "$WORK/ours.wav" >/dev/null
