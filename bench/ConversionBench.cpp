@@ -1,9 +1,11 @@
 // Makes the conversion benchmark's input, converts a file the way an upload does, and compares
 // two 16-bit results.
-//   quillbox_bench_conversion make-input PATH SECONDS [RATE]   24-bit stereo AIFF, 96 kHz unless told
-//   quillbox_bench_conversion convert PATH [KEEP]              PATH to 16-bit WAV, then deleted (or
-//                                                              moved to KEEP)
-//   quillbox_bench_conversion compare A B                      frames of both, difference in steps
+//   quillbox_bench_conversion make-input PATH SECONDS [RATE]
+//       24-bit stereo AIFF, 96 kHz unless told
+//   quillbox_bench_conversion convert PATH [KEEP]
+//       PATH to 16-bit WAV, then deleted (or moved to KEEP)
+//   quillbox_bench_conversion compare A B
+//       frames of both, and how far their samples differ in 16-bit steps
 
 #include "audio/UploadFile.h"
 
@@ -26,10 +28,7 @@ const sf_count_t BENCH_BLOCK_FRAMES = 65536;
 
 struct sFileDeleter
 {
-    void operator()(SNDFILE* zpFile) const
-    {
-        sf_close(zpFile);
-    }
+    void operator()(SNDFILE* zpFile) const { sf_close(zpFile); }
 };
 using tSoundFile = std::unique_ptr<SNDFILE, sFileDeleter>;
 

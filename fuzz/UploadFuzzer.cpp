@@ -61,8 +61,8 @@ void RequireLengthOfSource(const SF_INFO& zrOutput, const sSourceShape& zrSource
         return;
     }
     Require(zrOutput.samplerate == UPLOAD_MAX_RATE);
-    const double lExpected = std::round(static_cast<double>(zrSource.mFrames) * UPLOAD_MAX_RATE /
-                                        zrSource.mRate);
+    const double lExpected =
+        std::round(static_cast<double>(zrSource.mFrames) * UPLOAD_MAX_RATE / zrSource.mRate);
     Require(std::fabs(static_cast<double>(zrOutput.frames) - lExpected) <= UPLOAD_FRAMES_SLACK);
 }
 

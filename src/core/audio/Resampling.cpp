@@ -15,10 +15,7 @@ const size_t RESAMPLE_OUTPUT_FRAMES = 4096;
 
 struct sResamplerDeleter
 {
-    void operator()(soxr* zpResampler) const
-    {
-        soxr_delete(zpResampler);
-    }
+    void operator()(soxr* zpResampler) const { soxr_delete(zpResampler); }
 };
 using tResampler = std::unique_ptr<soxr, sResamplerDeleter>;
 

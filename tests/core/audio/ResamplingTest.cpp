@@ -27,8 +27,8 @@ std::vector<float> MakeTones(int zRate, int zFrames, int zChannels, double zAmpl
         for (int lChannel = 0; lChannel < zChannels; ++lChannel)
         {
             const double lHz = lChannel == 0 ? TONE_LEFT_HZ : TONE_RIGHT_HZ;
-            lSamples.push_back(static_cast<float>(
-                zAmplitude * std::sin(2.0 * M_PI * lHz * lFrame / zRate)));
+            lSamples.push_back(
+                static_cast<float>(zAmplitude * std::sin(2.0 * M_PI * lHz * lFrame / zRate)));
         }
     return lSamples;
 }
@@ -115,8 +115,8 @@ TEST(Resampling, HigherRatesKeepDurationPitchAndChannels)
         EXPECT_EQ(lOutput.mInfo.format, SF_FORMAT_WAV | SF_FORMAT_PCM_16);
         EXPECT_EQ(lOutput.mInfo.samplerate, RESAMPLED_RATE);
         ASSERT_EQ(lOutput.mInfo.channels, lCase.mChannels);
-        const double lExpectedFrames = std::round(static_cast<double>(lFrames) * RESAMPLED_RATE /
-                                                  lCase.mRate);
+        const double lExpectedFrames =
+            std::round(static_cast<double>(lFrames) * RESAMPLED_RATE / lCase.mRate);
         EXPECT_NEAR(static_cast<double>(lOutput.mInfo.frames), lExpectedFrames, 2.0);
         const int16_t lExpectedPeak =
             static_cast<int16_t>(std::min(lCase.mAmplitude, 1.0) * 32767.0);
@@ -138,7 +138,8 @@ TEST(Resampling, ToneAboveTheNewBandIsFilteredOutNotFoldedDown)
     const int lFrames = lRate;
     std::vector<float> lSamples;
     for (int lFrame = 0; lFrame < lFrames; ++lFrame)
-        lSamples.push_back(static_cast<float>(0.5 * std::sin(2.0 * M_PI * 30000.0 * lFrame / lRate)));
+        lSamples.push_back(
+            static_cast<float>(0.5 * std::sin(2.0 * M_PI * 30000.0 * lFrame / lRate)));
     const std::string lSource = MakeScratchFolder("ultrasonic") + "/bat.wav";
     ASSERT_TRUE(WriteFloatSound(lSource, SF_FORMAT_WAV | SF_FORMAT_FLOAT, 1, lRate, lSamples));
     const sSoundContent lOutput = Convert(lSource);
