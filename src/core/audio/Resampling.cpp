@@ -19,8 +19,8 @@ struct sResamplerDeleter
 };
 using tResampler = std::unique_ptr<soxr, sResamplerDeleter>;
 
-// High quality (20-bit precision, linear phase): its stop band lies below anything 16 bits
-// can hold, and it is the quality a sound editor's rate conversion gives by default.
+// High quality (20-bit precision, linear phase): what it leaves of the cut band lies below
+// anything 16 bits can hold, so the very-high recipe would cost time for nothing the copy keeps.
 tResampler MakeResampler(int zChannels, int zInputRate, int zOutputRate)
 {
     const soxr_io_spec_t lIo = soxr_io_spec(SOXR_FLOAT64_I, SOXR_FLOAT64_I);
