@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Conversion benchmark: a five-minute 96 kHz 24-bit stereo AIFF to 16-bit WAV, through
-# cUploadFile and through sox, on the same file in the same run.
+# Conversion benchmark: a five-minute 96 kHz 24-bit stereo AIFF to 48 kHz 16-bit WAV, through
+# cUploadFile and through sox (its rate effect at its default, high quality), on the same file in
+# the same run; then a 48 kHz file, which is copied without resampling.
 #   bench/conversion.sh [BUILD_DIR]        (RUNS=5 SECONDS_LONG=300 SECONDS_SHORT=30)
 set -euo pipefail
 
@@ -21,44 +22,77 @@ trap 'rm -rf "$WORK"' EXIT
 mkdir -m 0700 "$WORK/runtime"
 export XDG_RUNTIME_DIR="$WORK/runtime"
 
-# Prints "seconds peak-KiB" of one run of the command.
+# Appends "wall-seconds peak-KiB cpu-seconds" of one run of the command to the file $1.
 measure() {
-    "$TIME" -f "%e %M" -o "$WORK/time.txt" "$@" >/dev/null
-    cat "$WORK/time.txt"
+    local lInto=$1
+    shift
+    "$TIME" -f "%e %M %U %S" -o "$WORK/time.txt" "$@" >/dev/null
+    awk '{ printf "%s %s %.2f\n", $1, $2, $3 + $4 }' "$WORK/time.txt" >>"$lInto"
 }
 
-# Best wall time and largest peak RSS over RUNS runs: "seconds KiB".
-best_of() {
-    local lBest="" lPeak=0
+# Median of one column of numbers on standard input.
+median() {
+    sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
+}
+
+# "median-wall largest-peak-KiB median-cpu" of the runs in a file.
+summary() {
+    echo "$(cut -d' ' -f1 "$1" | median) $(cut -d' ' -f2 "$1" | sort -n | tail -1) $(cut -d' ' -f3 "$1" | median)"
+}
+
+# Median over the rounds of the wall time of $2's run over $1's in the same round.
+median_ratio() {
+    paste -d' ' "$WORK/$1.runs" "$WORK/$2.runs" | awk '{ printf "%.3f\n", $4 / $1 }' | median
+}
+
+# RUNS rounds; each round runs every command once, one after the other, so all of them see the
+# same state of the machine. The commands are given as NAME:COMMAND... (split on spaces).
+paired_runs() {
+    local lName lCommand
     for _ in $(seq "$RUNS"); do
-        read -r lSeconds lKiB < <(measure "$@")
-        rm -f "$WORK/sox.wav"
-        if [ -z "$lBest" ] || awk "BEGIN{exit !($lSeconds < $lBest)}"; then lBest=$lSeconds; fi
-        if [ "$lKiB" -gt "$lPeak" ]; then lPeak=$lKiB; fi
+        for lEntry in "$@"; do
+            lName=${lEntry%%:*}
+            lCommand=${lEntry#*:}
+            # shellcheck disable=SC2086
+            measure "$WORK/$lName.runs" $lCommand
+            rm -f "$WORK/sox.wav"
+        done
     done
-    echo "$lBest $lPeak"
 }
 
-echo "Making inputs ($SECONDS_LONG s and $SECONDS_SHORT s, 96 kHz, 24-bit, stereo AIFF)..."
+echo "Making inputs (96 kHz: $SECONDS_LONG s and $SECONDS_SHORT s; 48 kHz: $SECONDS_LONG s; 24-bit stereo AIFF)..."
 "$BENCH" make-input "$WORK/long.aiff" "$SECONDS_LONG"
 "$BENCH" make-input "$WORK/short.aiff" "$SECONDS_SHORT"
+"$BENCH" make-input "$WORK/plain.aiff" "$SECONDS_LONG" 48000
 # Warm the page cache so every run reads from memory.
-cat "$WORK/long.aiff" "$WORK/short.aiff" >/dev/null
-echo "input: $(stat -c %s "$WORK/long.aiff") bytes; best of $RUNS runs each"
+cat "$WORK/long.aiff" "$WORK/short.aiff" "$WORK/plain.aiff" >/dev/null
+echo "96 kHz input: $(stat -c %s "$WORK/long.aiff") bytes; $RUNS rounds, medians (CPU: user + system)"
 
-read -r QB_S QB_K < <(best_of "$BENCH" convert "$WORK/long.aiff")
-read -r SOX_S SOX_K < <(best_of sox "$WORK/long.aiff" -b 16 "$WORK/sox.wav")
-read -r SOXND_S SOXND_K < <(best_of sox -D "$WORK/long.aiff" -b 16 "$WORK/sox.wav")
-read -r QBS_S QBS_K < <(best_of "$BENCH" convert "$WORK/short.aiff")
-read -r SOXS_S SOXS_K < <(best_of sox "$WORK/short.aiff" -b 16 "$WORK/sox.wav")
+paired_runs \
+    "qb:$BENCH convert $WORK/long.aiff" \
+    "sox:sox $WORK/long.aiff -b 16 -r 48000 $WORK/sox.wav" \
+    "soxnd:sox -D $WORK/long.aiff -b 16 -r 48000 $WORK/sox.wav" \
+    "qbshort:$BENCH convert $WORK/short.aiff" \
+    "soxshort:sox -D $WORK/short.aiff -b 16 -r 48000 $WORK/sox.wav" \
+    "qbplain:$BENCH convert $WORK/plain.aiff" \
+    "soxplain:sox -D $WORK/plain.aiff -b 16 $WORK/sox.wav"
 
-printf '%-34s %10s %14s\n' "run" "wall (s)" "peak RSS (KiB)"
-printf '%-34s %10s %14s\n' "Quillbox, ${SECONDS_LONG} s input" "$QB_S" "$QB_K"
-printf '%-34s %10s %14s\n' "sox -b 16, ${SECONDS_LONG} s input" "$SOX_S" "$SOX_K"
-printf '%-34s %10s %14s\n' "sox -D -b 16 (no dither)" "$SOXND_S" "$SOXND_K"
-printf '%-34s %10s %14s\n' "Quillbox, ${SECONDS_SHORT} s input" "$QBS_S" "$QBS_K"
-printf '%-34s %10s %14s\n' "sox -b 16, ${SECONDS_SHORT} s input" "$SOXS_S" "$SOXS_K"
-awk -v q="$QB_S" -v s="$SOX_S" -v n="$SOXND_S" -v b="$(stat -c %s "$WORK/long.aiff")" 'BEGIN {
-    printf "input throughput: Quillbox %.0f MB/s, sox %.0f MB/s, sox -D %.0f MB/s\n",
-        b / q / 1e6, b / s / 1e6, b / n / 1e6
-    printf "speed against sox: %.2fx (against sox without dither: %.2fx)\n", s / q, n / q }'
+row() {
+    read -r lSeconds lKiB lCpu < <(summary "$WORK/$2.runs")
+    printf '%-44s %10s %10s %14s\n' "$1" "$lSeconds" "$lCpu" "$lKiB"
+}
+printf '%-44s %10s %10s %14s\n' "run" "wall (s)" "CPU (s)" "peak RSS (KiB)"
+row "Quillbox, ${SECONDS_LONG} s at 96 kHz" qb
+row "sox -b 16 -r 48000, ${SECONDS_LONG} s" sox
+row "sox -D -b 16 -r 48000 (no dither), ${SECONDS_LONG} s" soxnd
+row "Quillbox, ${SECONDS_SHORT} s at 96 kHz" qbshort
+row "sox -D -b 16 -r 48000, ${SECONDS_SHORT} s" soxshort
+row "Quillbox, ${SECONDS_LONG} s at 48 kHz (copied)" qbplain
+row "sox -D -b 16, ${SECONDS_LONG} s at 48 kHz" soxplain
+echo "resampling, sox's time over Quillbox's in the same round (median): $(median_ratio qb sox)" \
+    "against sox -b 16, $(median_ratio qb soxnd) against sox -D -b 16"
+
+# Same input, same recipe: how far apart the two 16-bit results are.
+"$BENCH" convert "$WORK/long.aiff" "$WORK/ours.wav" >/dev/null
+sox -D "$WORK/long.aiff" -b 16 -r 48000 "$WORK/sox.wav"
+"$BENCH" compare "$WORK/ours.wav" "$WORK/sox.wav"

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes as an audio file to upload (the first byte picks .wav, .aiff or .aifc): the
 // preparation ends without a crash; a success leaves a readable 16-bit PCM WAV of at most two
-// channels and 48000 Hz, which RemoveTempFile takes away; a failure leaves nothing behind.
+// channels and 48000 Hz, as long as the source (its frames as they are up to 48000 Hz, scaled to
+// 48000 Hz above), which RemoveTempFile takes away; a failure leaves nothing behind.
 #include "SoundFixtures.h"
 #include "audio/UploadFile.h"
 #include "local/AppFolders.h"
@@ -9,6 +10,7 @@
 #include "support/FileHelpers.h"
 #include "support/TestHome.h"
 
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -18,11 +20,51 @@
 namespace
 {
 const char* const UPLOAD_SOURCE_EXTENSIONS[] = {"wav", "aiff", "aifc"};
+const int UPLOAD_MAX_RATE = 48000;
+// Frames a resampled copy may differ from the exact scaled length by.
+const double UPLOAD_FRAMES_SLACK = 2.0;
+const sf_count_t UPLOAD_COUNT_BLOCK_FRAMES = 4096;
+
+struct sSourceShape
+{
+    int mChannels = 0;
+    int mRate = 0;
+    sf_count_t mFrames = 0; // as many as can be read, whatever the header claims
+};
 
 void Require(bool zCondition)
 {
     if (!zCondition)
         std::abort();
+}
+
+sSourceShape ReadSourceShape(const std::string& zPath)
+{
+    SF_INFO lInfo = SF_INFO();
+    SNDFILE* lpFile = sf_open(zPath.c_str(), SFM_READ, &lInfo);
+    Require(lpFile != nullptr);
+    sSourceShape lShape;
+    lShape.mChannels = lInfo.channels;
+    lShape.mRate = lInfo.samplerate;
+    std::vector<double> lBlock(static_cast<size_t>(UPLOAD_COUNT_BLOCK_FRAMES * lInfo.channels));
+    for (sf_count_t lRead = 1; lRead > 0; lShape.mFrames += lRead)
+        lRead = sf_readf_double(lpFile, lBlock.data(), UPLOAD_COUNT_BLOCK_FRAMES);
+    sf_close(lpFile);
+    return lShape;
+}
+
+void RequireLengthOfSource(const SF_INFO& zrOutput, const sSourceShape& zrSource)
+{
+    Require(zrOutput.channels == zrSource.mChannels);
+    if (zrSource.mRate <= UPLOAD_MAX_RATE)
+    {
+        Require(zrOutput.samplerate == zrSource.mRate && zrOutput.frames == zrSource.mFrames);
+        return;
+    }
+    Require(zrOutput.samplerate == UPLOAD_MAX_RATE);
+    const double lExpected =
+        std::round(static_cast<double>(zrSource.mFrames) * UPLOAD_MAX_RATE / zrSource.mRate);
+    Require(std::fabs(static_cast<double>(zrOutput.frames) - lExpected) <= UPLOAD_FRAMES_SLACK);
 }
 
 void RequireUploadableWav(const cUploadFile& zrFile)
@@ -38,6 +80,7 @@ void RequireUploadableWav(const cUploadFile& zrFile)
     Require(lContent.mInfo.samplerate >= 1 && lContent.mInfo.samplerate <= 48000);
     Require(lContent.mSamples.size() ==
             static_cast<size_t>(lContent.mInfo.frames * lContent.mInfo.channels));
+    RequireLengthOfSource(lContent.mInfo, ReadSourceShape(zrFile.mSourcePath));
 }
 } // namespace
 

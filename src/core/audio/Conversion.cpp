@@ -1,4 +1,5 @@
 #include "audio/ConvertedFile.h"
+#include "audio/Resampling.h"
 #include "audio/SampleBlocks.h"
 #include "audio/UploadFile.h"
 #include "audio/VirtualIo.h"
@@ -71,7 +72,6 @@ std::string OpenInput(const std::string& zSourcePath, sConversionHandles& zrHand
 
 SF_INFO MakeOutputInfo(const SF_INFO& zrInputInfo)
 {
-    // Frames are copied one for one: a higher rate is only declared lower, never resampled.
     SF_INFO lInfo = SF_INFO();
     lInfo.frames = 0;
     lInfo.samplerate = std::min(zrInputInfo.samplerate, CONVERT_MAX_RATE);
@@ -100,6 +100,15 @@ std::string OpenOutput(const SF_INFO& zrInputInfo, sConversionHandles& zrHandles
         return zrOutputPath + " - Couldn't open audio file for output";
     return "";
 }
+
+// A higher rate is resampled down: only relabelling it would play it slower and lower.
+bool CopyConverted(const sConversionHandles& zrHandles, const SF_INFO& zrInputInfo)
+{
+    if (zrInputInfo.samplerate > CONVERT_MAX_RATE)
+        return ResampleAsShortSamples(zrHandles.mpInput, zrHandles.mpOutput, zrInputInfo.channels,
+                                      zrInputInfo.samplerate, CONVERT_MAX_RATE);
+    return CopyAsShortSamples(zrHandles.mpInput, zrHandles.mpOutput, zrInputInfo.channels);
+}
 } // namespace
 
 bool cUploadFile::ConvertWithLibrary()
@@ -111,8 +120,7 @@ bool cUploadFile::ConvertWithLibrary()
     if (mErrorText.empty())
         mErrorText = OpenOutput(lInputInfo, lHandles, mSendPath);
     const bool lOutputMade = lHandles.mpOutputFile != nullptr;
-    bool lCopied = mErrorText.empty() &&
-                   CopyAsShortSamples(lHandles.mpInput, lHandles.mpOutput, lInputInfo.channels);
+    bool lCopied = mErrorText.empty() && CopyConverted(lHandles, lInputInfo);
     lCopied = lHandles.Close() && lCopied;
     if (mErrorText.empty() && !lCopied)
         mErrorText = mSendPath + " - Couldn't write wav file";

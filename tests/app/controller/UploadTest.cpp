@@ -154,7 +154,7 @@ std::string MakeWav96k24(uint32_t zFrames)
 struct sWavHeader
 {
     uint32_t mFormat = 0, mChannels = 0, mRate = 0, mBits = 0, mDataBytes = 0;
-    int16_t mFirstLeft = 0, mFirstRight = 0;
+    int16_t mMiddleLeft = 0, mMiddleRight = 0; // the frame halfway through, past the filter's onset
 };
 
 // Walks the RIFF chunks of a WAV file's bytes.
@@ -178,8 +178,9 @@ sWavHeader ReadWavHeader(const std::string& zBytes)
         else if (lId == "data")
         {
             lHeader.mDataBytes = lSize;
-            lHeader.mFirstLeft = static_cast<int16_t>(GetLittleEndian(zBytes, lAt + 8, 2));
-            lHeader.mFirstRight = static_cast<int16_t>(GetLittleEndian(zBytes, lAt + 10, 2));
+            const size_t lMiddle = lAt + 8 + lSize / 8 * 4;
+            lHeader.mMiddleLeft = static_cast<int16_t>(GetLittleEndian(zBytes, lMiddle, 2));
+            lHeader.mMiddleRight = static_cast<int16_t>(GetLittleEndian(zBytes, lMiddle + 2, 2));
         }
         lAt += 8 + lSize + (lSize & 1);
     }
@@ -322,9 +323,9 @@ TEST_F(UploadTest, AudioArrivesAs16BitWavAndAFailedConversionIsShown)
     EXPECT_EQ(lHeader.mChannels, 2u);
     EXPECT_EQ(lHeader.mRate, 48000u);
     EXPECT_EQ(lHeader.mBits, 16u);
-    EXPECT_EQ(lHeader.mDataBytes, lFrames * 2 * 2); // frame for frame, no resampling
-    EXPECT_EQ(lHeader.mFirstLeft, 16383);
-    EXPECT_EQ(lHeader.mFirstRight, -16383);
+    EXPECT_EQ(lHeader.mDataBytes, lFrames / 2 * 2 * 2); // resampled: as long as the source
+    EXPECT_EQ(lHeader.mMiddleLeft, 16383);
+    EXPECT_EQ(lHeader.mMiddleRight, -16383);
     EXPECT_FALSE(PathExists(GetAppTempFolder() + "/hi.wav")); // the converted copy is gone
     EXPECT_EQ(lDialogs.mBoxes,
               QStringList{QString::fromStdString("File convert failed: '" + lBroken +

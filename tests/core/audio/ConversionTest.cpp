@@ -47,25 +47,24 @@ std::string TempPath(const std::string& zName)
 
 TEST(Conversion, EveryReadableFormatBecomes16BitWavFrameForFrame)
 {
+    // Rates up to 48000 are kept as they are; higher ones are resampled (ResamplingTest).
     struct sCase
     {
         const char* mFileName;
         int mFormat;
         int mChannels;
         int mRate;
-        int mExpectedRate;
     };
     const std::vector<sCase> lCases = {
-        {"pcm16.wav", SF_FORMAT_WAV | SF_FORMAT_PCM_16, 2, 44100, 44100},
-        {"pcm24.wav", SF_FORMAT_WAV | SF_FORMAT_PCM_24, 2, 48000, 48000},
-        {"pcm8.wav", SF_FORMAT_WAV | SF_FORMAT_PCM_U8, 1, 22050, 22050},
-        {"float.wav", SF_FORMAT_WAV | SF_FORMAT_FLOAT, 2, 44100, 44100},
-        {"hires.wav", SF_FORMAT_WAV | SF_FORMAT_PCM_24, 2, 96000, 48000},
-        {"mono.aif", SF_FORMAT_AIFF | SF_FORMAT_PCM_16, 1, 8000, 8000},
-        {"Studio.AIFF", SF_FORMAT_AIFF | SF_FORMAT_PCM_24, 2, 96000, 48000},
-        {"little.aifc", SF_FORMAT_AIFF | SF_FORMAT_PCM_16 | SF_ENDIAN_LITTLE, 2, 32000, 32000},
-        {"floating.aifc", SF_FORMAT_AIFF | SF_FORMAT_FLOAT, 1, 192000, 48000},
-        {"really-a-wav.aif", SF_FORMAT_WAV | SF_FORMAT_PCM_16, 2, 44100, 44100},
+        {"pcm16.wav", SF_FORMAT_WAV | SF_FORMAT_PCM_16, 2, 44100},
+        {"pcm24.wav", SF_FORMAT_WAV | SF_FORMAT_PCM_24, 2, 48000},
+        {"pcm8.wav", SF_FORMAT_WAV | SF_FORMAT_PCM_U8, 1, 22050},
+        {"float.wav", SF_FORMAT_WAV | SF_FORMAT_FLOAT, 2, 44100},
+        {"mono.aif", SF_FORMAT_AIFF | SF_FORMAT_PCM_16, 1, 8000},
+        {"Studio.AIFF", SF_FORMAT_AIFF | SF_FORMAT_PCM_24, 2, 48000},
+        {"little.aifc", SF_FORMAT_AIFF | SF_FORMAT_PCM_16 | SF_ENDIAN_LITTLE, 2, 32000},
+        {"floating.aifc", SF_FORMAT_AIFF | SF_FORMAT_FLOAT, 1, 44100},
+        {"really-a-wav.aif", SF_FORMAT_WAV | SF_FORMAT_PCM_16, 2, 44100},
     };
     const std::string lFolder = MakeScratchFolder("formats");
     for (const sCase& lCase : lCases)
@@ -98,7 +97,7 @@ TEST(Conversion, EveryReadableFormatBecomes16BitWavFrameForFrame)
         sSoundContent lOutput;
         ASSERT_TRUE(ReadSound(lFile.mSendPath, lOutput));
         EXPECT_EQ(lOutput.mInfo.format, SF_FORMAT_WAV | SF_FORMAT_PCM_16);
-        EXPECT_EQ(lOutput.mInfo.samplerate, lCase.mExpectedRate);
+        EXPECT_EQ(lOutput.mInfo.samplerate, lCase.mRate);
         EXPECT_EQ(lOutput.mInfo.channels, lCase.mChannels);
         EXPECT_EQ(lOutput.mInfo.frames, PATTERN_FRAMES);
         EXPECT_EQ(lOutput.mSamples,
@@ -200,19 +199,25 @@ TEST(Conversion, AnUnreadableFileIsRefused)
 
 TEST(Conversion, AWriteThatFallsShortFailsAndLeavesNothing)
 {
-    const std::string lSource = MakeScratchFolder("full") + "/long.wav";
-    ASSERT_TRUE(WriteShortSound(lSource, SF_FORMAT_WAV, 20000));
-    const std::vector<std::string> lTempBefore = ListFolder(GetAppTempFolder());
-    cUploadFile lFile(lSource);
-    bool lPrepared = true;
+    const std::string lFolder = MakeScratchFolder("full");
+    // Copied as it is, and resampled.
+    for (const int lRate : {44100, 96000})
     {
-        cFileSizeLimit lLimit(16384);
-        lPrepared = lFile.PrepareForUpload();
+        SCOPED_TRACE(lRate);
+        const std::string lSource = lFolder + "/long.wav";
+        ASSERT_TRUE(WriteShortSound(lSource, SF_FORMAT_WAV, 20000, lRate));
+        const std::vector<std::string> lTempBefore = ListFolder(GetAppTempFolder());
+        cUploadFile lFile(lSource);
+        bool lPrepared = true;
+        {
+            cFileSizeLimit lLimit(16384);
+            lPrepared = lFile.PrepareForUpload();
+        }
+        EXPECT_FALSE(lPrepared);
+        EXPECT_EQ(lFile.mErrorText, TempPath("long.wav") + " - Couldn't write wav file");
+        EXPECT_FALSE(lFile.mIsTempFile);
+        EXPECT_EQ(ListFolder(GetAppTempFolder()), lTempBefore);
     }
-    EXPECT_FALSE(lPrepared);
-    EXPECT_EQ(lFile.mErrorText, TempPath("long.wav") + " - Couldn't write wav file");
-    EXPECT_FALSE(lFile.mIsTempFile);
-    EXPECT_EQ(ListFolder(GetAppTempFolder()), lTempBefore);
 }
 
 TEST(Conversion, AnOutputThatCannotBeMadeIsReported)

@@ -34,12 +34,12 @@ bool WriteFloatSound(const std::string& zPath, int zFormat, int zChannels, int z
     return sf_close(lpFile) == 0 && lWritten;
 }
 
-bool WriteShortSound(const std::string& zPath, int zFormat, int zFrames)
+bool WriteShortSound(const std::string& zPath, int zFormat, int zFrames, int zRate)
 {
     std::vector<int32_t> lSamples(static_cast<size_t>(zFrames) * 2);
     for (size_t lIndex = 0; lIndex < lSamples.size(); ++lIndex)
         lSamples[lIndex] = static_cast<int32_t>(lIndex * 0x10000);
-    return WriteIntSound(zPath, zFormat | SF_FORMAT_PCM_16, 2, 44100, lSamples);
+    return WriteIntSound(zPath, zFormat | SF_FORMAT_PCM_16, 2, zRate, lSamples);
 }
 
 bool ReadSound(const std::string& zPath, sSoundContent& zrContent)

@@ -14,7 +14,7 @@ bool WriteIntSound(const std::string& zPath, int zFormat, int zChannels, int zRa
 bool WriteFloatSound(const std::string& zPath, int zFormat, int zChannels, int zRate,
                      const std::vector<float>& zSamples);
 // A short stereo 16-bit sound in the given container.
-bool WriteShortSound(const std::string& zPath, int zFormat, int zFrames = 64);
+bool WriteShortSound(const std::string& zPath, int zFormat, int zFrames = 64, int zRate = 44100);
 
 struct sSoundContent
 {
