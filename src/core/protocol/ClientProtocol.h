@@ -140,6 +140,8 @@ class cClientProtocol
     // The part of the upload source in mpSendBuffer: its offset in the file and its length.
     uint32_t mSendBufferStart = 0;
     uint32_t mSendBufferFill = 0;
+    // The stdio buffer of the download's temporary file; it outlives every fclose of mpFile.
+    std::vector<char> mDownloadBuffer;
 
     void ResetCounters();
     void StartCommand(int32_t zPendingState, const std::string& zCommand);

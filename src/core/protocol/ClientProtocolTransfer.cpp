@@ -22,6 +22,7 @@ const char* const TRANSFER_WRITE_TEXT = " - failed to write file";
 const char* const TRANSFER_FOLDER_TEXT = " - is a folder, the file was not saved";
 const char* const TRANSFER_MOVE_TEXT = " - failed to move file into place";
 const size_t TRANSFER_LENGTH_BYTES = 4;
+const size_t TRANSFER_DOWNLOAD_BUFFER_BYTES = 1 << 20;
 
 // The size of an open file by seeking to its end; -1 when the position cannot be read.
 long FindFileSize(FILE* zpFile)
@@ -86,6 +87,9 @@ std::string cClientProtocol::DownloadFile(const std::string& zLocalPath,
     mpFile = CreateDownloadTempFile(zLocalPath, mTempFilePath);
     if (mpFile == nullptr)
         return TRANSFER_OPEN_TEXT;
+    // Socket reads are small: gathered, they reach the disk in a few large writes.
+    mDownloadBuffer.resize(TRANSFER_DOWNLOAD_BUFFER_BYTES);
+    std::setvbuf(mpFile, mDownloadBuffer.data(), _IOFBF, mDownloadBuffer.size());
     StartCommand(FTS_SEND_DOWNLOAD,
                  StringFormat("<cmd download>Name = \"%s\"</cmd>", lDevicePath.c_str()));
     return "";
