@@ -3,7 +3,6 @@
 
 #include <chrono>
 #include <random>
-#include <regex>
 #include <thread>
 
 namespace
@@ -79,11 +78,13 @@ TEST_F(cProtocolTest, FolderSizesFollowChangesDeepInTheTree)
     StartDevice();
     // Folders changed in the last seconds are always read again; these are no longer.
     std::this_thread::sleep_for(std::chrono::seconds(3));
-    const std::regex lMusicSize("Size = \"([0-9]+)\" Rights = \"[^\"]*\" Name = \"Music\"");
     const auto lListedSize = [&] {
-        std::smatch lMatch;
         const std::string lListing = ListFolder("User/");
-        return std::regex_search(lListing, lMatch, lMusicSize) ? std::stoi(lMatch[1]) : -1;
+        const size_t lName = lListing.find("\" Name = \"Music\"");
+        const size_t lSize = lListing.rfind("Size = \"", lName);
+        if (lName == std::string::npos || lSize == std::string::npos)
+            return -1;
+        return std::stoi(lListing.substr(lSize + 8));
     };
     EXPECT_EQ(lListedSize(), 13);
     EXPECT_EQ(lListedSize(), 13);
