@@ -140,7 +140,7 @@ int Upload(const std::string& zHost, uint16_t zPort, const std::string& zLocal,
     if (!lClient.Open(zHost, zPort))
         return 1;
     const tClock::time_point lStart = tClock::now();
-    // Reads the whole file into memory before the command goes.
+    // Opens the file and reads its first piece before the command goes.
     const std::string lRefusal = lClient.UploadFile(zLocal, "", zName);
     const double lReadSeconds = SecondsSince(lStart);
     if (!lRefusal.empty())

@@ -192,9 +192,12 @@ void Check(cFuzzClient& zrClient, int32_t zStateBefore, const cDownloadWatch& zr
     Require(zrClient.mReplyBuffer.size() < cClientProtocol::PROTOCOL_REPLY_LIMIT);
     const float lProgress = zrClient.GetProgress();
     Require(lProgress >= 0.0f && lProgress <= 1.0f);
+    // An upload keeps its source open while the body goes.
+    const bool lInUpload = zrClient.mState == cClientProtocol::FTS_SEND_UPLOAD ||
+                           zrClient.mState == cClientProtocol::FTS_UPLOADING;
     if (!InDownload(zrClient.mState))
     {
-        Require(zrClient.mpFile == nullptr);
+        Require(lInUpload || zrClient.mpFile == nullptr);
         Require(!HoldsTemporaryFile());
     }
     if (zrClient.mState == cClientProtocol::FTS_DOWNLOADING)

@@ -71,6 +71,37 @@ TEST_F(cProtocolTest, DirGivesFolderRightsThenEntriesWithTreeSizes)
     EXPECT_EQ(ListFolder("User/Empty"), "<dir>Rights = \"cd-\"</dir>");
 }
 
+// Folder sizes are remembered while a folder is unchanged; every change below a listed folder,
+// made through the device or beside it, still shows in the next listing.
+TEST_F(cProtocolTest, FolderSizesFollowChangesDeepInTheTree)
+{
+    StartDevice();
+    // Folders changed in the last seconds are always read again; these are no longer.
+    std::this_thread::sleep_for(std::chrono::seconds(3));
+    const auto lListedSize = [&] {
+        const std::string lListing = ListFolder("User/");
+        const size_t lName = lListing.find("\" Name = \"Music\"");
+        const size_t lSize = lListing.rfind("Size = \"", lName);
+        if (lName == std::string::npos || lSize == std::string::npos)
+            return -1;
+        return std::stoi(lListing.substr(lSize + 8));
+    };
+    EXPECT_EQ(lListedSize(), 13);
+    EXPECT_EQ(lListedSize(), 13);
+    WriteFile("Music/Live/d.wav", "12345");
+    EXPECT_EQ(lListedSize(), 18);
+    ASSERT_TRUE(mLink.Send(UploadCommand("User/Music/Live/e.wav", 4) + "abcd"));
+    Sync();
+    EXPECT_EQ(lListedSize(), 22);
+    ASSERT_TRUE(mLink.Send("<cmd del>Path = \"User/Music/Live/c.wav\"</cmd>"));
+    Sync();
+    EXPECT_EQ(lListedSize(), 19);
+    ASSERT_TRUE(mLink.Send("<cmd md>Path = \"User/Music/Live/Deeper\"</cmd>"));
+    Sync();
+    WriteFile("Music/Live/Deeper/f.wav", "1");
+    EXPECT_EQ(lListedSize(), 20);
+}
+
 TEST_F(cProtocolTest, NamesThatCannotBeSentAreLeftOutEverywhere)
 {
     WriteFile("say \"hi\".txt", "12345678");

@@ -39,6 +39,9 @@ std::vector<std::string> ReadFolderNames(const std::string& zLocal, bool& zrOk)
     return lNames;
 }
 
+// A folder changed this many seconds ago or less is never taken from the remembered sums.
+const time_t TREE_RECENT_SECONDS = 2;
+
 eEntryKind KindOfMode(mode_t zMode)
 {
     if (S_ISDIR(zMode))
@@ -181,7 +184,8 @@ std::string cDeviceTree::List(const cDeviceLocation& zrFolder,
 }
 
 // Counts what a listing shows, through the whole tree. Each folder is counted once, so a
-// link back to a folder above cannot loop.
+// link back to a folder above cannot loop. A folder unchanged since it was last read is
+// taken from mFolderSums: a listing then costs one stat per folder below it, not one per file.
 cTreeStats cDeviceTree::Measure(const std::string& zLocal) const
 {
     cTreeStats lStats;
@@ -195,23 +199,50 @@ cTreeStats cDeviceTree::Measure(const std::string& zLocal) const
         if (stat(lFolder.c_str(), &lInfo) != 0 ||
             !lSeen.insert({lInfo.st_dev, lInfo.st_ino}).second)
             continue;
-        bool lOk = false;
-        for (const std::string& lName : ReadFolderNames(lFolder, lOk))
-        {
-            std::string lResolved;
-            if (!IsSendableName(lName))
-                continue;
-            const eEntryKind lKind = Classify(JoinLocal(lFolder, lName), lResolved);
-            if (lKind == ENTRY_FOLDER)
-                lPending.push_back(lResolved);
-            else if (lKind == ENTRY_FILE && stat(lResolved.c_str(), &lInfo) == 0)
-            {
-                lStats.mBytes += static_cast<uint64_t>(lInfo.st_size);
-                ++lStats.mFiles;
-            }
-        }
+        const cFolderSums& lrSums = GetFolderSums(lFolder, lInfo);
+        lStats.mBytes += lrSums.mOwn.mBytes;
+        lStats.mFiles += lrSums.mOwn.mFiles;
+        lPending.insert(lPending.end(), lrSums.mFolders.begin(), lrSums.mFolders.end());
     }
     return lStats;
+}
+
+// A folder's entries change its ctime (added, removed, renamed, a link replaced; the device's
+// uploads are renamed into place). A change within the timestamp's granularity of the reading
+// could leave the ctime as it was, so a folder changed lately is read again every time.
+const cDeviceTree::cFolderSums& cDeviceTree::GetFolderSums(const std::string& zFolder,
+                                                           const struct stat& zrInfo) const
+{
+    const std::pair<dev_t, ino_t> lKey{zrInfo.st_dev, zrInfo.st_ino};
+    const auto lKnown = mFolderSums.find(lKey);
+    if (lKnown != mFolderSums.end() && lKnown->second.mChanged.tv_sec == zrInfo.st_ctim.tv_sec &&
+        lKnown->second.mChanged.tv_nsec == zrInfo.st_ctim.tv_nsec)
+        return lKnown->second;
+    cFolderSums lSums;
+    lSums.mChanged = zrInfo.st_ctim;
+    bool lOk = false;
+    for (const std::string& lName : ReadFolderNames(zFolder, lOk))
+    {
+        std::string lResolved;
+        if (!IsSendableName(lName))
+            continue;
+        const eEntryKind lKind = Classify(JoinLocal(zFolder, lName), lResolved);
+        struct stat lInfo;
+        if (lKind == ENTRY_FOLDER)
+            lSums.mFolders.push_back(lResolved);
+        else if (lKind == ENTRY_FILE && stat(lResolved.c_str(), &lInfo) == 0)
+        {
+            lSums.mOwn.mBytes += static_cast<uint64_t>(lInfo.st_size);
+            ++lSums.mOwn.mFiles;
+        }
+    }
+    if (time(nullptr) - zrInfo.st_ctim.tv_sec <= TREE_RECENT_SECONDS)
+    {
+        mFolderSums.erase(lKey);
+        mRecentSums = lSums;
+        return mRecentSums;
+    }
+    return mFolderSums[lKey] = lSums;
 }
 
 std::string cDeviceTree::GetFolderRights(const cDeviceLocation& zrFolder) const

@@ -4,6 +4,9 @@
 
 #include <cstdint>
 #include <ctime>
+#include <map>
+#include <sys/stat.h>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -79,6 +82,15 @@ class cDeviceTree
                               cUploadPlan& zrPlan) const;
 
   private:
+    // What one folder holds itself: its files, and the folders in it (links resolved).
+    struct cFolderSums
+    {
+        timespec mChanged{};
+        cTreeStats mOwn;
+        std::vector<std::string> mFolders;
+    };
+    const cFolderSums& GetFolderSums(const std::string& zFolder, const struct stat& zrInfo) const;
+
     bool ResolveInside(const std::string& zLocal, std::string& zrResolved) const;
     std::string GetRelative(const std::string& zLocal) const;
     std::string JoinLocal(const std::string& zFolder, const std::string& zName) const;
@@ -88,4 +100,7 @@ class cDeviceTree
 
     std::string mRoot; // canonical
     cDeviceRights mRights;
+    // By folder (device, inode): the sums as last read, while the folder's ctime is unchanged.
+    mutable std::map<std::pair<dev_t, ino_t>, cFolderSums> mFolderSums;
+    mutable cFolderSums mRecentSums;
 };

@@ -167,9 +167,10 @@ private:
     bool RunConnectLoop(cModalSession& zrSession);
     // The awaited operation is over one way or another: done, failed or cut off.
     bool HasReplyEnded() const;
-    void RebuildTableRows();
+    // Rows for the current listing, sorted by the header's order, or by type when zByType
+    // (which the header then shows).
+    void RebuildTableRows(bool zByType);
     void ClearTableRows();
-    void SortByType();
     void sortDescriptorsDidChange();
     std::vector<int> GetSelectedRows() const;
     void UpdateWindowTitle();
@@ -193,4 +194,6 @@ private:
     std::unique_ptr<cStopSignals> mpStopSignals;
     bool mTerminated = false;
     bool mReconnecting = false;
+    // A listing for SetCurrentDirectory is under way: its rows are sorted by type.
+    bool mSortListingByType = false;
 };

@@ -26,11 +26,15 @@ void Controller::SetCurrentDirectory(std::string zPath)
         return;
     std::unique_ptr<cModalSession> lpSession = InitProgressDialogue(BROWSER_READING_TITLE);
     std::string lRefusal;
+    // The new rows are sorted by type as they are made, once.
+    const bool lWasSortingByType = mSortListingByType;
+    mSortListingByType = true;
     const int lCode = ReadDirectory(lpSession.get(), zPath, nullptr, lRefusal);
+    mSortListingByType = lWasSortingByType;
     if (lCode == REPLY_DONE)
     {
         SetDirectoryText(mCurrentDirList.mDir);
-        SortByType();
+        sortDescriptorsDidChange();
     }
     EndProgressDialogue(lpSession);
     UpdateControls();
@@ -80,7 +84,7 @@ int Controller::ReadDirectory(cModalSession* zpSession, const std::string& zPath
     if (mpSocket != nullptr)
         mpSocket->mpDirList = nullptr;
     if (lRefillsCurrent && IsConnected())
-        RebuildTableRows();
+        RebuildTableRows(lCode == REPLY_DONE && mSortListingByType);
     return lCode;
 }
 
@@ -91,27 +95,23 @@ void Controller::ClearTableRows()
     mpTableModel->Reload();
 }
 
-void Controller::RebuildTableRows()
+void Controller::RebuildTableRows(bool zByType)
 {
     mTableEntries.clear();
     mTableEntries.reserve(mCurrentDirList.mFile.size());
     for (const auto& lEntry : mCurrentDirList.mFile)
         mTableEntries.push_back(MakeTableRow(lEntry));
-    // A folder listed again keeps the order the user sees.
-    const QHeaderView* lpHeader = mpUi->tableView->horizontalHeader();
+    QHeaderView* lpHeader = mpUi->tableView->horizontalHeader();
+    if (zByType)
+    {
+        // The header shows the order without sorting again.
+        const QSignalBlocker lBlocker(lpHeader);
+        lpHeader->setSortIndicator(COLUMN_TYPE, Qt::AscendingOrder);
+    }
+    // Otherwise a folder listed again keeps the order the user sees.
     SortTableRows(mTableEntries, lpHeader->sortIndicatorSection(),
                   lpHeader->sortIndicatorOrder() == Qt::AscendingOrder);
     mpTableModel->Reload();
-}
-
-void Controller::SortByType()
-{
-    // The header shows the order; the sort itself runs once, even when the order was already set.
-    {
-        const QSignalBlocker lBlocker(mpUi->tableView->horizontalHeader());
-        mpUi->tableView->horizontalHeader()->setSortIndicator(COLUMN_TYPE, Qt::AscendingOrder);
-    }
-    mpTableModel->sort(COLUMN_TYPE, Qt::AscendingOrder);
 }
 
 void Controller::sortDescriptorsDidChange()

@@ -6,6 +6,7 @@
 #include "local/LocalPaths.h"
 #include "local/TextFormat.h"
 #include "local/Unicode.h"
+#include "protocol/DirListIndex.h"
 #include "toolkit/ModalSession.h"
 #include "toolkit/Quitting.h"
 #include "ui_MainWindow.h"
@@ -98,10 +99,7 @@ std::string CheckNewFolderName(const std::string& zName)
 
 bool HasEntryNamed(const cDeviceDirList& zrList, const std::string& zName)
 {
-    for (const cDeviceFileInfo& lrEntry : zrList.mFile)
-        if (EqualsNoCase(lrEntry.mName, zName))
-            return true;
-    return false;
+    return cDirListIndex(zrList).Find(zName) != nullptr;
 }
 
 // The name typed in the folder-name dialog, "" when cancelled.

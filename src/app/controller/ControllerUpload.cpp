@@ -8,6 +8,7 @@
 #include "local/LocalPaths.h"
 #include "local/TextFormat.h"
 #include "local/Unicode.h"
+#include "protocol/DirListIndex.h"
 #include "settings/Settings.h"
 #include "toolkit/ModalSession.h"
 #include "toolkit/OpenPanel.h"
@@ -118,7 +119,7 @@ std::string JoinDevicePath(const std::string& zFolder, const std::string& zSubFo
 // item will be called on the device (an audio file arrives as .wav, a long name cut, a name
 // without extension with a final dot). Without the second name such an entry would be
 // replaced without a question.
-const cDeviceFileInfo* FindListedEntry(const cDeviceDirList& zrListing, const std::string& zItem,
+const cDeviceFileInfo* FindListedEntry(const cDirListIndex& zrListing, const std::string& zItem,
                                        const std::string& zRelativePath, bool zIsFolder)
 {
     std::string lAscii;
@@ -126,10 +127,12 @@ const cDeviceFileInfo* FindListedEntry(const cDeviceDirList& zrListing, const st
     const std::string lLookup = lAscii.substr(0, UPLOAD_LOOKUP_LENGTH);
     const std::string lDeviceName =
         zIsFolder ? lAscii : MakeDeviceName(zRelativePath, GetExpectedUploadName(zItem));
-    for (const cDeviceFileInfo& lEntry : zrListing.mFile)
-        if (EqualsNoCase(lEntry.mName, lLookup) || EqualsNoCase(lEntry.mName, lDeviceName))
-            return &lEntry;
-    return nullptr;
+    const cDeviceFileInfo* lpByLookup = zrListing.Find(lLookup);
+    const cDeviceFileInfo* lpByDeviceName = zrListing.Find(lDeviceName);
+    // The earlier in listing order, as a walk through the listing would meet them.
+    if (lpByLookup == nullptr || (lpByDeviceName != nullptr && lpByDeviceName < lpByLookup))
+        return lpByDeviceName;
+    return lpByLookup;
 }
 
 void AddFile(const std::string& zPath, sUploadJob& zrJob)
@@ -158,12 +161,13 @@ void WalkFolder(const std::string& zFolder, sUploadJob& zrJob)
 bool AskAndCollect(Controller& zrController, const std::vector<std::string>& zrItems,
                    sUploadJob& zrJob)
 {
+    const cDirListIndex lListing(zrController.mCurrentDirList);
     for (const std::string& lItem : zrItems)
     {
         const std::string lRelative = GetRelativePath(lItem, zrJob.mBaseLength);
         const bool lIsFolder = IsLocalFolder(lItem);
         const cDeviceFileInfo* lpEntry =
-            FindListedEntry(zrController.mCurrentDirList, lItem, lRelative, lIsFolder);
+            FindListedEntry(lListing, lItem, lRelative, lIsFolder);
         if (lpEntry != nullptr)
         {
             // A file meeting a folder of its name, or the reverse, is passed over.
@@ -272,14 +276,12 @@ std::string SendFiles(sSendState& zrState)
     return "";
 }
 
-bool HoldsFile(const cDeviceDirList& zrListing, const sSentFile& zrFile)
+bool HoldsFile(const cDirListIndex& zrListing, const sSentFile& zrFile)
 {
-    return std::any_of(zrListing.mFile.begin(), zrListing.mFile.end(),
-                       [&zrFile](const cDeviceFileInfo& zrEntry)
-                       {
-                           return !zrEntry.mIsDir && EqualsNoCase(zrEntry.mName, zrFile.mName) &&
-                                  static_cast<uint32_t>(zrEntry.mSize) == zrFile.mSize;
-                       });
+    const std::vector<const cDeviceFileInfo*> lNamed = zrListing.FindAll(zrFile.mName);
+    return std::any_of(lNamed.begin(), lNamed.end(), [&zrFile](const cDeviceFileInfo* zpEntry) {
+        return !zpEntry->mIsDir && static_cast<uint32_t>(zpEntry->mSize) == zrFile.mSize;
+    });
 }
 
 // The device answers no upload: a refused one (a read-only or closed folder) or one cut off
@@ -303,8 +305,9 @@ std::string CheckSentFiles(sSendState& zrState)
                 return lrController.GetTransferFailure();
             continue;
         }
+        const cDirListIndex lIndex(lListing);
         for (const sSentFile& lFile : zrState.mSentFiles)
-            if (lFile.mDeviceFolder == lFolder && !HoldsFile(lListing, lFile))
+            if (lFile.mDeviceFolder == lFolder && !HoldsFile(lIndex, lFile))
                 zrState.mRefusals.push_back(lFile.mRelativePath + UPLOAD_NOT_STORED_TEXT);
     }
     return "";

@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <algorithm>
+#include <utility>
 
 namespace
 {
@@ -17,16 +18,29 @@ int64_t GetRowSize(const sTableRow& zrRow)
     return (lpEntry == nullptr || lpEntry->mIsDir) ? -1 : lpEntry->mSize;
 }
 
-int CompareNoCase(const std::string& zA, const std::string& zB)
+// What a row is ordered by, made once per row: QString's caseless comparison on texts
+// converted in every comparison made a long listing's sort slow.
+struct sSortKey
 {
-    return QString::fromStdString(zA).compare(QString::fromStdString(zB), Qt::CaseInsensitive);
+    QString mText;
+    QString mName;
+    int64_t mSize;
+    size_t mRow;
+};
+
+sSortKey MakeSortKey(const sTableRow& zrRow, int zColumn, size_t zIndex)
+{
+    const bool lBySize = zColumn == COLUMN_SIZE;
+    return {lBySize ? QString() : QString::fromStdString(GetRowText(zrRow, zColumn)),
+            QString::fromStdString(zrRow.mName), lBySize ? GetRowSize(zrRow) : 0, zIndex};
 }
+
 // Negative, 0 or positive; the Size column by the number, folders before every file.
-int CompareRows(const sTableRow& zrA, const sTableRow& zrB, int zColumn)
+int CompareKeys(const sSortKey& zrA, const sSortKey& zrB, int zColumn)
 {
     if (zColumn == COLUMN_SIZE)
-        return (GetRowSize(zrA) > GetRowSize(zrB)) - (GetRowSize(zrA) < GetRowSize(zrB));
-    return CompareNoCase(GetRowText(zrA, zColumn), GetRowText(zrB, zColumn));
+        return (zrA.mSize > zrB.mSize) - (zrA.mSize < zrB.mSize);
+    return zrA.mText.compare(zrB.mText, Qt::CaseInsensitive);
 }
 } // namespace
 
@@ -64,13 +78,22 @@ std::string GetRowText(const sTableRow& zrRow, int zColumn)
 
 void SortTableRows(std::vector<sTableRow>& zrRows, int zColumn, bool zAscending)
 {
-    std::stable_sort(zrRows.begin(), zrRows.end(), [&](const sTableRow& zrA, const sTableRow& zrB) {
-        const int lOrder = CompareRows(zrA, zrB, zColumn);
+    std::vector<sSortKey> lKeys;
+    lKeys.reserve(zrRows.size());
+    for (size_t lIndex = 0; lIndex < zrRows.size(); ++lIndex)
+        lKeys.push_back(MakeSortKey(zrRows[lIndex], zColumn, lIndex));
+    std::stable_sort(lKeys.begin(), lKeys.end(), [&](const sSortKey& zrA, const sSortKey& zrB) {
+        const int lOrder = CompareKeys(zrA, zrB, zColumn);
         if (lOrder != 0)
             return zAscending ? lOrder < 0 : lOrder > 0;
         // Rows whose keys are equal keep the order of their names.
-        return CompareNoCase(zrA.mName, zrB.mName) < 0;
+        return zrA.mName.compare(zrB.mName, Qt::CaseInsensitive) < 0;
     });
+    std::vector<sTableRow> lSorted;
+    lSorted.reserve(zrRows.size());
+    for (const sSortKey& lKey : lKeys)
+        lSorted.push_back(std::move(zrRows[lKey.mRow]));
+    zrRows = std::move(lSorted);
 }
 
 std::string FormatFileSize(int64_t zBytes)

@@ -16,6 +16,9 @@ namespace
 constexpr int PROGRESS_STEPS = 1000;
 // Titles and lines name files and devices: a name of any length must not widen the dialog.
 constexpr size_t PROGRESS_SHOWN_CHARACTERS = 120;
+// New texts are laid out at most this often; a file's name changing for every small file
+// would otherwise cost more than the file.
+constexpr double PROGRESS_TEXT_SECONDS = 0.05;
 
 QString ShownLine(const std::string& zText)
 {
@@ -41,6 +44,8 @@ ProgressController::ProgressController(QWidget* zpParent)
     cancel = mpUi->cancel;
     mpRateLabel = mpUi->rateLabel;
     connect(cancel, &QPushButton::clicked, this, &ProgressController::cancelDlg);
+    mTextTimer.setSingleShot(true);
+    connect(&mTextTimer, &QTimer::timeout, this, &ProgressController::ShowTexts);
 }
 
 ProgressController::~ProgressController() = default;
@@ -52,6 +57,10 @@ void ProgressController::Init(const std::string& zTitle)
     cancel->setEnabled(true);
     canceled = false;
     setWindowTitle(ShownLine(zTitle));
+    mTextTimer.stop();
+    mLabelPending = false;
+    mRatePending = false;
+    mTextShownAt = -PROGRESS_TEXT_SECONDS;
     label->setText(QString());
     mpRateLabel->setText(QString());
     mTransferRate.Reset();
@@ -60,13 +69,38 @@ void ProgressController::Init(const std::string& zTitle)
 void ProgressController::SetProgress(const std::string& zText, float zPosition)
 {
     progress->setValue(ToBarValue(zPosition));
-    label->setText(ShownLine(zText));
+    mPendingLabel = ShownLine(zText);
+    mLabelPending = true;
+    ShowTextsWhenDue();
 }
 
 void ProgressController::SetTransferProgress(uint64_t zBytesDone, uint64_t zBytesTotal)
 {
     mTransferRate.AddSample(GetCurrentTime(), zBytesDone, zBytesTotal);
-    mpRateLabel->setText(QString::fromStdString(mTransferRate.GetText()));
+    mPendingRate = QString::fromStdString(mTransferRate.GetText());
+    mRatePending = true;
+    ShowTextsWhenDue();
+}
+
+void ProgressController::ShowTextsWhenDue()
+{
+    const double lSince = GetCurrentTime() - mTextShownAt;
+    if (lSince >= PROGRESS_TEXT_SECONDS)
+        ShowTexts();
+    else if (!mTextTimer.isActive())
+        mTextTimer.start(static_cast<int>(std::ceil((PROGRESS_TEXT_SECONDS - lSince) * 1000.0)));
+}
+
+void ProgressController::ShowTexts()
+{
+    mTextTimer.stop();
+    mTextShownAt = GetCurrentTime();
+    if (mLabelPending)
+        label->setText(mPendingLabel);
+    if (mRatePending)
+        mpRateLabel->setText(mPendingRate);
+    mLabelPending = false;
+    mRatePending = false;
 }
 
 void ProgressController::cancelDlg()
@@ -92,5 +126,7 @@ void ProgressController::closeEvent(QCloseEvent* zpEvent)
         reject();
         return;
     }
+    // The texts last given are what the dialog ends with.
+    ShowTexts();
     zpEvent->accept();
 }

@@ -4,6 +4,8 @@
 #include "dialogs/TransferRate.h"
 
 #include <QDialog>
+#include <QString>
+#include <QTimer>
 
 #include <cstdint>
 #include <memory>
@@ -29,7 +31,9 @@ public:
 
     // Ready for a new operation: bar at 0, Cancel enabled, not cancelled, the title, no text.
     void Init(const std::string& zTitle);
-    // The bar to the position (a fraction from 0 to 1), the line to the text.
+    // The bar to the position (a fraction from 0 to 1), the line to the text. The texts of
+    // this and SetTransferProgress change at most 20 times a second; the last ones given
+    // are shown at the latest then, and when the dialog is closed.
     void SetProgress(const std::string& zText, float zPosition);
     // The second line: rate and time left of the bytes of the running transfer.
     void SetTransferProgress(uint64_t zBytesDone, uint64_t zBytesTotal);
@@ -56,4 +60,13 @@ public:
 private:
     QLabel* mpRateLabel;
     cTransferRate mTransferRate;
+    QTimer mTextTimer;
+    double mTextShownAt = 0;
+    QString mPendingLabel;
+    QString mPendingRate;
+    bool mLabelPending = false;
+    bool mRatePending = false;
+
+    void ShowTextsWhenDue();
+    void ShowTexts();
 };

@@ -131,6 +131,14 @@ bool EqualsNoCase(const std::string& zA, const std::string& zB)
     return CaselessKey(zA) == CaselessKey(zB);
 }
 
+std::string GetCaselessKey(const std::string& zText)
+{
+    // The UTF-16 units as they are: equal bytes exactly when the folded texts are equal.
+    const icu::UnicodeString lKey = CaselessKey(zText);
+    return std::string(reinterpret_cast<const char*>(lKey.getBuffer()),
+                       static_cast<size_t>(lKey.length()) * sizeof(char16_t));
+}
+
 namespace
 {
 const UChar32 UNICODE_REPLACEMENT = 0xFFFD;

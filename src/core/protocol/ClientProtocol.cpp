@@ -26,6 +26,8 @@ void cClientProtocol::ResetCounters()
     mSendFileSize = 0;
     mBytesReceived = 0;
     mReceiveFileSize = 0;
+    mSendBufferStart = 0;
+    mSendBufferFill = 0;
 }
 
 bool cClientProtocol::SendCommand(const std::string& zText)

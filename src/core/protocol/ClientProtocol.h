@@ -52,7 +52,7 @@ class cClientProtocol
     // Reply text is refused once it reaches this length; the buffer always stays below it.
     static constexpr uint32_t PROTOCOL_REPLY_LIMIT = 524288;
     static constexpr uint32_t PROTOCOL_UPLOAD_PIECE_SIZE = 131072;
-    // Uploads are held whole in memory; from this size on they are refused.
+    // From this size on uploads are refused.
     static constexpr uint32_t PROTOCOL_UPLOAD_SIZE_LIMIT = 268435456;
     static constexpr uint32_t PROTOCOL_DOWNLOAD_SIZE_LIMIT = 1073741824;
 
@@ -137,6 +137,11 @@ class cClientProtocol
   private:
     // How much of the front of mReplyBuffer is known to hold no closing tag.
     size_t mReplySearched = 0;
+    // The part of the upload source in mpSendBuffer: its offset in the file and its length.
+    uint32_t mSendBufferStart = 0;
+    uint32_t mSendBufferFill = 0;
+    // The stdio buffer of the download's temporary file; it outlives every fclose of mpFile.
+    std::vector<char> mDownloadBuffer;
 
     void ResetCounters();
     void StartCommand(int32_t zPendingState, const std::string& zCommand);
@@ -156,4 +161,7 @@ class cClientProtocol
     int32_t TakeDownloadLength(const uint8_t* zpData, int32_t zLength);
     std::string PlaceDownloadedFile();
     void SendUploadPiece();
+    // Reads on so that the piece of zPiece bytes from mBytesSent is in mpSendBuffer; false
+    // when the source gave fewer bytes.
+    bool FillSendBuffer(uint32_t zPiece);
 };

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <new>
 
 namespace
@@ -16,10 +17,12 @@ const char* const TRANSFER_ZERO_SIZE_TEXT = "File zero size";
 const char* const TRANSFER_TOO_LARGE_TEXT = "File too large";
 const char* const TRANSFER_READ_TEXT = "Couldn't read file";
 const char* const TRANSFER_DOWNLOAD_TOO_LARGE_TEXT = " too large to download";
+const char* const TRANSFER_READ_FAILED_TEXT = " - failed to read file while sending it";
 const char* const TRANSFER_WRITE_TEXT = " - failed to write file";
 const char* const TRANSFER_FOLDER_TEXT = " - is a folder, the file was not saved";
 const char* const TRANSFER_MOVE_TEXT = " - failed to move file into place";
 const size_t TRANSFER_LENGTH_BYTES = 4;
+const size_t TRANSFER_DOWNLOAD_BUFFER_BYTES = 1 << 20;
 
 // The size of an open file by seeking to its end; -1 when the position cannot be read.
 long FindFileSize(FILE* zpFile)
@@ -84,6 +87,9 @@ std::string cClientProtocol::DownloadFile(const std::string& zLocalPath,
     mpFile = CreateDownloadTempFile(zLocalPath, mTempFilePath);
     if (mpFile == nullptr)
         return TRANSFER_OPEN_TEXT;
+    // Socket reads are small: gathered, they reach the disk in a few large writes.
+    mDownloadBuffer.resize(TRANSFER_DOWNLOAD_BUFFER_BYTES);
+    std::setvbuf(mpFile, mDownloadBuffer.data(), _IOFBF, mDownloadBuffer.size());
     StartCommand(FTS_SEND_DOWNLOAD,
                  StringFormat("<cmd download>Name = \"%s\"</cmd>", lDevicePath.c_str()));
     return "";
@@ -112,25 +118,22 @@ std::string cClientProtocol::UploadFile(const std::string& zLocalPath,
         return (lSize == 0) ? TRANSFER_ZERO_SIZE_TEXT : TRANSFER_TOO_LARGE_TEXT;
     }
     QB_ASSERT(mpSendBuffer == NULL);
-    mpSendBuffer = new (std::nothrow) uint8_t[static_cast<size_t>(lSize)];
+    // The body is read one piece at a time as the socket drains, so memory stays flat.
+    mpSendBuffer = new (std::nothrow) uint8_t[PROTOCOL_UPLOAD_PIECE_SIZE];
     if (mpSendBuffer == nullptr)
     {
         std::fclose(mpFile);
         mpFile = nullptr;
         return TRANSFER_TOO_LARGE_TEXT;
     }
-    const size_t lRead = std::fread(mpSendBuffer, 1, static_cast<size_t>(lSize), mpFile);
-    std::fclose(mpFile);
-    mpFile = nullptr;
-    if (lRead < static_cast<size_t>(lSize))
-    {
-        delete[] mpSendBuffer;
-        mpSendBuffer = nullptr;
-        return TRANSFER_READ_TEXT;
-    }
-
     ResetCounters();
     mSendFileSize = static_cast<uint32_t>(lSize);
+    // A source that cannot be read at all is refused before anything is sent.
+    if (!FillSendBuffer(std::min(mSendFileSize, PROTOCOL_UPLOAD_PIECE_SIZE)))
+    {
+        EndOperation(true);
+        return TRANSFER_READ_TEXT;
+    }
     mReplyBuffer.clear();
     mCommand = StringFormat("<cmd upload>Name = \"%s\" Length = \"%d\"</cmd>", lDevicePath.c_str(),
                             static_cast<int>(mSendFileSize));
@@ -138,13 +141,36 @@ std::string cClientProtocol::UploadFile(const std::string& zLocalPath,
     return "";
 }
 
+bool cClientProtocol::FillSendBuffer(uint32_t zPiece)
+{
+    // The buffer holds the file from mSendBufferStart on; the piece from mBytesSent must be in it.
+    const uint32_t lHeldEnd = mSendBufferStart + mSendBufferFill;
+    if (mBytesSent + zPiece <= lHeldEnd)
+        return true;
+    const uint32_t lKept = lHeldEnd - mBytesSent;
+    std::memmove(mpSendBuffer, mpSendBuffer + (mBytesSent - mSendBufferStart), lKept);
+    mSendBufferStart = mBytesSent;
+    mSendBufferFill = lKept;
+    const size_t lWanted = zPiece - lKept;
+    const size_t lRead = std::fread(mpSendBuffer + lKept, 1, lWanted, mpFile);
+    mSendBufferFill += static_cast<uint32_t>(lRead);
+    return lRead == lWanted;
+}
+
 void cClientProtocol::SendUploadPiece()
 {
     const uint32_t lPiece = std::min(mSendFileSize - mBytesSent, PROTOCOL_UPLOAD_PIECE_SIZE);
     if (lPiece > 0 && mpSendBuffer != nullptr)
     {
-        const int32_t lAccepted =
-            SendBytes(mpSendBuffer + mBytesSent, static_cast<int32_t>(lPiece));
+        // The file shrank or failed under the upload: the device would wait for bytes that
+        // never come, so the transfer fails and the connection goes.
+        if (!FillSendBuffer(lPiece))
+        {
+            SetError(mLocalFilePath + TRANSFER_READ_FAILED_TEXT);
+            return;
+        }
+        const int32_t lAccepted = SendBytes(mpSendBuffer + (mBytesSent - mSendBufferStart),
+                                            static_cast<int32_t>(lPiece));
         if (lAccepted > 0)
             mBytesSent += std::min(static_cast<uint32_t>(lAccepted), lPiece);
     }

@@ -127,3 +127,22 @@ TEST_F(ProgressTest, TransferLineShowsRateAndTimeLeftUntilTheNextInit)
     mDialog.Init("Next");
     EXPECT_EQ(RateText().toStdString(), "");
 }
+
+// Texts given in quick succession are not each laid out, but the last one always shows: soon
+// while the dialog is up, at once when its owner closes it.
+TEST_F(ProgressTest, TheLastTextsGivenAreShown)
+{
+    mDialog.SetProgress("a.wav", 0.1f);
+    mDialog.SetTransferProgress(0, 100);
+    mDialog.SetProgress("b.wav", 0.5f);
+    mDialog.SetProgress("c.wav", 0.75f);
+    EXPECT_EQ(mDialog.progress->value(), 750);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return mDialog.label->text() == "c.wav"; }, 5000));
+
+    mDialog.Init("Uploading");
+    for (const char* lpName : {"d.wav", "e.wav", "f.wav"})
+        mDialog.SetProgress(lpName, 1.0f);
+    mDialog.close();
+    EXPECT_EQ(mDialog.label->text().toStdString(), "f.wav");
+    EXPECT_EQ(mDialog.progress->value(), mDialog.progress->maximum());
+}

@@ -337,6 +337,26 @@ TEST_F(ProtocolUpload, LargestAcceptedSourceIsOneByteBelow256MiB)
     EXPECT_EQ(mClient.mState, cClient::FTS_IDLE);
 }
 
+// The source is read as the body goes: a file cut short under the upload fails it with a
+// text, since the device would wait for bytes that never come.
+TEST_F(ProtocolUpload, SourceCutShortWhileSendingFailsTheTransfer)
+{
+    const std::string lContent = MakeContent(3 * 131072);
+    WriteTestFile(mSource, lContent);
+    ASSERT_EQ(mClient.UploadFile(mSource, "", "x.bin"), "");
+    mClient.ProcessSend();
+    ASSERT_EQ(mClient.mState, cClient::FTS_UPLOADING);
+    ASSERT_EQ(truncate(mSource.c_str(), 131072 + 10), 0);
+    mClient.ProcessSend();
+    EXPECT_EQ(mClient.mState, cClient::FTS_ERROR);
+    EXPECT_EQ(mClient.mLastError, mSource + " - failed to read file while sending it");
+    EXPECT_EQ(mClient.mpFile, nullptr);
+    EXPECT_EQ(mClient.mpSendBuffer, nullptr);
+    // Only the first piece left; nothing of the short second one.
+    EXPECT_EQ(mClient.GetAcceptedText().substr(mClient.mOffered[0].size()),
+              lContent.substr(0, 131072));
+}
+
 TEST_F(ProtocolUpload, EndingTheSessionMidwayStopsTheBody)
 {
     WriteTestFile(mSource, MakeContent(400000));
