@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One operation through the real main window (offscreen), against a running device; prints
 // the wall seconds of the operation alone, connecting excluded.
 //   quillbox_bench_controller HOST PORT download NAME DESTINATION

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Makes the conversion benchmark's input, converts a file the way an upload does, and compares
 // two 16-bit results.
 //   quillbox_bench_conversion make-input PATH SECONDS [RATE]

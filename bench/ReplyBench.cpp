@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A listing reply fed to the protocol client in reads of one size, against copying the same
 // reads into a buffer and searching it once for the closing tag. Prints the CPU seconds of
 // each (best of RUNS) and what the client made of the reply.

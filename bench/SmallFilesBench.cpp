@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Downloads one entry of the device's top folder (a folder tree or a single file) through the
 // real main window, as the Download button does once a destination is chosen, and prints the
 // wall seconds of DownloadFiles.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One large transfer through the protocol client and the app's socket layer, and the same
 // bytes copied over a plain loopback TCP connection. Each prints the transfer's wall seconds.
 //   quillbox_bench_transfer download HOST PORT NAME LOCAL   device file NAME to LOCAL

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The transfer path that ships: the real main window (offscreen) against the substitute device,
 # each case run by two builds in turn on the same inputs (BASE_BUILD_DIR is the build to compare
 # against, e.g. one of an earlier commit with bench/ControllerBench.cpp added). Prints the

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Conversion benchmark: a five-minute 96 kHz 24-bit stereo AIFF to 48 kHz 16-bit WAV, through
 # cUploadFile and through sox (its rate effect at its default, high quality), on the same file in
 # the same run; then a 48 kHz file, which is copied without resampling.

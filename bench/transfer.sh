@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Transfer benchmarks against the substitute device on loopback, each with its baseline:
 #  - a 256 MiB download and upload through the protocol client and the app's socket layer,
 #    against a plain TCP copy of the same bytes over loopback;

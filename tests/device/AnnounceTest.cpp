@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Announcements to the discovery group, heard the way a desktop program on this machine
 // hears them: joined to 225.1.1.1 on the loopback interface.
 #include "support/DeviceProcess.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Paths that try to leave the served folder, and input that is no command at all.
 #include "DeviceFixture.h"
 

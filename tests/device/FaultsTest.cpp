@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The faults a test can ask of the device, and how it starts and stops.
 #include "DeviceFixture.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The device's own readers of paths, commands, versions and options.
 #include "DeviceCommand.h"
 #include "DeviceOptions.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The device's answers on the wire, byte for byte where the client depends on them.
 #include "DeviceFixture.h"
 

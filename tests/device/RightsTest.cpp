@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // --read-only, --no-create and --no-delete: what listings show and what is refused.
 #include "DeviceFixture.h"
 

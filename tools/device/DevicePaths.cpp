@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "DevicePaths.h"
 
 const char* const DEVICE_ROOT_FOLDER = "User";

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "DeviceReplies.h"
 
 const char* const DEVICE_GARBAGE = "#garbage#\x01\x7f";

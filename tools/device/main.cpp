@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // quillbox-device: a handheld device's file server, serving a local folder.
 #include "Announcer.h"
 #include "DeviceLog.h"

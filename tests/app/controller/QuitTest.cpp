@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A real SIGTERM or SIGINT while the window waits for the device: the wait ends as failed,
 // nothing new starts, the settings are saved and the application's loop ends with 0.
 #include "ControllerFixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real program, started as a user would, against a device announcing on this machine.
 #include "support/DeviceProcess.h"
 #include "support/FileHelpers.h"
