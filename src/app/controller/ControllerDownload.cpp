@@ -178,8 +178,9 @@ std::string Controller::DownloadFiles(const std::string& zDestination,
     UpdateControls();
     if (lWalk.mCancelled)
         return "";
-    lWalk.mTooDeep.insert(lWalk.mTooDeep.end(), lWalk.mPassedOver.begin(), lWalk.mPassedOver.end());
-    return MakeItemReport(lWalk.mError, lWalk.mTooDeep);
+    std::vector<std::string> lItems = lWalk.mTooDeep;
+    lItems.insert(lItems.end(), lWalk.mPassedOver.begin(), lWalk.mPassedOver.end());
+    return MakeItemReport(lWalk.mError, lItems);
 }
 
 bool Controller::DownloadFilesRecurse(const std::string& zDestination,
