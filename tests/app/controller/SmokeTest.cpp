@@ -32,6 +32,14 @@ const int CLICK_RETRY_MS = 500;
 // The port the selection dialog hands over for a typed address.
 const char* const PROGRAM_DEVICE_PORT = "10240";
 
+// A loopback address of this test process's own, so that suites run side by side never meet
+// on the fixed device port.
+std::string OwnLoopbackAddress()
+{
+    const unsigned lPid = static_cast<unsigned>(getpid());
+    return "127.0." + std::to_string(lPid / 250 % 250 + 1) + "." + std::to_string(lPid % 250 + 2);
+}
+
 // Reads the program's standard error until zText shows up or the bound passes.
 bool WaitForText(int zFd, const std::string& zText, std::string& zrSeen, int zBoundMs)
 {
@@ -176,7 +184,7 @@ protected:
         }
     }
 
-    // The selection dialog opens on the typed address 127.0.0.1; downloads start in the
+    // The selection dialog opens on the typed address of mAddress; downloads start in the
     // destination folder.
     void StartProgram()
     {
@@ -184,7 +192,7 @@ protected:
         mkdir((mHome + "/Documents/Quillbox").c_str(), 0700);
         WriteTestFile(SettingsPathIn(mHome),
                       "<?xml version=\"1.0\" ?>\n<Quillbox>\n    <Settings ConnectionAuto=\"false\" "
-                      "RecentDeviceName=\"\" RecentDeviceIP=\"127.0.0.1\" RecentUploadPath=\"\" "
+                      "RecentDeviceName=\"\" RecentDeviceIP=\"" + mAddress + "\" RecentUploadPath=\"\" "
                       "RecentDownloadPath=\"" + mDestination + "\" />\n</Quillbox>\n");
         setenv("QT_QPA_PLATFORM", "xcb", 1);
         setenv("DISPLAY", mDisplay.c_str(), 1);
@@ -282,6 +290,7 @@ protected:
         return lText.find("<!-- Settings -->") != std::string::npos ? lText : std::string();
     }
 
+    const std::string mAddress = OwnLoopbackAddress();
     pid_t mXvfb = 0;
     pid_t mProgram = 0;
     int mErrors = -1;
@@ -294,10 +303,11 @@ protected:
 TEST_F(QuillboxOnDisplay, SigtermWhileSearchingForTheDeviceQuitsCleanly)
 {
     cDeviceProcess lDevice;
-    ASSERT_TRUE(lDevice.Start(mDeviceRoot, {"--port", PROGRAM_DEVICE_PORT, "--no-welcome"}));
+    ASSERT_TRUE(lDevice.Start(mDeviceRoot, {"--listen", mAddress, "--port", PROGRAM_DEVICE_PORT,
+                                            "--no-welcome"}));
     StartProgram();
     ASSERT_TRUE(ConnectThroughTheDialog());
-    ASSERT_TRUE(WaitForWindow("Searching for '127.0.0.1'"));
+    ASSERT_TRUE(WaitForWindow("Searching for '" + mAddress + "'"));
     const int lStatus = Terminate();
     EXPECT_TRUE(ExitedWithZero(lStatus)) << lStatus;
     EXPECT_NE(WrittenSettings(), "");
@@ -307,11 +317,12 @@ TEST_F(QuillboxOnDisplay, SigtermWhileDownloadingQuitsCleanlyAndLeavesNoTemporar
 {
     WriteTestFile(mDeviceRoot + "/big.bin", std::string(4 * 1024 * 1024, 'b'));
     cDeviceProcess lDevice;
-    ASSERT_TRUE(lDevice.Start(mDeviceRoot, {"--port", PROGRAM_DEVICE_PORT, "--slow", "20000"}));
+    ASSERT_TRUE(lDevice.Start(mDeviceRoot, {"--listen", mAddress, "--port", PROGRAM_DEVICE_PORT,
+                                            "--slow", "20000"}));
     StartProgram();
     ASSERT_TRUE(ConnectThroughTheDialog());
     std::string lSeen;
-    ASSERT_TRUE(WaitForText(mErrors, "Connected to 127.0.0.1", lSeen, PROGRAM_WAIT_MS)) << lSeen;
+    ASSERT_TRUE(WaitForText(mErrors, "Connected to " + mAddress, lSeen, PROGRAM_WAIT_MS)) << lSeen;
     // The only row, then Download, then the panel's Choose on the preset destination.
     ASSERT_TRUE(AskToDownloadTheFirstRow());
     ASSERT_TRUE(PressKeyIn("Choose file download destination folder", "Return"));
