@@ -3,6 +3,7 @@
 
 #include "dialogs/CopyFolderController.h"
 #include "dialogs/MessageBox.h"
+#include "dialogs/OverwriteAnswers.h"
 #include "dialogs/ProgressController.h"
 #include "local/LocalFiles.h"
 #include "local/LocalPaths.h"
@@ -26,6 +27,7 @@ const char* const DOWNLOAD_PANEL_TITLE = "Choose file download destination folde
 const char* const DOWNLOAD_TITLE_FORMAT = "Downloading to '%s'";
 const char* const DOWNLOAD_SUMMARY_TITLE = "Reading Folder Contents";
 const char* const DOWNLOAD_NAME_SEPARATOR = " - ";
+const char* const DOWNLOAD_SKIPPED_WHERE = "here";
 
 // A device tree is far shallower and smaller than this; a folder that lists itself is not.
 const int32_t WALK_MAX_DEPTH = 64;
@@ -39,6 +41,13 @@ const char* const WALK_LINK_TEXT =
 uint32_t GetEntrySize(const cDeviceFileInfo& zrEntry)
 {
     return static_cast<uint32_t>(zrEntry.mSize);
+}
+
+// A file of the listed size already stands at the local path.
+bool IsSameSizeHere(const std::string& zLocalPath, const cDeviceFileInfo& zrEntry)
+{
+    return InspectOwnFile(zLocalPath) == OWN_FILE_REGULAR &&
+           GetLocalFileSize(zLocalPath) == GetEntrySize(zrEntry);
 }
 
 uint32_t SumEntrySizes(const cDeviceDirList& zrList)
@@ -78,7 +87,7 @@ struct Controller::sDownloadWalk
     cModalSession* mpSession = nullptr;
     uint32_t mTotalFileSize = 0;
     uint32_t mNumBytesCopied = 0;
-    bool mOverwriteAll = false;
+    cOverwriteAnswers mOverwrite;
     // The user stopped the walk: it ends silently, whatever was passed over before.
     bool mCancelled = false;
     size_t mEntriesListed = 0;
@@ -178,6 +187,9 @@ std::string Controller::DownloadFiles(const std::string& zDestination,
     UpdateControls();
     if (lWalk.mCancelled)
         return "";
+    if (lWalk.mError.empty() && !lWalk.mOverwrite.GetSkippedIdentical().empty())
+        SetStatusText(MakeSkippedIdenticalText(lWalk.mOverwrite.GetSkippedIdentical().size(),
+                                               DOWNLOAD_SKIPPED_WHERE));
     std::vector<std::string> lItems = lWalk.mTooDeep;
     lItems.insert(lItems.end(), lWalk.mPassedOver.begin(), lWalk.mPassedOver.end());
     return MakeItemReport(lWalk.mError, lItems);
@@ -262,9 +274,9 @@ bool Controller::DownloadFolder(const std::string& zLocalPath, const std::string
 bool Controller::DownloadFile(const std::string& zLocalPath, const cDeviceFileInfo& zrEntry,
                               sDownloadLevel& zrLevel, sDownloadWalk& zrWalk)
 {
-    if (LocalPathExists(zLocalPath) && !zrWalk.mOverwriteAll)
+    if (LocalPathExists(zLocalPath))
     {
-        const int32_t lAnswer = CopyFolderController::Ask(*this, false, zLocalPath);
+        const int32_t lAnswer = zrWalk.mOverwrite.Decide(*this, false, zLocalPath);
         if (lAnswer == CopyFolderController::COPY_CANCEL)
         {
             zrWalk.mCancelled = true;
@@ -272,8 +284,12 @@ bool Controller::DownloadFile(const std::string& zLocalPath, const cDeviceFileIn
         }
         if (lAnswer == CopyFolderController::COPY_NO)
             return true;
-        if (lAnswer == CopyFolderController::COPY_YES_TO_ALL)
-            zrWalk.mOverwriteAll = true;
+        if (lAnswer == CopyFolderController::COPY_SKIP_IDENTICAL &&
+            IsSameSizeHere(zLocalPath, zrEntry))
+        {
+            zrWalk.mOverwrite.AddSkippedIdentical(zLocalPath);
+            return true;
+        }
     }
 
     const std::string lStartError =

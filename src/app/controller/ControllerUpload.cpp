@@ -2,8 +2,10 @@
 #include "controller/Controller.h"
 
 #include "audio/UploadFile.h"
+#include "controller/UploadPlan.h"
 #include "dialogs/CopyFolderController.h"
 #include "dialogs/MessageBox.h"
+#include "dialogs/OverwriteAnswers.h"
 #include "dialogs/ProgressController.h"
 #include "local/LocalFiles.h"
 #include "local/LocalPaths.h"
@@ -19,6 +21,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <set>
 
 namespace
 {
@@ -31,6 +34,7 @@ const size_t UPLOAD_FIRST_BASE_LENGTH = 1024;
 const char* const UPLOAD_CLOSED_TEXT = "Connection has been closed";
 const char* const UPLOAD_READ_ONLY_TEXT = "This folder is read only.";
 const char* const UPLOAD_NOT_STORED_TEXT = " - not found on the device after the upload";
+const char* const UPLOAD_SKIPPED_WHERE = "on the device";
 
 // What the first pass decided to send.
 struct sUploadJob
@@ -38,8 +42,10 @@ struct sUploadJob
     size_t mBaseLength = 0;
     std::vector<std::string> mFiles;
     uint64_t mTotalSize = 0;
-    bool mOverwriteAllFolders = false;
-    bool mOverwriteAllFiles = false;
+    cOverwriteAnswers mOverwrite;
+    // The collected files that Skip Identical holds for.
+    std::set<std::string> mCheckIdentical;
+    cUploadPlan mPlan;
 };
 
 // A file the device has been sent, to be found in its folder afterwards.
@@ -55,7 +61,7 @@ struct sSentFile
 struct sSendState
 {
     sSendState(Controller& zrController, cModalSession* zpSession, const std::string& zrDevicePath,
-               const sUploadJob& zrJob)
+               sUploadJob& zrJob)
         : mrController(zrController), mpSession(zpSession), mrDevicePath(zrDevicePath), mrJob(zrJob)
     {
     }
@@ -63,7 +69,7 @@ struct sSendState
     Controller& mrController;
     cModalSession* mpSession;
     const std::string& mrDevicePath;
-    const sUploadJob& mrJob;
+    sUploadJob& mrJob;
     uint64_t mBytesSent = 0;
     bool mCancelled = false;
     std::vector<std::string> mRefusals;
@@ -138,6 +144,8 @@ const cDeviceFileInfo* FindListedEntry(const cDirListIndex& zrListing, const std
 
 void AddFile(const std::string& zPath, sUploadJob& zrJob)
 {
+    if (zrJob.mOverwrite.IsSkippingIdentical())
+        zrJob.mCheckIdentical.insert(zPath);
     zrJob.mFiles.push_back(zPath);
     zrJob.mTotalSize += GetLocalFileSize(zPath);
 }
@@ -174,18 +182,11 @@ bool AskAndCollect(Controller& zrController, const std::vector<std::string>& zrI
             // A file meeting a folder of its name, or the reverse, is passed over.
             if (lpEntry->mIsDir != lIsFolder)
                 continue;
-            bool& lrOverwriteAll =
-                lIsFolder ? zrJob.mOverwriteAllFolders : zrJob.mOverwriteAllFiles;
-            if (!lrOverwriteAll)
-            {
-                const int32_t lAnswer = CopyFolderController::Ask(zrController, lIsFolder, lRelative);
-                if (lAnswer == CopyFolderController::COPY_CANCEL)
-                    return false;
-                if (lAnswer == CopyFolderController::COPY_NO)
-                    continue;
-                if (lAnswer == CopyFolderController::COPY_YES_TO_ALL)
-                    lrOverwriteAll = true;
-            }
+            const int32_t lAnswer = zrJob.mOverwrite.Decide(zrController, lIsFolder, lRelative);
+            if (lAnswer == CopyFolderController::COPY_CANCEL)
+                return false;
+            if (lAnswer == CopyFolderController::COPY_NO)
+                continue;
         }
         if (lIsFolder)
             WalkFolder(lItem, zrJob);
@@ -193,6 +194,24 @@ bool AskAndCollect(Controller& zrController, const std::vector<std::string>& zrI
             AddFile(lItem, zrJob);
     }
     return true;
+}
+
+// Every collected file as the device will name it, for the plan to look over.
+std::vector<sPlannedFile> GetPlannedFiles(const sUploadJob& zrJob)
+{
+    std::vector<sPlannedFile> lFiles;
+    lFiles.reserve(zrJob.mFiles.size());
+    for (const std::string& lPath : zrJob.mFiles)
+    {
+        sPlannedFile lFile;
+        lFile.mLocalPath = lPath;
+        lFile.mRelativePath = GetRelativePath(lPath, zrJob.mBaseLength);
+        ToAsciiFileName(GetParentFolder(lFile.mRelativePath), lFile.mDeviceFolder);
+        lFile.mDeviceFileName = GetExpectedUploadName(lPath);
+        lFile.mCheckIdentical = zrJob.mCheckIdentical.count(lPath) != 0;
+        lFiles.push_back(std::move(lFile));
+    }
+    return lFiles;
 }
 
 void ShowSendProgress(sSendState& zrState, const std::string& zLabel, uint32_t zFileSize,
@@ -213,7 +232,14 @@ void ShowSendProgress(sSendState& zrState, const std::string& zLabel, uint32_t z
 int SendFile(sSendState& zrState, const cUploadFile& zrFile, const std::string& zRelativePath)
 {
     Controller& lrController = zrState.mrController;
-    const std::string lDeviceName = MakeDeviceName(zRelativePath, zrFile.mUploadName);
+    const sUploadJob& lrJob = zrState.mrJob;
+    const std::string lDeviceName = lrJob.mPlan.GetDeviceName(
+        zrFile.mSourcePath, MakeDeviceName(zRelativePath, zrFile.mUploadName));
+    if (lrJob.mPlan.IsIdenticalOnDevice(zrFile.mSourcePath, lDeviceName, zrFile.mFileSize))
+    {
+        zrState.mrJob.mOverwrite.AddSkippedIdentical(zRelativePath);
+        return REPLY_DONE;
+    }
     // Commands carry names unescaped: such a name never goes into one.
     const std::string lUnsendable = cClientProtocol::GetUnsendableRefusal(lDeviceName);
     if (!lUnsendable.empty())
@@ -362,6 +388,11 @@ std::string Controller::UploadFiles(const std::vector<std::string>& zrFiles,
         return "";
     if (zrFiles.empty() || lJob.mTotalSize == 0)
         return "";
+    std::string lPlanFailure;
+    const cUploadPlan::ePrepared lPlanned =
+        lJob.mPlan.Prepare(*this, zrDevicePath, GetPlannedFiles(lJob), lPlanFailure);
+    if (lPlanned != cUploadPlan::PLAN_READY)
+        return lPlanFailure;
 
     std::unique_ptr<cModalSession> lpSession = InitProgressDialogue("Uploading files");
     sSendState lState(*this, lpSession.get(), zrDevicePath, lJob);
@@ -369,5 +400,8 @@ std::string Controller::UploadFiles(const std::vector<std::string>& zrFiles,
     if (lFailure.empty() && !lState.mCancelled)
         lFailure = CheckSentFiles(lState);
     EndProgressDialogue(lpSession);
+    if (lFailure.empty() && !lState.mCancelled && !lJob.mOverwrite.GetSkippedIdentical().empty())
+        SetStatusText(MakeSkippedIdenticalText(lJob.mOverwrite.GetSkippedIdentical().size(),
+                                               UPLOAD_SKIPPED_WHERE));
     return lState.mCancelled ? "" : MakeItemReport(lFailure, lState.mRefusals);
 }
