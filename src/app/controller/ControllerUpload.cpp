@@ -268,7 +268,7 @@ int SendFile(sSendState& zrState, const cUploadFile& zrFile, const std::string& 
         RemoveLastPathComponent(lSubFolder);
         zrState.mSentFiles.push_back({zRelativePath,
                                       JoinDevicePath(zrState.mrDevicePath, lSubFolder),
-                                      zrFile.mUploadName, zrFile.mFileSize});
+                                      GetLastPathComponent(lDeviceName), zrFile.mFileSize});
     }
     return lReply;
 }

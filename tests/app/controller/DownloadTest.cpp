@@ -17,6 +17,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <cstdio>
 #include <functional>
 #include <map>
 #include <string>
@@ -298,6 +299,60 @@ TEST_F(DownloadTest, YesToAllReplacesInEverySubfolderUntilTheNextDownload)
     // Folders merge into what is there.
     EXPECT_EQ(ReadTestFile(mDest + "/Music/mine.txt"), "mine");
 
+    cPromptAnswers lAgain(*mpController, {"onNo"});
+    EXPECT_EQ(DownloadSelected({"README"}, mDest), "");
+    EXPECT_EQ(lAgain.mTexts.size(), 1);
+}
+
+TEST_F(DownloadTest, NoToAllKeepsEveryExistingFileAndFetchesTheNewOnes)
+{
+    ASSERT_TRUE(StartDevice());
+    ASSERT_TRUE(Connect());
+    WriteTestFile(mDest + "/README", "old");
+    ASSERT_EQ(mkdir((mDest + "/Music").c_str(), 0700), 0);
+    WriteTestFile(mDest + "/Music/song.wav", "old song");
+    WriteTestFile(mDest + "/a.wav", "old a");
+
+    cPromptAnswers lPrompts(*mpController, {"onNoToAll"});
+    EXPECT_EQ(DownloadSelected({"README", "Music", "Voice", "a.wav"}, mDest), "");
+
+    EXPECT_EQ(lPrompts.mTexts.size(), 1);
+    EXPECT_EQ(ReadTestFile(mDest + "/README"), "old");
+    EXPECT_EQ(ReadTestFile(mDest + "/Music/song.wav"), "old song");
+    EXPECT_EQ(ReadTestFile(mDest + "/a.wav"), "old a");
+    EXPECT_EQ(ReadTestFile(mDest + "/Voice/memo.wav"), "memo");
+    EXPECT_TRUE(PathExists(mDest + "/Music/Live"));
+}
+
+TEST_F(DownloadTest, SkipIdenticalFetchesOnlyWhatIsMissingOrChanged)
+{
+    ASSERT_TRUE(StartDevice());
+    ASSERT_TRUE(Connect());
+    const QStringList lSelection = {"README", "Music", "Voice", "a.wav"};
+    ASSERT_EQ(DownloadSelected(lSelection, mDest), "");
+    const QString lStatusBefore = StatusText();
+    // Copies of the same size with other bytes show whether a file was fetched again.
+    WriteTestFile(mDest + "/README", "READ ME");
+    WriteTestFile(mDest + "/Voice/memo.wav", "MEMO");
+    WriteTestFile(mDest + "/Music/song.wav", "a song of another size");
+    ASSERT_EQ(std::remove((mDest + "/a.wav").c_str()), 0);
+
+    {
+        // README is the first file met; the answer holds for the rest of the batch.
+        cPromptAnswers lPrompts(*mpController, {"onSkipIdentical"});
+        EXPECT_EQ(DownloadSelected(lSelection, mDest), "");
+        EXPECT_EQ(lPrompts.mTexts,
+                  QStringList{QString::fromStdString("A file with the name '" + mDest +
+                                                     "/README' already exists.")});
+    }
+    EXPECT_EQ(ReadTestFile(mDest + "/README"), "READ ME");
+    EXPECT_EQ(ReadTestFile(mDest + "/Voice/memo.wav"), "MEMO");
+    EXPECT_EQ(ReadTestFile(mDest + "/Music/song.wav"), "song");
+    EXPECT_EQ(ReadTestFile(mDest + "/a.wav"), A_WAV);
+    EXPECT_EQ(StatusText(), "Skipped 2 files already here with the same size");
+    EXPECT_NE(lStatusBefore, StatusText());
+
+    // The next download asks again.
     cPromptAnswers lAgain(*mpController, {"onNo"});
     EXPECT_EQ(DownloadSelected({"README"}, mDest), "");
     EXPECT_EQ(lAgain.mTexts.size(), 1);
