@@ -30,8 +30,8 @@ void SplitDeviceName(const std::string& zDeviceName, std::string& zrFolder, std:
 }
 
 // The files by device folder, then each folder's files by name, both in collection order.
-std::vector<std::vector<const sPlannedFile*>> GroupByName(
-    const std::vector<const sPlannedFile*>& zrFiles)
+std::vector<std::vector<const sPlannedFile*>>
+GroupByName(const std::vector<const sPlannedFile*>& zrFiles)
 {
     std::vector<std::vector<const sPlannedFile*>> lGroups;
     std::unordered_map<std::string, size_t> lByKey;
@@ -41,7 +41,12 @@ std::vector<std::vector<const sPlannedFile*>> GroupByName(
             lByKey.try_emplace(GetCaselessKey(lpFile->mDeviceFileName), lGroups.size());
         if (lIsNew)
             lGroups.emplace_back();
-        lGroups[lFound->second].push_back(lpFile);
+        // A file handed over twice (a folder and a file in it) sends the same bytes: no clash.
+        std::vector<const sPlannedFile*>& lrGroup = lGroups[lFound->second];
+        if (std::none_of(lrGroup.begin(), lrGroup.end(),
+                         [lpFile](const sPlannedFile* zpOther)
+                         { return zpOther->mLocalPath == lpFile->mLocalPath; }))
+            lrGroup.push_back(lpFile);
     }
     return lGroups;
 }
@@ -80,9 +85,9 @@ cUploadPlan::ePrepared cUploadPlan::Prepare(Controller& zrController,
     for (const sFolderFiles& lFolder : lFolders)
     {
         const bool lClashes = HasClash(lFolder.mFiles);
-        const bool lChecks = std::any_of(lFolder.mFiles.begin(), lFolder.mFiles.end(),
-                                         [](const sPlannedFile* zpFile)
-                                         { return zpFile->mCheckIdentical; });
+        const bool lChecks =
+            std::any_of(lFolder.mFiles.begin(), lFolder.mFiles.end(),
+                        [](const sPlannedFile* zpFile) { return zpFile->mCheckIdentical; });
         if (!lClashes && !lChecks)
             continue;
         lGoesOn = ListFolder(zrController, zrDevicePath, lFolder.mFolder, lpSession, zrError);
@@ -104,8 +109,8 @@ cUploadPlan::ePrepared cUploadPlan::Prepare(Controller& zrController,
 }
 
 bool cUploadPlan::ListFolder(Controller& zrController, const std::string& zrDevicePath,
-                             const std::string& zFolder,
-                             std::unique_ptr<cModalSession>& zrpSession, std::string& zrError)
+                             const std::string& zFolder, std::unique_ptr<cModalSession>& zrpSession,
+                             std::string& zrError)
 {
     const std::string lKey = GetCaselessKey(zFolder);
     if (mListed.count(lKey) != 0)
@@ -190,8 +195,8 @@ std::string cUploadPlan::GetDeviceName(const std::string& zLocalPath,
     return lFound == mDistinctNames.end() ? zDeviceName : lFound->second;
 }
 
-bool cUploadPlan::IsIdenticalOnDevice(const std::string& zLocalPath,
-                                      const std::string& zDeviceName, uint32_t zSize) const
+bool cUploadPlan::IsIdenticalOnDevice(const std::string& zLocalPath, const std::string& zDeviceName,
+                                      uint32_t zSize) const
 {
     if (mCheckIdentical.count(zLocalPath) == 0)
         return false;

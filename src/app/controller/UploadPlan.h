@@ -32,7 +32,7 @@ struct sPlannedFile
 // ASCII form or the cut would give one name are shown, and the later ones named apart.
 class cUploadPlan
 {
-public:
+  public:
     enum ePrepared
     {
         PLAN_READY,
@@ -51,7 +51,7 @@ public:
     bool IsIdenticalOnDevice(const std::string& zLocalPath, const std::string& zDeviceName,
                              uint32_t zSize) const;
 
-private:
+  private:
     struct sListedFolder
     {
         cClientProtocol::cDeviceDirList mList;

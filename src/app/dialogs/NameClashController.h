@@ -19,7 +19,7 @@ class NameClashController : public QDialog
 {
     Q_OBJECT
 
-public:
+  public:
     // One file of a clash: its local name, the device name it shares, and the name it would
     // get instead ("" for the first of the clash, which keeps the shared one).
     struct sClashRow
@@ -38,14 +38,14 @@ public:
     static bool Ask(QWidget& zrOver, const std::vector<sClashRow>& zrRows);
     bool GetGivesDistinctNames() const { return mGivesDistinctNames; }
 
-public slots:
+  public slots:
     void onDistinctNames();
     void onCancel();
 
-private:
+  private:
     std::unique_ptr<Ui::NameClash> mpUi;
     bool mGivesDistinctNames = false;
 
-public:
+  public:
     QTreeWidget* mpClashes;
 };

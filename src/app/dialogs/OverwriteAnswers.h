@@ -11,7 +11,7 @@
 // kind (files or folders), Skip Identical for every later item of the batch.
 class cOverwriteAnswers
 {
-public:
+  public:
     // What to do with an item that exists already: COPY_YES (replace), COPY_NO (keep),
     // COPY_CANCEL (stop the batch) or COPY_SKIP_IDENTICAL (keep it when it has the new one's
     // size, replace it otherwise). Asks in a prompt over zrOver unless an earlier answer holds.
@@ -21,7 +21,7 @@ public:
     void AddSkippedIdentical(const std::string& zName) { mSkippedIdentical.push_back(zName); }
     const std::vector<std::string>& GetSkippedIdentical() const { return mSkippedIdentical; }
 
-private:
+  private:
     // The answer standing for files and for folders, COPY_CANCEL while none does.
     int32_t mStandingFile = CopyFolderController::COPY_CANCEL;
     int32_t mStandingFolder = CopyFolderController::COPY_CANCEL;

@@ -47,11 +47,6 @@ TEST(CopyFolderTest, FolderAndFileFormsShowTheirTextsWithTheNameLiterally)
 
 namespace
 {
-std::function<void(QWidget&)> PressingAlt(Qt::Key zKey)
-{
-    return [zKey](QWidget& zrDialog) { QTest::keyClick(&zrDialog, zKey, Qt::AltModifier); };
-}
-
 std::function<void(QWidget&)> TabbingAndPressingSpace(int zTabs)
 {
     return [zTabs](QWidget& zrDialog)
@@ -83,12 +78,12 @@ TEST(CopyFolderTest, EachWayOfAnsweringGivesItsResult)
         {"Escape", PressingKey(Qt::Key_Escape), CopyFolderController::COPY_CANCEL},
         {"close box", ClosingWindow(), CopyFolderController::COPY_CANCEL},
         // Each button has a letter of its own.
-        {"Alt+Y", PressingAlt(Qt::Key_Y), CopyFolderController::COPY_YES},
-        {"Alt+A", PressingAlt(Qt::Key_A), CopyFolderController::COPY_YES_TO_ALL},
-        {"Alt+N", PressingAlt(Qt::Key_N), CopyFolderController::COPY_NO},
-        {"Alt+O", PressingAlt(Qt::Key_O), CopyFolderController::COPY_NO_TO_ALL},
-        {"Alt+S", PressingAlt(Qt::Key_S), CopyFolderController::COPY_SKIP_IDENTICAL},
-        {"Alt+C", PressingAlt(Qt::Key_C), CopyFolderController::COPY_CANCEL},
+        {"Alt+Y", PressingMnemonic(Qt::Key_Y), CopyFolderController::COPY_YES},
+        {"Alt+A", PressingMnemonic(Qt::Key_A), CopyFolderController::COPY_YES_TO_ALL},
+        {"Alt+N", PressingMnemonic(Qt::Key_N), CopyFolderController::COPY_NO},
+        {"Alt+O", PressingMnemonic(Qt::Key_O), CopyFolderController::COPY_NO_TO_ALL},
+        {"Alt+S", PressingMnemonic(Qt::Key_S), CopyFolderController::COPY_SKIP_IDENTICAL},
+        {"Alt+C", PressingMnemonic(Qt::Key_C), CopyFolderController::COPY_CANCEL},
         // The keyboard starts on Yes; Tab goes on from Cancel, left to right.
         {"Tab to No to All, Space", TabbingAndPressingSpace(3),
          CopyFolderController::COPY_NO_TO_ALL},

@@ -2,7 +2,6 @@
 #include "ModalHelper.h"
 #include "dialogs/NameClashController.h"
 
-#include <QTest>
 #include <QTreeWidget>
 #include <QWidget>
 
@@ -40,16 +39,12 @@ TEST(NameClashTest, EachWayOfAnsweringGivesItsChoice)
         std::function<void(QWidget&)> mAnswer;
         bool mDistinct;
     };
-    const auto lAlt = [](Qt::Key zKey)
-    {
-        return [zKey](QWidget& zrDialog) { QTest::keyClick(&zrDialog, zKey, Qt::AltModifier); };
-    };
     const sCase lCases[] = {
         {"Give Distinct Names", ClickingButton("onDistinctNames"), true},
         {"Cancel", ClickingButton("onCancel"), false},
         {"Return", PressingKey(Qt::Key_Return), true},
-        {"Alt+D", lAlt(Qt::Key_D), true},
-        {"Alt+C", lAlt(Qt::Key_C), false},
+        {"Alt+D", PressingMnemonic(Qt::Key_D), true},
+        {"Alt+C", PressingMnemonic(Qt::Key_C), false},
         {"Escape", PressingKey(Qt::Key_Escape), false},
         {"close box", ClosingWindow(), false},
     };

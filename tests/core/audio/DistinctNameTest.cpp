@@ -41,13 +41,13 @@ TEST(DistinctName, NumberedEndFitsTheBaseAndKeepsTheExtension)
     {
         SCOPED_TRACE(lCase.mName);
         std::vector<std::string> lAsked;
-        const std::string lName = MakeDistinctUploadName(
-            lCase.mName,
-            [&](const std::string& zCandidate)
-            {
-                lAsked.push_back(zCandidate);
-                return lCase.mTaken.count(zCandidate) != 0;
-            });
+        const std::string lName =
+            MakeDistinctUploadName(lCase.mName,
+                                   [&](const std::string& zCandidate)
+                                   {
+                                       lAsked.push_back(zCandidate);
+                                       return lCase.mTaken.count(zCandidate) != 0;
+                                   });
         EXPECT_EQ(lName, lCase.mExpected);
         EXPECT_EQ(lAsked.back(), lCase.mExpected);
         EXPECT_EQ(lAsked.size(), lCase.mTaken.size() + 1);
