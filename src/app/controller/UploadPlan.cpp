@@ -29,7 +29,8 @@ void SplitDeviceName(const std::string& zDeviceName, std::string& zrFolder, std:
     zrName = lSlash == std::string::npos ? zDeviceName : zDeviceName.substr(lSlash + 1);
 }
 
-// The files by device folder, then each folder's files by name, both in collection order.
+// One folder's files by the name the device gives them, without regard to case, in the order
+// they were collected.
 std::vector<std::vector<const sPlannedFile*>>
 GroupByName(const std::vector<const sPlannedFile*>& zrFiles)
 {
@@ -51,6 +52,28 @@ GroupByName(const std::vector<const sPlannedFile*>& zrFiles)
     return lGroups;
 }
 
+struct sFolderFiles
+{
+    std::string mFolder;
+    std::vector<const sPlannedFile*> mFiles;
+};
+
+// The files by device folder, which compare as the device's names do, without regard to case.
+std::vector<sFolderFiles> GroupByFolder(const std::vector<sPlannedFile>& zrFiles)
+{
+    std::vector<sFolderFiles> lFolders;
+    std::unordered_map<std::string, size_t> lByKey;
+    for (const sPlannedFile& lFile : zrFiles)
+    {
+        const auto [lFound, lIsNew] =
+            lByKey.try_emplace(GetCaselessKey(lFile.mDeviceFolder), lFolders.size());
+        if (lIsNew)
+            lFolders.push_back({lFile.mDeviceFolder, {}});
+        lFolders[lFound->second].mFiles.push_back(&lFile);
+    }
+    return lFolders;
+}
+
 bool HasClash(const std::vector<const sPlannedFile*>& zrFiles)
 {
     for (const std::vector<const sPlannedFile*>& lGroup : GroupByName(zrFiles))
@@ -65,24 +88,13 @@ cUploadPlan::ePrepared cUploadPlan::Prepare(Controller& zrController,
                                             const std::vector<sPlannedFile>& zrFiles,
                                             std::string& zrError)
 {
-    // Device folders compare as the device's names do, without regard to case.
-    std::vector<sFolderFiles> lFolders;
-    std::unordered_map<std::string, size_t> lByKey;
     for (const sPlannedFile& lFile : zrFiles)
-    {
-        const auto [lFound, lIsNew] =
-            lByKey.try_emplace(GetCaselessKey(lFile.mDeviceFolder), lFolders.size());
-        if (lIsNew)
-            lFolders.push_back({lFile.mDeviceFolder, {}});
-        lFolders[lFound->second].mFiles.push_back(&lFile);
         if (lFile.mCheckIdentical)
             mCheckIdentical.insert(lFile.mLocalPath);
-    }
-
     std::unique_ptr<cModalSession> lpSession;
     tClashRows lRows;
     bool lGoesOn = true;
-    for (const sFolderFiles& lFolder : lFolders)
+    for (const sFolderFiles& lFolder : GroupByFolder(zrFiles))
     {
         const bool lClashes = HasClash(lFolder.mFiles);
         const bool lChecks =
@@ -94,7 +106,7 @@ cUploadPlan::ePrepared cUploadPlan::Prepare(Controller& zrController,
         if (!lGoesOn)
             break;
         if (lClashes)
-            NameClashesApart(lFolder, lRows);
+            NameClashesApart(lFolder.mFolder, lFolder.mFiles, lRows);
     }
     if (lpSession != nullptr)
         zrController.EndProgressDialogue(lpSession);
@@ -156,10 +168,12 @@ const cUploadPlan::sListedFolder* cUploadPlan::FindListed(const std::string& zFo
     return lFound == mListed.end() ? nullptr : &lFound->second;
 }
 
-void cUploadPlan::NameClashesApart(const sFolderFiles& zrFolder, tClashRows& zrRows)
+void cUploadPlan::NameClashesApart(const std::string& zFolder,
+                                   const std::vector<const sPlannedFile*>& zrFiles,
+                                   tClashRows& zrRows)
 {
-    const sListedFolder* lpListed = FindListed(zrFolder.mFolder);
-    const std::vector<std::vector<const sPlannedFile*>> lGroups = GroupByName(zrFolder.mFiles);
+    const sListedFolder* lpListed = FindListed(zFolder);
+    const std::vector<std::vector<const sPlannedFile*>> lGroups = GroupByName(zrFiles);
     // A new name must be free on the device and among the upload's own names.
     std::set<std::string> lTaken;
     for (const std::vector<const sPlannedFile*>& lGroup : lGroups)
@@ -173,15 +187,14 @@ void cUploadPlan::NameClashesApart(const sFolderFiles& zrFolder, tClashRows& zrR
     {
         if (lGroup.size() < 2)
             continue;
-        const std::string lShared =
-            JoinDeviceName(zrFolder.mFolder, lGroup.front()->mDeviceFileName);
+        const std::string lShared = JoinDeviceName(zFolder, lGroup.front()->mDeviceFileName);
         zrRows.push_back({lGroup.front()->mRelativePath, lShared, ""});
         for (size_t lIndex = 1; lIndex < lGroup.size(); ++lIndex)
         {
             const sPlannedFile& lrFile = *lGroup[lIndex];
             const std::string lName = MakeDistinctUploadName(lrFile.mDeviceFileName, lIsTaken);
             lTaken.insert(GetCaselessKey(lName));
-            const std::string lDistinct = JoinDeviceName(zrFolder.mFolder, lName);
+            const std::string lDistinct = JoinDeviceName(zFolder, lName);
             mDistinctNames[lrFile.mLocalPath] = lDistinct;
             zrRows.push_back({lrFile.mRelativePath, lShared, lDistinct});
         }

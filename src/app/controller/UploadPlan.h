@@ -57,12 +57,6 @@ class cUploadPlan
         cClientProtocol::cDeviceDirList mList;
         std::unique_ptr<cDirListIndex> mpIndex;
     };
-    struct sFolderFiles
-    {
-        std::string mFolder;
-        std::vector<const sPlannedFile*> mFiles;
-    };
-
     using tClashRows = std::vector<NameClashController::sClashRow>;
 
     // Lists a device folder below the target once, when it is there; a folder the device has
@@ -72,7 +66,8 @@ class cUploadPlan
                     std::string& zrError);
     const sListedFolder* FindListed(const std::string& zFolder) const;
     // Names the later files of each clash in the folder apart; a row for each file of a clash.
-    void NameClashesApart(const sFolderFiles& zrFolder, tClashRows& zrRows);
+    void NameClashesApart(const std::string& zFolder,
+                          const std::vector<const sPlannedFile*>& zrFiles, tClashRows& zrRows);
 
     std::map<std::string, sListedFolder> mListed;
     std::map<std::string, std::string> mDistinctNames;
