@@ -13,6 +13,8 @@
 
 #include <QDir>
 
+#include <algorithm>
+
 namespace
 {
 using cDeviceFileInfo = cClientProtocol::cDeviceFileInfo;
@@ -91,6 +93,18 @@ struct Controller::sDownloadWalk
     // the many names its repeated levels passed over.
     std::vector<std::string> mTooDeep;
 };
+
+namespace
+{
+// A file passed over is no part of the work the bar shows: a refused 3 GiB file would
+// otherwise hold it near its start for the whole job.
+void LeaveOutOfProgress(uint64_t zSize, Controller::sDownloadLevel& zrLevel,
+                        Controller::sDownloadWalk& zrWalk)
+{
+    zrWalk.mTotalFileSize -= std::min(zrWalk.mTotalFileSize, zSize);
+    zrLevel.mSum -= std::min(zrLevel.mSum, zSize);
+}
+} // namespace
 
 Controller::cDeviceDirList Controller::GetSelectedDownloadList() const
 {
@@ -209,6 +223,8 @@ bool Controller::DownloadFilesRecurse(const std::string& zDestination,
         if (!lRefusal.empty())
         {
             zrWalk.mPassedOver.push_back(lRefusal);
+            if (!lEntry.mIsDir)
+                LeaveOutOfProgress(GetEntrySize(lEntry), lLevel, zrWalk);
             continue;
         }
         const std::string lLocalPath = JoinLocalPath(zDestination, lEntry.mName);
@@ -328,6 +344,7 @@ bool Controller::DownloadFile(const std::string& zLocalPath, const cDeviceFileIn
         zrWalk.mPassedOver.push_back(
             AppendPathComponent(zrLevel.mrList.mDir, zrEntry.mName) +
             StringFormat(DOWNLOAD_ARRIVED_EMPTY_FORMAT, FormatFileSize(zrEntry.mSize).c_str()));
+        LeaveOutOfProgress(lEntrySize, zrLevel, zrWalk);
         return true;
     }
     zrWalk.mNumBytesCopied += lEntrySize;

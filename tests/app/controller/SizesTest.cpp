@@ -157,35 +157,55 @@ TEST_F(SizesTest, FolderSizesShowOnceTheDeviceHasToldThem)
     }
 }
 
-// The job's total holds the folders' tree sizes in 64 bits: two folders of 3 GiB each and a
-// small file fill no more than a sliver of the bar while the small file arrives.
-TEST_F(SizesTest, TotalOfABatchPast4GiBKeepsTheBarAtItsShare)
+// The bar stands for the bytes the job will fetch. The folders' tree sizes count in 64 bits:
+// two folders of 3 GiB each leave a small file no more than a sliver of it. A file refused
+// at the limit counts not at all: it leaves the whole bar to the small file after it.
+TEST_F(SizesTest, BarStandsForTheBytesTheJobFetchesPast4GiB)
 {
+    struct sCase
+    {
+        QStringList mSelection;
+        int mLowest;  // of the highest bar position while z.bin came in
+        int mHighest;
+        std::vector<const char*> mRefused;
+    };
+    const sCase CASES[] = {
+        {{"BigA", "BigB", "z.bin"}, 0, 1, {"BigA/a.bin", "BigB/b.bin"}},
+        {{"three.bin", "z.bin"}, 500, 1000, {"three.bin"}},
+    };
     ASSERT_EQ(mkdir((mRoot + "/BigA").c_str(), 0755), 0);
     ASSERT_EQ(mkdir((mRoot + "/BigB").c_str(), 0755), 0);
     MakeSparseFile(mRoot + "/BigA/a.bin", 3 * GIB);
     MakeSparseFile(mRoot + "/BigB/b.bin", 3 * GIB);
+    MakeSparseFile(mRoot + "/three.bin", 3 * GIB);
     WriteTestFile(mRoot + "/z.bin", std::string(30000, 'z'));
     ASSERT_TRUE(StartDevice({"--slow", "40000"}));
     ASSERT_TRUE(Connect());
 
-    ProgressController& lrDialog = *mpController->progressDlg;
-    int lHighest = -1;
-    QTimer lWatch;
-    QObject::connect(&lWatch, &QTimer::timeout,
-                     [&]
-                     {
-                         if (lrDialog.isVisible() && lrDialog.label->text() == "z.bin")
-                             lHighest = std::max(lHighest, lrDialog.progress->value());
-                     });
-    lWatch.start(5);
-    const std::string lError = DownloadSelected({"BigA", "BigB", "z.bin"});
+    for (const sCase& lrCase : CASES)
+    {
+        SCOPED_TRACE(lrCase.mSelection.join(", ").toStdString());
+        ProgressController& lrDialog = *mpController->progressDlg;
+        int lHighest = -1;
+        QTimer lWatch;
+        QObject::connect(&lWatch, &QTimer::timeout,
+                         [&]
+                         {
+                             if (lrDialog.isVisible() && lrDialog.label->text() == "z.bin")
+                                 lHighest = std::max(lHighest, lrDialog.progress->value());
+                         });
+        lWatch.start(5);
+        mDest = MakeScratchFolder("dest");
+        const std::string lError = DownloadSelected(lrCase.mSelection);
 
-    EXPECT_EQ(ReadTestFile(mDest + "/z.bin"), std::string(30000, 'z'));
-    EXPECT_GE(lHighest, 0);
-    EXPECT_LE(lHighest, 1);
-    EXPECT_NE(lError.find("BigA/a.bin - too large to download"), std::string::npos) << lError;
-    EXPECT_NE(lError.find("BigB/b.bin - too large to download"), std::string::npos) << lError;
+        EXPECT_EQ(ReadTestFile(mDest + "/z.bin"), std::string(30000, 'z'));
+        EXPECT_GE(lHighest, lrCase.mLowest);
+        EXPECT_LE(lHighest, lrCase.mHighest);
+        for (const char* lpRefused : lrCase.mRefused)
+            EXPECT_NE(lError.find(std::string(lpRefused) + " - too large to download"),
+                      std::string::npos)
+                << lError;
+    }
 }
 
 class SizesUploadTest : public SizesTest
