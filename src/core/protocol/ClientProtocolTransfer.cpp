@@ -16,7 +16,8 @@ namespace
 const char* const TRANSFER_OPEN_TEXT = "Could not open file";
 const char* const TRANSFER_ZERO_SIZE_TEXT = "File zero size";
 const char* const TRANSFER_TOO_LARGE_TEXT = "File too large";
-const char* const TRANSFER_UPLOAD_LIMIT_FORMAT = "File too large: %s, uploads must be smaller than %s";
+const char* const TRANSFER_UPLOAD_LIMIT_FORMAT =
+    "File too large: %s, uploads must be smaller than %s";
 const char* const TRANSFER_DOWNLOAD_LIMIT_FORMAT = " - too large to download: %s, %s";
 const char* const TRANSFER_DOWNLOAD_LIMIT_TEXT = "downloads can be at most %s";
 const char* const TRANSFER_READ_TEXT = "Couldn't read file";
@@ -247,8 +248,8 @@ int32_t cClientProtocol::TakeDownloadLength(const uint8_t* zpData, int32_t zLeng
         EndOperation(true);
     }
     else if (lLength > PROTOCOL_DOWNLOAD_SIZE_LIMIT)
-        SetError(mLocalFilePath + TRANSFER_DOWNLOAD_TOO_LARGE_TEXT + " (" + DescribeDownloadLimit() +
-                 ")");
+        SetError(mLocalFilePath + TRANSFER_DOWNLOAD_TOO_LARGE_TEXT + " (" +
+                 DescribeDownloadLimit() + ")");
     else
         mReceiveFileSize = lLength;
     return static_cast<int32_t>(lTake);

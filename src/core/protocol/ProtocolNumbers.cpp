@@ -48,8 +48,8 @@ int64_t ParseLeadingInteger64(const std::string& zText)
     bool lNegative = false;
     size_t lPosition = SkipToDigits(zText, lNegative);
     // The magnitude of the range's end on the sign's side: 2^63 below, 2^63 - 1 above.
-    const uint64_t lLimit = static_cast<uint64_t>(std::numeric_limits<int64_t>::max()) +
-                            (lNegative ? 1u : 0u);
+    const uint64_t lLimit =
+        static_cast<uint64_t>(std::numeric_limits<int64_t>::max()) + (lNegative ? 1u : 0u);
     uint64_t lValue = 0;
     for (; lPosition < zText.size() && IsDigit(zText[lPosition]); ++lPosition)
     {
@@ -65,9 +65,9 @@ int64_t ParseLeadingInteger64(const std::string& zText)
 int32_t ParseLeadingInteger(const std::string& zText)
 {
     const int64_t lValue = ParseLeadingInteger64(zText);
-    return static_cast<int32_t>(std::min<int64_t>(
-        std::max<int64_t>(lValue, std::numeric_limits<int32_t>::min()),
-        std::numeric_limits<int32_t>::max()));
+    return static_cast<int32_t>(
+        std::min<int64_t>(std::max<int64_t>(lValue, std::numeric_limits<int32_t>::min()),
+                          std::numeric_limits<int32_t>::max()));
 }
 
 int32_t ParseVersionTimes100(const std::string& zText)

@@ -165,7 +165,8 @@ TEST_F(SizesTest, BarStandsForTheBytesTheJobFetchesPast4GiB)
     struct sCase
     {
         QStringList mSelection;
-        int mLowest;  // of the highest bar position while z.bin came in
+        // Bounds of the highest bar position seen while z.bin came in.
+        int mLowest;
         int mHighest;
         std::vector<const char*> mRefused;
     };

@@ -105,8 +105,7 @@ TEST(ProtocolReplies, SizesInListingsAndTreeSizesAreReadPast4GiB)
 
         ASSERT_TRUE(lClient.GetDirRecurseInfo("Music"));
         testing::internal::CaptureStdout();
-        lClient.Feed("<dir_recurse>Size = \"" + lCase.first +
-                     "\" NumFiles = \"2\"</dir_recurse>");
+        lClient.Feed("<dir_recurse>Size = \"" + lCase.first + "\" NumFiles = \"2\"</dir_recurse>");
         testing::internal::GetCapturedStdout();
         EXPECT_EQ(lClient.mState, cClient::FTS_IDLE);
         EXPECT_EQ(lClient.mDirRecurseSize, lCase.second);
