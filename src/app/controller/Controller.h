@@ -9,6 +9,7 @@
 #include <QMainWindow>
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -111,15 +112,20 @@ public:
     struct sDownloadLevel
     {
         const cDeviceDirList& mrList;
-        uint32_t mSum;
-        uint32_t mDone;
+        uint64_t mSum;
+        uint64_t mDone;
     };
     // One entry of a level; each answers false when the walk stops there.
     bool DownloadFolder(const std::string& zLocalPath, const std::string& zDevicePath,
                         sDownloadWalk& zrWalk, int32_t zDepth);
     bool DownloadFile(const std::string& zLocalPath, const cClientProtocol::cDeviceFileInfo& zrEntry,
                       sDownloadLevel& zrLevel, sDownloadWalk& zrWalk);
-    bool GetDirRecurseInfo(const std::string& zPath, int32_t& zrFileSize, int32_t& zrNumFiles);
+    bool GetDirRecurseInfo(const std::string& zPath, int64_t& zrFileSize, int32_t& zrNumFiles);
+    // Tree sizes the device has given, by device folder path, until the rows show them.
+    std::map<std::string, int64_t> mKnownFolderSizes;
+    // The shown folder's rows take the tree sizes known for them; the rest are forgotten, as
+    // the next listing may no longer match them.
+    void ShowKnownFolderSizes();
     // The selected rows worth downloading, as a list of the current folder.
     cDeviceDirList GetSelectedDownloadList() const;
 

@@ -14,6 +14,8 @@
 
 #include <QDir>
 
+#include <algorithm>
+
 namespace
 {
 using cDeviceFileInfo = cClientProtocol::cDeviceFileInfo;
@@ -37,10 +39,13 @@ const char* const WALK_TOO_MANY_TEXT = " - the folder tree holds more than %zu e
 const char* const WALK_LINK_TEXT =
     " - a link stands in its place in the destination, so nothing was saved into it";
 
-// The size a listing gives, read as unsigned 32 bits.
-uint32_t GetEntrySize(const cDeviceFileInfo& zrEntry)
+const char* const DOWNLOAD_ARRIVED_EMPTY_FORMAT =
+    " - the device sent no data for this file, listed with %s; nothing was saved";
+
+// The size a listing gives; one that is no size counts as none.
+uint64_t GetEntrySize(const cDeviceFileInfo& zrEntry)
 {
-    return static_cast<uint32_t>(zrEntry.mSize);
+    return zrEntry.mSize > 0 ? static_cast<uint64_t>(zrEntry.mSize) : 0;
 }
 
 // A file of the listed size already stands at the local path.
@@ -50,9 +55,9 @@ bool IsSameSizeHere(const std::string& zLocalPath, const cDeviceFileInfo& zrEntr
            GetLocalFileSize(zLocalPath) == GetEntrySize(zrEntry);
 }
 
-uint32_t SumEntrySizes(const cDeviceDirList& zrList)
+uint64_t SumEntrySizes(const cDeviceDirList& zrList)
 {
-    uint32_t lSum = 0;
+    uint64_t lSum = 0;
     for (const cDeviceFileInfo& lEntry : zrList.mFile)
         lSum += GetEntrySize(lEntry);
     return lSum;
@@ -61,11 +66,11 @@ uint32_t SumEntrySizes(const cDeviceDirList& zrList)
 // The bytes the bar stands for: the whole job when it was sized, otherwise this folder level.
 struct sProgressSpan
 {
-    uint32_t mDone;
-    uint32_t mTotal;
+    uint64_t mDone;
+    uint64_t mTotal;
 };
 
-float GetDownloadFraction(const sProgressSpan& zrSpan, uint32_t zEntrySize, float zProgress)
+float GetDownloadFraction(const sProgressSpan& zrSpan, uint64_t zEntrySize, float zProgress)
 {
     if (zrSpan.mTotal == 0)
         return 0.0f;
@@ -73,7 +78,7 @@ float GetDownloadFraction(const sProgressSpan& zrSpan, uint32_t zEntrySize, floa
            static_cast<float>(zrSpan.mTotal);
 }
 
-uint64_t GetBytesDone(const sProgressSpan& zrSpan, uint32_t zEntrySize, float zProgress)
+uint64_t GetBytesDone(const sProgressSpan& zrSpan, uint64_t zEntrySize, float zProgress)
 {
     return static_cast<uint64_t>(zrSpan.mDone) +
            static_cast<uint64_t>(static_cast<double>(zEntrySize) * zProgress);
@@ -85,8 +90,8 @@ struct Controller::sDownloadWalk
 {
     std::string mError;
     cModalSession* mpSession = nullptr;
-    uint32_t mTotalFileSize = 0;
-    uint32_t mNumBytesCopied = 0;
+    uint64_t mTotalFileSize = 0;
+    uint64_t mNumBytesCopied = 0;
     cOverwriteAnswers mOverwrite;
     // The user stopped the walk: it ends silently, whatever was passed over before.
     bool mCancelled = false;
@@ -97,6 +102,18 @@ struct Controller::sDownloadWalk
     // the many names its repeated levels passed over.
     std::vector<std::string> mTooDeep;
 };
+
+namespace
+{
+// A file passed over is no part of the work the bar shows: a refused 3 GiB file would
+// otherwise hold it near its start for the whole job.
+void LeaveOutOfProgress(uint64_t zSize, Controller::sDownloadLevel& zrLevel,
+                        Controller::sDownloadWalk& zrWalk)
+{
+    zrWalk.mTotalFileSize -= std::min(zrWalk.mTotalFileSize, zSize);
+    zrLevel.mSum -= std::min(zrLevel.mSum, zSize);
+}
+} // namespace
 
 Controller::cDeviceDirList Controller::GetSelectedDownloadList() const
 {
@@ -152,7 +169,7 @@ std::string Controller::DownloadFiles(const std::string& zDestination,
         return DOWNLOAD_CLOSED_TEXT;
 
     // One bar for the whole job needs the folder summaries, which older devices cannot give.
-    uint32_t lTotal = 0;
+    uint64_t lTotal = 0;
     if (mpSocket->SupportsDirRecurse())
     {
         for (const cDeviceFileInfo& lEntry : zrDeviceFileList.mFile)
@@ -162,16 +179,19 @@ std::string Controller::DownloadFiles(const std::string& zDestination,
                 lTotal += GetEntrySize(lEntry);
                 continue;
             }
-            int32_t lSize = 0;
+            int64_t lSize = 0;
             int32_t lNumFiles = 0;
             GetDirRecurseInfo(AppendPathComponent(zrDeviceFileList.mDir, lEntry.mName), lSize,
                               lNumFiles);
-            lTotal += static_cast<uint32_t>(lSize);
+            lTotal += lSize > 0 ? static_cast<uint64_t>(lSize) : 0;
         }
     }
     // The connection may have gone while sizing, or the program begun to end.
     if (!IsConnected())
+    {
+        ShowKnownFolderSizes();
         return GetTransferFailure();
+    }
 
     std::unique_ptr<cModalSession> lpSession =
         InitProgressDialogue(StringFormat(DOWNLOAD_TITLE_FORMAT, zDestination.c_str()));
@@ -183,6 +203,7 @@ std::string Controller::DownloadFiles(const std::string& zDestination,
     progressDlg->canceled = false;
     // The walk listed subfolders: the shown folder is listed again, rights included.
     GetDirectoryContents(lpSession.get(), zrDeviceFileList.mDir);
+    ShowKnownFolderSizes();
     EndProgressDialogue(lpSession);
     UpdateControls();
     if (lWalk.mCancelled)
@@ -209,9 +230,13 @@ bool Controller::DownloadFilesRecurse(const std::string& zDestination,
             lRefusal = lDevicePath + DOWNLOAD_NAME_SEPARATOR + lRefusal;
         else
             lRefusal = cClientProtocol::GetUnsendableRefusal(lDevicePath);
+        if (lRefusal.empty() && !lEntry.mIsDir)
+            lRefusal = cClientProtocol::GetDownloadSizeRefusal(lDevicePath, lEntry.mSize);
         if (!lRefusal.empty())
         {
             zrWalk.mPassedOver.push_back(lRefusal);
+            if (!lEntry.mIsDir)
+                LeaveOutOfProgress(GetEntrySize(lEntry), lLevel, zrWalk);
             continue;
         }
         const std::string lLocalPath = JoinLocalPath(zDestination, lEntry.mName);
@@ -300,7 +325,7 @@ bool Controller::DownloadFile(const std::string& zLocalPath, const cDeviceFileIn
         return false;
     }
 
-    const uint32_t lEntrySize = GetEntrySize(zrEntry);
+    const uint64_t lEntrySize = GetEntrySize(zrEntry);
     int lCode = REPLY_WAITING;
     while (lCode == REPLY_WAITING)
     {
@@ -329,12 +354,21 @@ bool Controller::DownloadFile(const std::string& zLocalPath, const cDeviceFileIn
         ReconnectToFolder(mCurrentDirList.mDir);
         return false;
     }
+    // Length 0 is the device's "no such file": for a file listed with bytes it is a failure.
+    if (mpSocket->mDownloadArrivedEmpty && lEntrySize > 0)
+    {
+        zrWalk.mPassedOver.push_back(
+            AppendPathComponent(zrLevel.mrList.mDir, zrEntry.mName) +
+            StringFormat(DOWNLOAD_ARRIVED_EMPTY_FORMAT, FormatFileSize(zrEntry.mSize).c_str()));
+        LeaveOutOfProgress(lEntrySize, zrLevel, zrWalk);
+        return true;
+    }
     zrWalk.mNumBytesCopied += lEntrySize;
     zrLevel.mDone += lEntrySize;
     return true;
 }
 
-bool Controller::GetDirRecurseInfo(const std::string& zPath, int32_t& zrFileSize,
+bool Controller::GetDirRecurseInfo(const std::string& zPath, int64_t& zrFileSize,
                                    int32_t& zrNumFiles)
 {
     if (!IsConnected() || !mpSocket->GetDirRecurseInfo(zPath))
@@ -348,6 +382,27 @@ bool Controller::GetDirRecurseInfo(const std::string& zPath, int32_t& zrFileSize
         ReconnectToFolder(mCurrentDirList.mDir);
     zrFileSize = mpSocket->mDirRecurseSize;
     zrNumFiles = mpSocket->mDirRecurseNumFiles;
+    if (lCode == REPLY_DONE)
+        mKnownFolderSizes[zPath] = zrFileSize;
     EndProgressDialogue(lpSession);
     return true;
+}
+
+void Controller::ShowKnownFolderSizes()
+{
+    for (sTableRow& lRow : mTableEntries)
+    {
+        const cDeviceFileInfo* lpEntry = lRow.mFileInfo.mpFileInfo;
+        if (lpEntry == nullptr || !lpEntry->mIsDir)
+            continue;
+        const auto lKnown =
+            mKnownFolderSizes.find(AppendPathComponent(mCurrentDirList.mDir, lpEntry->mName));
+        if (lKnown != mKnownFolderSizes.end() && lKnown->second >= 0)
+            lRow.mFolderSize = lKnown->second;
+    }
+    mKnownFolderSizes.clear();
+    if (!mTableEntries.empty())
+        emit mpTableModel->dataChanged(
+            mpTableModel->index(0, COLUMN_SIZE),
+            mpTableModel->index(static_cast<int>(mTableEntries.size()) - 1, COLUMN_SIZE));
 }

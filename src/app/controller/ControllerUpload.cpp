@@ -54,7 +54,7 @@ struct sSentFile
     std::string mRelativePath;
     std::string mDeviceFolder;
     std::string mName;
-    uint32_t mSize;
+    uint64_t mSize;
 };
 
 // The second pass: one file on the wire at a time, under the progress dialog.
@@ -214,7 +214,7 @@ std::vector<sPlannedFile> GetPlannedFiles(const sUploadJob& zrJob)
     return lFiles;
 }
 
-void ShowSendProgress(sSendState& zrState, const std::string& zLabel, uint32_t zFileSize,
+void ShowSendProgress(sSendState& zrState, const std::string& zLabel, uint64_t zFileSize,
                       float zFileFraction)
 {
     const uint64_t lTotal = zrState.mrJob.mTotalSize;
@@ -307,7 +307,8 @@ bool HoldsFile(const cDirListIndex& zrListing, const sSentFile& zrFile)
 {
     const std::vector<const cDeviceFileInfo*> lNamed = zrListing.FindAll(zrFile.mName);
     return std::any_of(lNamed.begin(), lNamed.end(), [&zrFile](const cDeviceFileInfo* zpEntry) {
-        return !zpEntry->mIsDir && static_cast<uint32_t>(zpEntry->mSize) == zrFile.mSize;
+        return !zpEntry->mIsDir && zpEntry->mSize >= 0 &&
+               static_cast<uint64_t>(zpEntry->mSize) == zrFile.mSize;
     });
 }
 

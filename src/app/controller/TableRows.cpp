@@ -19,6 +19,13 @@ int64_t GetRowSize(const sTableRow& zrRow)
     return (lpEntry == nullptr || lpEntry->mIsDir) ? -1 : lpEntry->mSize;
 }
 
+// What the Size column shows: a file's listed size, a folder's once known; -1 for nothing.
+int64_t GetShownSize(const sTableRow& zrRow)
+{
+    const auto* lpEntry = zrRow.mFileInfo.mpFileInfo;
+    return (lpEntry != nullptr && lpEntry->mIsDir) ? zrRow.mFolderSize : GetRowSize(zrRow);
+}
+
 // What a row is ordered by, made once per row: QString's caseless comparison on texts
 // converted in every comparison made a long listing's sort slow.
 struct sSortKey
@@ -71,7 +78,7 @@ std::string GetRowText(const sTableRow& zrRow, int zColumn)
     case COLUMN_DATE_MODIFIED:
         return zrRow.mDateModified;
     case COLUMN_SIZE:
-        return GetRowSize(zrRow) < 0 ? "" : FormatFileSize(GetRowSize(zrRow));
+        return GetShownSize(zrRow) < 0 ? "" : FormatFileSize(GetShownSize(zrRow));
     default:
         return "";
     }
@@ -95,19 +102,4 @@ void SortTableRows(std::vector<sTableRow>& zrRows, int zColumn, bool zAscending)
     for (const sSortKey& lKey : lKeys)
         lSorted.push_back(std::move(zrRows[lKey.mRow]));
     zrRows = std::move(lSorted);
-}
-
-std::string FormatFileSize(int64_t zBytes)
-{
-    if (zBytes < 1024)
-        return StringFormat("%lld bytes", static_cast<long long>(zBytes));
-    const char* const lUnits[] = {"KB", "MB", "GB"};
-    double lValue = static_cast<double>(zBytes) / 1024.0;
-    int lUnit = 0;
-    while (lValue >= 1024.0 && lUnit < 2)
-    {
-        lValue /= 1024.0;
-        ++lUnit;
-    }
-    return StringFormat("%.1f %s", lValue, lUnits[lUnit]);
 }

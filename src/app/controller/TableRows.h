@@ -23,6 +23,8 @@ struct sTableRow
     std::string mType;
     std::string mDateModified;
     FileInfoValue mFileInfo;
+    // A folder's tree size once the device has told it (dir_recurse); -1 while unknown.
+    int64_t mFolderSize = -1;
 };
 
 // "Name", "Type", "Date Modified", "Size".
@@ -32,5 +34,3 @@ sTableRow MakeTableRow(const cClientProtocol::cDeviceFileInfo& zrEntry);
 std::string GetRowText(const sTableRow& zrRow, int zColumn);
 // Stable, case-insensitive on the texts; the Size column by the number.
 void SortTableRows(std::vector<sTableRow>& zrRows, int zColumn, bool zAscending);
-// "812 bytes", "1.5 KB", "20.3 MB", "1.2 GB".
-std::string FormatFileSize(int64_t zBytes);

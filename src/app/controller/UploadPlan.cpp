@@ -209,7 +209,7 @@ std::string cUploadPlan::GetDeviceName(const std::string& zLocalPath,
 }
 
 bool cUploadPlan::IsIdenticalOnDevice(const std::string& zLocalPath, const std::string& zDeviceName,
-                                      uint32_t zSize) const
+                                      uint64_t zSize) const
 {
     if (mCheckIdentical.count(zLocalPath) == 0)
         return false;
@@ -223,6 +223,6 @@ bool cUploadPlan::IsIdenticalOnDevice(const std::string& zLocalPath, const std::
     return std::any_of(lNamed.begin(), lNamed.end(),
                        [zSize](const cDeviceFileInfo* zpEntry) {
                            return !zpEntry->mIsDir &&
-                                  static_cast<uint32_t>(zpEntry->mSize) == zSize;
+                                  zpEntry->mSize >= 0 && static_cast<uint64_t>(zpEntry->mSize) == zSize;
                        });
 }

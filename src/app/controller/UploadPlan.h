@@ -49,7 +49,7 @@ class cUploadPlan
     std::string GetDeviceName(const std::string& zLocalPath, const std::string& zDeviceName) const;
     // Skip Identical holds for the file and the device lists a file of that name and size.
     bool IsIdenticalOnDevice(const std::string& zLocalPath, const std::string& zDeviceName,
-                             uint32_t zSize) const;
+                             uint64_t zSize) const;
 
   private:
     struct sListedFolder

@@ -44,5 +44,5 @@ class cUploadFile
     std::string mUploadName;
     std::string mSendPath;
     std::string mErrorText;
-    uint32_t mFileSize;
+    uint64_t mFileSize;
 };

@@ -175,9 +175,12 @@ bool cClientProtocol::GetAttributeInt(const std::string& zText, const char* zpKe
 }
 
 bool cClientProtocol::GetAttributeLong(const std::string& zText, const char* zpKey,
-                                       int32_t& zrValue) const
+                                       int64_t& zrValue) const
 {
-    return GetAttributeInt(zText, zpKey, zrValue);
+    std::string lValue;
+    GetAttribute(zText, zpKey, lValue);
+    zrValue = ParseLeadingInteger64(lValue);
+    return true;
 }
 
 bool cClientProtocol::ParseWelcomeReply()
@@ -222,7 +225,7 @@ bool cClientProtocol::ParseDirReply()
         GetAttribute(lEntry, "Name", lInfo.mName);
         GetAttribute(lEntry, "Type", lType);
         GetAttribute(lEntry, "Date", lInfo.mDate);
-        GetAttributeInt(lEntry, "Size", lInfo.mSize);
+        GetAttributeLong(lEntry, "Size", lInfo.mSize);
         GetAttribute(lEntry, "Rights", lEntryRights);
         lInfo.mRights = ParseRights(lEntryRights);
         lInfo.mIsDir = EqualsAsciiNoCase(lType, "Dir");
@@ -239,7 +242,7 @@ bool cClientProtocol::ParseDirRecurseReply()
         return false;
     GetAttributeLong(lElement, "Size", mDirRecurseSize);
     GetAttributeInt(lElement, "NumFiles", mDirRecurseNumFiles);
-    DebugPrint("Dir Size = %dMB\n", static_cast<int>(mDirRecurseSize / 1048576));
+    DebugPrint("Dir Size = %lldMB\n", static_cast<long long>(mDirRecurseSize / 1048576));
     return true;
 }
 
