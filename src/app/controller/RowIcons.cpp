@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "controller/RowIcons.h"
 
-#include <QStringLiteral>
+#include <QString>
 
 namespace
 {
