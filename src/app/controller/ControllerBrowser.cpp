@@ -139,7 +139,8 @@ void Controller::SelectRowsByName(const std::vector<std::string>& zrNames)
             lFirst = static_cast<int>(lRow);
     }
     QItemSelectionModel* lpSelection = mpUi->tableView->selectionModel();
-    lpSelection->select(lSelection, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    lpSelection->select(lSelection,
+                        QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     if (lFirst < 0)
         return;
     // Keys go on from the first of them, and it is in sight.

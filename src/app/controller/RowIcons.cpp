@@ -24,7 +24,8 @@ QIcon MakeBundledIcon(const QString& zKind)
 {
     QIcon lIcon;
     for (const int lSize : ROW_ICON_SIZES)
-        lIcon.addFile(QStringLiteral(":/rows/%1-%2.png").arg(zKind).arg(lSize), QSize(lSize, lSize));
+        lIcon.addFile(QStringLiteral(":/rows/%1-%2.png").arg(zKind).arg(lSize),
+                      QSize(lSize, lSize));
     return lIcon;
 }
 } // namespace

@@ -14,13 +14,13 @@
 // again, and each name is looked up once until the rows change.
 class cRowIcons
 {
-public:
+  public:
     cRowIcons();
     QIcon GetIcon(const cClientProtocol::cDeviceFileInfo& zrEntry);
     // The rows changed: names seen so far may not come again.
     void ForgetNames();
 
-private:
+  private:
     QIcon GetTypeIcon(const QMimeType& zrType);
 
     QMimeDatabase mDatabase;

@@ -181,16 +181,18 @@ protected:
 
     QIcon RowIcon(const QString& zName) const
     {
-        return Table().model()->index(RowOf(zName), COLUMN_NAME).data(Qt::DecorationRole).value<QIcon>();
+        const QModelIndex lIndex = Table().model()->index(RowOf(zName), COLUMN_NAME);
+        return lIndex.data(Qt::DecorationRole).value<QIcon>();
     }
 
     // The selected rows' names, top to bottom.
     QStringList SelectedNames() const
     {
+        const QStringList lRows = RowNames();
         QStringList lNames;
-        for (int lRow = 0; lRow < Table().model()->rowCount(); ++lRow)
+        for (int lRow = 0; lRow < lRows.size(); ++lRow)
             if (Table().selectionModel()->isRowSelected(lRow, QModelIndex()))
-                lNames << RowNames().at(lRow);
+                lNames << lRows.at(lRow);
         return lNames;
     }
 
