@@ -83,7 +83,8 @@ public:
     void ReconnectToFolder(const std::string& zFolder);
 
     // Browser.
-    void SetCurrentDirectory(std::string zPath);
+    // True when the folder was listed.
+    bool SetCurrentDirectory(std::string zPath);
     bool GetDirectoryContents(cModalSession* zpSession, const std::string& zPath);
     bool GetDirectoryContents(cModalSession* zpSession, const std::string& zPath,
                               cDeviceDirList* zpDirList);
@@ -101,6 +102,11 @@ public:
 
     // Download (ControllerDownload.cpp).
     void OnDownloadButton();
+    // The selected rows into a folder the user chooses, or, unless zAskForFolder, into the last
+    // download folder while it is still there.
+    void DownloadSelectedRows(bool zAskForFolder);
+    // "" when the user chose none.
+    std::string ChooseDownloadFolder();
     std::string DownloadFiles(const std::string& zDestination,
                               const cDeviceDirList& zrDeviceFileList);
     // The state of one download, shared by every folder level of its walk.
@@ -180,6 +186,10 @@ private:
     void ClearTableRows();
     void sortDescriptorsDidChange();
     std::vector<int> GetSelectedRows() const;
+    // Selects the rows of those names alone, the first of them current and in sight.
+    void SelectRowsByName(const std::vector<std::string>& zrNames);
+    // The entry a row shows; null outside the rows.
+    const cClientProtocol::cDeviceFileInfo* GetRowEntry(int zRow) const;
     void UpdateWindowTitle();
 
     std::unique_ptr<Ui::MainWindow> mpUi;
@@ -203,4 +213,6 @@ private:
     bool mReconnecting = false;
     // A listing for SetCurrentDirectory is under way: its rows are sorted by type.
     bool mSortListingByType = false;
+    // The user sorted by a header: listings keep that order from then on.
+    bool mSortPickedByUser = false;
 };

@@ -9,6 +9,7 @@
 #include "ui_MainWindow.h"
 
 #include <QHeaderView>
+#include <QItemSelection>
 #include <QSignalBlocker>
 
 #include <algorithm>
@@ -20,28 +21,29 @@ const char* const BROWSER_READING_TITLE = "Reading Folder Contents";
 const char* const BROWSER_CANNOT_OPEN_TEXT = "Folder cannot be opened";
 } // namespace
 
-void Controller::SetCurrentDirectory(std::string zPath)
+bool Controller::SetCurrentDirectory(std::string zPath)
 {
     ClearTableRows();
     if (!IsConnected())
-        return;
+        return false;
     std::unique_ptr<cModalSession> lpSession = InitProgressDialogue(BROWSER_READING_TITLE);
     std::string lRefusal;
-    // The new rows are sorted by type as they are made, once.
+    // The new rows are sorted as they are made, once: by type until the user picks an order.
     const bool lWasSortingByType = mSortListingByType;
-    mSortListingByType = true;
+    mSortListingByType = !mSortPickedByUser;
     const int lCode = ReadDirectory(lpSession.get(), zPath, nullptr, lRefusal);
     mSortListingByType = lWasSortingByType;
     if (lCode == REPLY_DONE)
     {
         SetDirectoryText(mCurrentDirList.mDir);
-        sortDescriptorsDidChange();
+        mpUi->tableView->clearSelection();
     }
     EndProgressDialogue(lpSession);
     UpdateControls();
     // The shown folder stays as it was; the user learns why the other one did not open.
     if (lCode == REPLY_REFUSED)
         MessageBox(BROWSER_CANNOT_OPEN_TEXT, lRefusal, MESSAGE_OK);
+    return lCode == REPLY_DONE;
 }
 
 bool Controller::GetDirectoryContents(cModalSession* zpSession, const std::string& zPath)
@@ -117,8 +119,34 @@ void Controller::RebuildTableRows(bool zByType)
 
 void Controller::sortDescriptorsDidChange()
 {
+    // Only a header (or an order restored for the user) sorts the model itself.
+    mSortPickedByUser = true;
     mpUi->tableView->clearSelection();
     UpdateControls();
+}
+
+void Controller::SelectRowsByName(const std::vector<std::string>& zrNames)
+{
+    QItemSelection lSelection;
+    int lFirst = -1;
+    for (size_t lRow = 0; lRow < mTableEntries.size(); ++lRow)
+    {
+        if (std::find(zrNames.begin(), zrNames.end(), mTableEntries[lRow].mName) == zrNames.end())
+            continue;
+        const QModelIndex lIndex = mpTableModel->index(static_cast<int>(lRow), COLUMN_NAME);
+        lSelection.select(lIndex, lIndex);
+        if (lFirst < 0)
+            lFirst = static_cast<int>(lRow);
+    }
+    QItemSelectionModel* lpSelection = mpUi->tableView->selectionModel();
+    lpSelection->select(lSelection,
+                        QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    if (lFirst < 0)
+        return;
+    // Keys go on from the first of them, and it is in sight.
+    const QModelIndex lCurrent = mpTableModel->index(lFirst, COLUMN_NAME);
+    lpSelection->setCurrentIndex(lCurrent, QItemSelectionModel::NoUpdate);
+    mpUi->tableView->scrollTo(lCurrent);
 }
 
 std::vector<int> Controller::GetSelectedRows() const
@@ -193,23 +221,42 @@ void Controller::OnBackButton()
     std::string lPath = mCurrentDirList.mDir;
     if (lPath.back() == '/' || lPath.back() == '\\')
         lPath.pop_back();
+    const std::string lChild = lPath;
     RemoveLastPathComponent(lPath);
-    SetCurrentDirectory(lPath);
+    // The folder the user came from is where the eye looks first.
+    const std::string lCameFrom = lChild.substr(lPath.empty() ? 0 : lPath.size() + 1);
+    if (SetCurrentDirectory(lPath))
+        SelectRowsByName({lCameFrom});
+}
+
+const cClientProtocol::cDeviceFileInfo* Controller::GetRowEntry(int zRow) const
+{
+    if (zRow < 0 || zRow >= static_cast<int>(mTableEntries.size()))
+        return nullptr;
+    return mTableEntries[static_cast<size_t>(zRow)].mFileInfo.mpFileInfo;
 }
 
 void Controller::OnTableViewDoubleClick(int zRow)
 {
-    if (zRow < 0 || zRow >= static_cast<int>(mTableEntries.size()))
+    const auto* lpEntry = GetRowEntry(zRow);
+    if (lpEntry == nullptr)
         return;
-    const auto* lpEntry = mTableEntries[static_cast<size_t>(zRow)].mFileInfo.mpFileInfo;
-    if (lpEntry == nullptr || !lpEntry->mIsDir)
+    if (lpEntry->mIsDir)
+    {
+        SetCurrentDirectory(AppendPathComponent(mCurrentDirList.mDir, lpEntry->mName));
         return;
-    SetCurrentDirectory(AppendPathComponent(mCurrentDirList.mDir, lpEntry->mName));
+    }
+    // A file goes where the last download went, the row alone whatever else was selected.
+    SelectRowsByName({lpEntry->mName});
+    DownloadSelectedRows(false);
 }
 
 void Controller::OpenSelectedFolder()
 {
     const std::vector<int> lSelected = GetSelectedRows();
-    if (lSelected.size() == 1)
-        OnTableViewDoubleClick(lSelected.front());
+    if (lSelected.size() != 1)
+        return;
+    const auto* lpEntry = GetRowEntry(lSelected.front());
+    if (lpEntry != nullptr && lpEntry->mIsDir)
+        SetCurrentDirectory(AppendPathComponent(mCurrentDirList.mDir, lpEntry->mName));
 }

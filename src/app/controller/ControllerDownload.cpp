@@ -130,7 +130,28 @@ Controller::cDeviceDirList Controller::GetSelectedDownloadList() const
     return lList;
 }
 
+std::string Controller::ChooseDownloadFolder()
+{
+    cOpenPanel lPanel;
+    lPanel.SetCanChooseFiles(false);
+    lPanel.SetCanChooseDirectories(true);
+    lPanel.SetCanCreateDirectories(true);
+    lPanel.SetTitle(DOWNLOAD_PANEL_TITLE);
+    std::string lStartFolder = cSettings::Get().mRecentDownloadPath;
+    if (lStartFolder.empty())
+        lStartFolder = QDir::homePath().toStdString();
+    if (lPanel.RunModal(lStartFolder, this) != cOpenPanel::OPEN_PANEL_OK ||
+        lPanel.GetFilenames().empty())
+        return "";
+    return lPanel.GetFilenames().front();
+}
+
 void Controller::OnDownloadButton()
+{
+    DownloadSelectedRows(true);
+}
+
+void Controller::DownloadSelectedRows(bool zAskForFolder)
 {
     if (!IsConnected())
         return;
@@ -143,19 +164,11 @@ void Controller::OnDownloadButton()
     if (lList.mFile.empty())
         return;
 
-    cOpenPanel lPanel;
-    lPanel.SetCanChooseFiles(false);
-    lPanel.SetCanChooseDirectories(true);
-    lPanel.SetCanCreateDirectories(true);
-    lPanel.SetTitle(DOWNLOAD_PANEL_TITLE);
-    std::string lStartFolder = cSettings::Get().mRecentDownloadPath;
-    if (lStartFolder.empty())
-        lStartFolder = QDir::homePath().toStdString();
-    if (lPanel.RunModal(lStartFolder, this) != cOpenPanel::OPEN_PANEL_OK ||
-        lPanel.GetFilenames().empty() || lPanel.GetFilenames().front().empty())
+    std::string lDestination = cSettings::Get().mRecentDownloadPath;
+    if (zAskForFolder || lDestination.empty() || !IsLocalFolder(lDestination))
+        lDestination = ChooseDownloadFolder();
+    if (lDestination.empty())
         return;
-
-    const std::string lDestination = lPanel.GetFilenames().front();
     cSettings::Get().mRecentDownloadPath = lDestination;
     const std::string lError = DownloadFiles(lDestination, lList);
     if (!lError.empty())

@@ -4,6 +4,8 @@
 #include "local/LocalPaths.h"
 #include "local/TextFormat.h"
 
+#include <QCollator>
+#include <QLocale>
 #include <QString>
 
 #include <algorithm>
@@ -26,21 +28,37 @@ int64_t GetShownSize(const sTableRow& zrRow)
     return (lpEntry != nullptr && lpEntry->mIsDir) ? zrRow.mFolderSize : GetRowSize(zrRow);
 }
 
-// What a row is ordered by, made once per row: QString's caseless comparison on texts
-// converted in every comparison made a long listing's sort slow.
+// Names in the order people read them: note2 before note10, case aside. The C locale has no
+// collation rules, so its keys would be neither numeric nor caseless.
+QCollator MakeNameCollator()
+{
+    QLocale lLocale;
+    if (lLocale.language() == QLocale::C)
+        lLocale = QLocale(QLocale::English);
+    QCollator lCollator(lLocale);
+    lCollator.setNumericMode(true);
+    lCollator.setCaseSensitivity(Qt::CaseInsensitive);
+    return lCollator;
+}
+
+// What a row is ordered by, made once per row: keys converted in every comparison made a long
+// listing's sort slow. Rows sorted by name keep their type text for names that compare equal.
 struct sSortKey
 {
     QString mText;
-    QString mName;
+    QCollatorSortKey mName;
     int64_t mSize;
     size_t mRow;
 };
 
-sSortKey MakeSortKey(const sTableRow& zrRow, int zColumn, size_t zIndex)
+sSortKey MakeSortKey(const QCollator& zrCollator, const sTableRow& zrRow, int zColumn,
+                     size_t zIndex)
 {
     const bool lBySize = zColumn == COLUMN_SIZE;
-    return {lBySize ? QString() : QString::fromStdString(GetRowText(zrRow, zColumn)),
-            QString::fromStdString(zrRow.mName), lBySize ? GetRowSize(zrRow) : 0, zIndex};
+    const int lTextColumn = zColumn == COLUMN_NAME ? COLUMN_TYPE : zColumn;
+    return {lBySize ? QString() : QString::fromStdString(GetRowText(zrRow, lTextColumn)),
+            zrCollator.sortKey(QString::fromStdString(zrRow.mName)),
+            lBySize ? GetRowSize(zrRow) : 0, zIndex};
 }
 
 // Negative, 0 or positive; the Size column by the number, folders before every file.
@@ -48,7 +66,18 @@ int CompareKeys(const sSortKey& zrA, const sSortKey& zrB, int zColumn)
 {
     if (zColumn == COLUMN_SIZE)
         return (zrA.mSize > zrB.mSize) - (zrA.mSize < zrB.mSize);
+    if (zColumn == COLUMN_NAME)
+        return zrA.mName.compare(zrB.mName);
     return zrA.mText.compare(zrB.mText, Qt::CaseInsensitive);
+}
+
+// Rows whose keys are equal keep the order of their names, and rows of equal names are
+// ordered by their type.
+int CompareTies(const sSortKey& zrA, const sSortKey& zrB, int zColumn)
+{
+    if (zColumn == COLUMN_NAME)
+        return zrA.mText.compare(zrB.mText, Qt::CaseInsensitive);
+    return zrA.mName.compare(zrB.mName);
 }
 } // namespace
 
@@ -86,16 +115,16 @@ std::string GetRowText(const sTableRow& zrRow, int zColumn)
 
 void SortTableRows(std::vector<sTableRow>& zrRows, int zColumn, bool zAscending)
 {
+    const QCollator lCollator = MakeNameCollator();
     std::vector<sSortKey> lKeys;
     lKeys.reserve(zrRows.size());
     for (size_t lIndex = 0; lIndex < zrRows.size(); ++lIndex)
-        lKeys.push_back(MakeSortKey(zrRows[lIndex], zColumn, lIndex));
+        lKeys.push_back(MakeSortKey(lCollator, zrRows[lIndex], zColumn, lIndex));
     std::stable_sort(lKeys.begin(), lKeys.end(), [&](const sSortKey& zrA, const sSortKey& zrB) {
         const int lOrder = CompareKeys(zrA, zrB, zColumn);
         if (lOrder != 0)
             return zAscending ? lOrder < 0 : lOrder > 0;
-        // Rows whose keys are equal keep the order of their names.
-        return zrA.mName.compare(zrB.mName, Qt::CaseInsensitive) < 0;
+        return CompareTies(zrA, zrB, zColumn) < 0;
     });
     std::vector<sTableRow> lSorted;
     lSorted.reserve(zrRows.size());

@@ -32,5 +32,6 @@ const char* GetColumnIdentifier(int zColumn);
 sTableRow MakeTableRow(const cClientProtocol::cDeviceFileInfo& zrEntry);
 // The text a cell shows; "" outside the columns.
 std::string GetRowText(const sTableRow& zrRow, int zColumn);
-// Stable, case-insensitive on the texts; the Size column by the number.
+// Names in reading order (note2 before note10, case aside), the other texts case-insensitive,
+// the Size column by the number; equal keys by name, equal names by type, then as listed.
 void SortTableRows(std::vector<sTableRow>& zrRows, int zColumn, bool zAscending);

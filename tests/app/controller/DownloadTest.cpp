@@ -513,4 +513,76 @@ TEST_F(DownloadTest, WithoutAConnectionNothingIsDone)
     EXPECT_EQ(mpController->DownloadFiles(mDest, lList), "Connection has been closed");
     EXPECT_TRUE(ListFolder(mDest).empty());
 }
+TEST_F(DownloadTest, DoubleClickOnAFileDownloadsItToTheLastFolder)
+{
+    ASSERT_TRUE(StartDevice());
+    ASSERT_TRUE(Connect());
+    cSettings::Get().mRecentDownloadPath = mDest;
+    {
+        cModalRecorder lNoDialog;
+        DoubleClickRow("a.wav");
+        EXPECT_TRUE(lNoDialog.mSeen.isEmpty()) << lNoDialog.mSeen.join(", ").toStdString();
+    }
+    EXPECT_EQ(ListFolder(mDest), tNames{"a.wav"});
+    EXPECT_EQ(ReadTestFile(mDest + "/a.wav"), A_WAV);
+    EXPECT_EQ(FolderText(), "/");
+
+    // The prompts of any download come as usual.
+    WriteTestFile(mDest + "/a.wav", "mine");
+    {
+        cPromptAnswers lPrompts(*mpController, {"onNo"});
+        DoubleClickRow("a.wav");
+        EXPECT_EQ(lPrompts.mTexts.size(), 1);
+    }
+    EXPECT_EQ(ReadTestFile(mDest + "/a.wav"), "mine");
+
+    // A folder still opens.
+    DoubleClickRow("Music");
+    EXPECT_EQ(FolderText(), "/Music");
+    EXPECT_EQ(ListFolder(mDest), tNames{"a.wav"});
+}
+
+TEST_F(DownloadTest, DoubleClickWithoutALastFolderAsksForOne)
+{
+    ASSERT_TRUE(StartDevice());
+    ASSERT_TRUE(Connect());
+    const std::string lChosen = mDest + "/Chosen";
+    ASSERT_EQ(mkdir(lChosen.c_str(), 0700), 0);
+    const struct
+    {
+        const char* mCase;
+        std::string mRecent;
+        bool mChoose; // else the chooser is cancelled
+    } lCases[] = {
+        {"none yet", "", true},
+        {"gone", mDest + "/gone", false},
+        {"gone", mDest + "/gone", true},
+    };
+    for (const auto& lrCase : lCases)
+    {
+        SCOPED_TRACE(lrCase.mCase);
+        unlink((lChosen + "/b.aif").c_str());
+        cSettings::Get().mRecentDownloadPath = lrCase.mRecent;
+        auto lpPanel = AnswerModal(
+            "OpenPanel",
+            [&](QWidget& zrPanel)
+            {
+                auto& lrDialog = static_cast<QFileDialog&>(zrPanel);
+                if (!lrCase.mChoose)
+                {
+                    lrDialog.reject();
+                    return;
+                }
+                lrDialog.setDirectory(QString::fromStdString(mDest));
+                TypeInto(zrPanel, "fileNameEdit", "Chosen");
+                if (QWidget* lpPopup = QApplication::activePopupWidget())
+                    lpPopup->close();
+                ::PressKey(zrPanel, Qt::Key_Return);
+            });
+        DoubleClickRow("b.aif");
+        ASSERT_TRUE(lpPanel->WasAnswered());
+        EXPECT_EQ(PathExists(lChosen + "/b.aif"), lrCase.mChoose);
+        EXPECT_EQ(cSettings::Get().mRecentDownloadPath, lrCase.mChoose ? lChosen : lrCase.mRecent);
+    }
+}
 } // namespace
