@@ -9,6 +9,7 @@
 #include "ui_MainWindow.h"
 
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QSignalBlocker>
 
 #include <algorithm>
@@ -18,6 +19,7 @@ namespace
 const char* const APP_TITLE = "Quillbox";
 const char* const BROWSER_READING_TITLE = "Reading Folder Contents";
 const char* const BROWSER_CANNOT_OPEN_TEXT = "Folder cannot be opened";
+const size_t BROWSER_FOLDER_SHOWN_CHARACTERS = 120;
 } // namespace
 
 void Controller::SetCurrentDirectory(std::string zPath)
@@ -133,34 +135,38 @@ std::vector<int> Controller::GetSelectedRows() const
 
 void Controller::UpdateControls()
 {
+    // The buttons follow their actions; the menus, keys and the rows' menu are the actions.
     const bool lConnected = IsConnected() && mpSocket != nullptr;
     mpUi->mpConnectButton->setChecked(lConnected);
     mpUi->mpDirectoryText->setEnabled(lConnected);
     mpUi->tableView->setEnabled(lConnected);
-    mpUi->mpConnectButton->setText(lConnected ? "Disconnect" : "Connect");
-    if (lConnected)
-    {
-        const int32_t lDirRights = mpSocket->mDirRights;
-        const std::vector<int> lSelected = GetSelectedRows();
-        const bool lAllDeletable =
-            std::all_of(lSelected.begin(), lSelected.end(), [this](int zRow) {
-                const auto* lpEntry = mTableEntries[static_cast<size_t>(zRow)].mFileInfo.mpFileInfo;
-                return lpEntry != nullptr && (lpEntry->mRights & cClientProtocol::RIGHTS_DELETE) != 0;
-            });
-        mpUi->mpCreateFolderButton->setEnabled((lDirRights & cClientProtocol::RIGHTS_CREATE) != 0);
-        mpUi->mpUploadButton->setEnabled((lDirRights & cClientProtocol::RIGHTS_READ_ONLY) == 0);
-        mpUi->mpDeleteButton->setEnabled(!lSelected.empty() && lAllDeletable);
-        mpUi->mpDownloadButton->setEnabled(!lSelected.empty());
-        mpUi->mpBackButton->setEnabled(!mCurrentDirList.mDir.empty());
-    }
-    else
-    {
-        for (QPushButton* lpButton : {mpUi->mpCreateFolderButton, mpUi->mpUploadButton,
-                                      mpUi->mpDeleteButton, mpUi->mpDownloadButton,
-                                      mpUi->mpBackButton})
-            lpButton->setEnabled(false);
+    mpUi->mpConnectButton->setText(lConnected ? "&Disconnect" : "&Connect");
+    mpUi->mpConnectAction->setText(lConnected ? "&Disconnect" : "&Connect...");
+    const int32_t lDirRights = lConnected ? mpSocket->mDirRights : 0;
+    const std::vector<int> lSelected = lConnected ? GetSelectedRows() : std::vector<int>();
+    const auto lEntryOf = [this](int zRow) {
+        return mTableEntries[static_cast<size_t>(zRow)].mFileInfo.mpFileInfo;
+    };
+    const bool lAllDeletable = std::all_of(lSelected.begin(), lSelected.end(), [&](int zRow) {
+        const auto* lpEntry = lEntryOf(zRow);
+        return lpEntry != nullptr && (lpEntry->mRights & cClientProtocol::RIGHTS_DELETE) != 0;
+    });
+    const bool lCanCreate = (lDirRights & cClientProtocol::RIGHTS_CREATE) != 0;
+    const bool lCanUpload = lConnected && (lDirRights & cClientProtocol::RIGHTS_READ_ONLY) == 0;
+    // A rename takes the entry away from its name and gives the folder a new one: the device
+    // allows it as it allows a delete, then a new folder or an upload there.
+    const cClientProtocol::cDeviceFileInfo* lpOnly = lSelected.size() == 1 ? lEntryOf(lSelected.front()) : nullptr;
+    const bool lCanRename = lpOnly != nullptr && lAllDeletable && (lpOnly->mIsDir ? lCanCreate : lCanUpload);
+    mpUi->mpNewFolderAction->setEnabled(lCanCreate);
+    mpUi->mpUploadAction->setEnabled(lCanUpload);
+    mpUi->mpDeleteAction->setEnabled(!lSelected.empty() && lAllDeletable);
+    mpUi->mpDownloadAction->setEnabled(!lSelected.empty());
+    mpUi->mpBackAction->setEnabled(lConnected && !mCurrentDirList.mDir.empty());
+    mpUi->mpRenameAction->setEnabled(lCanRename);
+    mpUi->mpRefreshAction->setEnabled(lConnected);
+    mpUi->mpSelectAllAction->setEnabled(lConnected && !mTableEntries.empty());
+    if (!lConnected)
         SetDirectoryText("");
-    }
     UpdateWindowTitle();
 }
 
@@ -183,7 +189,10 @@ void Controller::SetStatusText(const std::string& zText)
 
 void Controller::SetDirectoryText(const std::string& zPath)
 {
-    mpUi->mpDirectoryText->setText(QString::fromStdString("/" + zPath));
+    // A deep folder keeps its start and its end in view; the whole path is the tooltip.
+    const std::string lPath = "/" + zPath;
+    mpUi->mpDirectoryText->setText(QString::fromStdString(ElideMiddle(lPath, BROWSER_FOLDER_SHOWN_CHARACTERS)));
+    mpUi->mpDirectoryText->setToolTip(QString::fromStdString(lPath));
 }
 
 void Controller::OnBackButton()
@@ -205,6 +214,36 @@ void Controller::OnTableViewDoubleClick(int zRow)
     if (lpEntry == nullptr || !lpEntry->mIsDir)
         return;
     SetCurrentDirectory(AppendPathComponent(mCurrentDirList.mDir, lpEntry->mName));
+}
+
+void Controller::OnRefreshButton()
+{
+    if (!IsConnected())
+        return;
+    std::vector<std::string> lNames;
+    for (const int lRow : GetSelectedRows())
+        lNames.push_back(mTableEntries[static_cast<size_t>(lRow)].mName);
+    SetCurrentDirectory(mCurrentDirList.mDir);
+    SelectRowsByName(lNames);
+}
+
+void Controller::SelectRowsByName(const std::vector<std::string>& zrNames)
+{
+    QItemSelection lSelection;
+    QModelIndex lFirst;
+    for (size_t lRow = 0; lRow < mTableEntries.size(); ++lRow)
+        if (std::find(zrNames.begin(), zrNames.end(), mTableEntries[lRow].mName) != zrNames.end())
+        {
+            const QModelIndex lStart = mpTableModel->index(static_cast<int>(lRow), 0);
+            lSelection.select(lStart, lStart.siblingAtColumn(COLUMN_COUNT - 1));
+            if (!lFirst.isValid())
+                lFirst = lStart;
+        }
+    QItemSelectionModel* lpSelection = mpUi->tableView->selectionModel();
+    lpSelection->select(lSelection, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    // The keyboard goes on from the topmost of them.
+    if (lFirst.isValid())
+        lpSelection->setCurrentIndex(lFirst, QItemSelectionModel::NoUpdate);
 }
 
 void Controller::OpenSelectedFolder()
