@@ -156,14 +156,13 @@ bool IsNameTakenBesides(const cDeviceDirList& zrList, const std::string& zName,
     return false;
 }
 
-// The new name as it would be sent; the refusal to say when it cannot be, "" for none.
+// The new name as it would be sent (every typed character leaves at least one); the refusal
+// to say when it cannot be, "" for none.
 std::string MakeNewName(const std::string& zTyped, std::string& zrName)
 {
     zrName.clear();
     ToAsciiFileName(zTyped, zrName);
     TruncateString(zrName, EDIT_FOLDER_NAME_LENGTH);
-    if (zrName.empty())
-        return zTyped + " - nothing of this name can be written in the device's letters";
     return CheckNewFolderName(zrName);
 }
 } // namespace
