@@ -140,8 +140,8 @@ void Controller::UpdateControls()
     mpUi->mpConnectButton->setChecked(lConnected);
     mpUi->mpDirectoryText->setEnabled(lConnected);
     mpUi->tableView->setEnabled(lConnected);
-    mpUi->mpConnectButton->setText(lConnected ? "&Disconnect" : "&Connect");
-    mpUi->mpConnectAction->setText(lConnected ? "&Disconnect" : "&Connect...");
+    mpUi->mpConnectButton->setText(lConnected ? "Dis&connect" : "&Connect");
+    mpUi->mpConnectAction->setText(lConnected ? "Dis&connect" : "&Connect...");
     const int32_t lDirRights = lConnected ? mpSocket->mDirRights : 0;
     const std::vector<int> lSelected = lConnected ? GetSelectedRows() : std::vector<int>();
     const auto lEntryOf = [this](int zRow) {

@@ -77,7 +77,7 @@ TEST_F(ControllerTest, ButtonsFollowRightsAndSelection)
 {
     ASSERT_TRUE(StartDevice());
     ASSERT_TRUE(Connect());
-    EXPECT_EQ(Button("mpConnectButton").text(), "&Disconnect");
+    EXPECT_EQ(Button("mpConnectButton").text(), "Dis&connect");
     EXPECT_TRUE(Button("mpConnectButton").isChecked());
     EXPECT_TRUE(Button("mpCreateFolderButton").isEnabled());
     EXPECT_TRUE(Button("mpUploadButton").isEnabled());

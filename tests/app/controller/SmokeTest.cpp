@@ -29,6 +29,8 @@ const int TOOL_RETRY_MS = 100;
 // How often keys that met a window still busy listing are tried again, and how long apart.
 const int KEY_TRIES = 40;
 const int KEY_RETRY_MS = 500;
+// How long a window that a key opens may take to show.
+const int KEY_WAIT_MS = 3000;
 // The port the selection dialog hands over for a typed address.
 const char* const PROGRAM_DEVICE_PORT = "10240";
 
@@ -284,10 +286,34 @@ protected:
         return false;
     }
 
-    // Connect's key, then OK on the preset address.
+    // Polls for a window for a few seconds; false when it is not there by then.
+    static bool IsWindowShownSoon(const std::string& zTitlePrefix)
+    {
+        for (int lWaited = 0; lWaited < KEY_WAIT_MS; lWaited += TOOL_RETRY_MS)
+        {
+            if (IsWindowShown(zTitlePrefix))
+                return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(TOOL_RETRY_MS));
+        }
+        return false;
+    }
+
+    // Connect's key, then OK on the preset address. A busy window may lose a key that comes
+    // before it can take it: each is pressed again until what it does shows.
     bool ConnectThroughTheDialog()
     {
-        return PressKeyInMainWindow("alt+c") && PressKeyIn("Connect to Device", "Return");
+        const std::string lDialog = "Connect to Device";
+        bool lAsked = false;
+        for (int lTry = 0; lTry < KEY_TRIES && !lAsked; ++lTry)
+            lAsked = PressKeyInMainWindow("alt+c") && IsWindowShownSoon(lDialog);
+        for (int lTry = 0; lTry < KEY_TRIES && lAsked; ++lTry)
+        {
+            if (!IsWindowShown(lDialog))
+                return true;
+            PressKeyIn(lDialog, "Return");
+            std::this_thread::sleep_for(std::chrono::milliseconds(KEY_RETRY_MS));
+        }
+        return false;
     }
 
     // SIGTERM now: the exit status.

@@ -9,6 +9,7 @@
 #include "support/FileHelpers.h"
 #include "toolkit/WindowState.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -20,6 +21,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QSet>
 #include <QTableView>
 #include <QTcpServer>
 #include <QTest>
@@ -174,6 +176,45 @@ TEST_F(WindowTest, EveryCommandHasItsKeysAndItsMenu)
         }
 }
 
+// The letters Alt presses in the main window: its buttons, its labels and the menu titles.
+QStringList WindowMnemonics(const Controller& zrWindow)
+{
+    QStringList lTexts;
+    for (const QAbstractButton* lpButton : zrWindow.findChildren<QAbstractButton*>())
+        if (lpButton->window() == &zrWindow)
+            lTexts << lpButton->text();
+    for (const QLabel* lpLabel : zrWindow.findChildren<QLabel*>())
+        if (lpLabel->window() == &zrWindow && lpLabel->buddy() != nullptr)
+            lTexts << lpLabel->text();
+    for (const QAction* lpMenu : zrWindow.menuBar()->actions())
+        lTexts << lpMenu->text();
+    QStringList lLetters;
+    for (const QString& lText : lTexts)
+    {
+        const QKeySequence lKey = QKeySequence::mnemonic(lText);
+        if (!lKey.isEmpty())
+            lLetters << lKey.toString();
+    }
+    return lLetters;
+}
+
+TEST_F(WindowTest, EveryButtonAndMenuHasAMnemonicOfItsOwn)
+{
+    for (const bool lConnect : {false, true})
+    {
+        SCOPED_TRACE(lConnect ? "connected" : "disconnected");
+        if (lConnect)
+        {
+            ASSERT_TRUE(Connect());
+        }
+        const QStringList lLetters = WindowMnemonics(*mpController);
+        // Six buttons, the opacity label and four menus.
+        EXPECT_EQ(lLetters.size(), 11) << lLetters.join(" ").toStdString();
+        EXPECT_EQ(QSet<QString>(lLetters.begin(), lLetters.end()).size(), lLetters.size())
+            << lLetters.join(" ").toStdString();
+    }
+}
+
 TEST_F(WindowTest, ActionsFollowTheConnectionTheSelectionAndTheRights)
 {
     const std::set<std::string> ALWAYS = {"mpConnectAction", "mpQuitAction", "mpHelpAction",
@@ -230,7 +271,7 @@ TEST_F(WindowTest, ActionsFollowTheConnectionTheSelectionAndTheRights)
         for (const auto& [lpButton, lpAction] : BUTTON_ACTIONS)
             EXPECT_EQ(Button(lpButton).isEnabled(), Action(lpAction).isEnabled()) << lpButton;
         EXPECT_EQ(Action("mpConnectAction").text(),
-                  mpController->IsConnected() ? "&Disconnect" : "&Connect...");
+                  mpController->IsConnected() ? "Dis&connect" : "&Connect...");
     }
 }
 
