@@ -12,6 +12,7 @@
 #include "toolkit/Quitting.h"
 #include "ui_MainWindow.h"
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 
@@ -146,6 +147,14 @@ std::string MakeDeviceFolder(Controller& zrController, const std::string& zPath)
                            [&] { return zrController.mpSocket->MakeDirectory(zPath); });
 }
 
+// The entry of exactly that name (a listing may hold names that differ only in case).
+const cDeviceFileInfo* FindExactly(const cDeviceDirList& zrList, const std::string& zName)
+{
+    const auto lFound = std::find_if(zrList.mFile.begin(), zrList.mFile.end(),
+                                     [&zName](const cDeviceFileInfo& zrEntry) { return zrEntry.mName == zName; });
+    return lFound != zrList.mFile.end() ? &*lFound : nullptr;
+}
+
 // Another entry already has the name in some letter case; the entry itself may change case.
 bool IsNameTakenBesides(const cDeviceDirList& zrList, const std::string& zName,
                         const cDeviceFileInfo& zrEntry)
@@ -261,7 +270,7 @@ void Controller::OnRenameButton()
     const std::string lTyped = AskNewFolderName(*this, &lOldName);
     if (lTyped.empty() || lTyped == lOldName || !IsConnected())
         return;
-    lpEntry = cDirListIndex(mCurrentDirList).Find(lOldName);
+    lpEntry = FindExactly(mCurrentDirList, lOldName);
     const std::string lFolder = mCurrentDirList.mDir;
     std::string lName;
     std::string lError = MakeNewName(lTyped, lName);
@@ -280,7 +289,7 @@ void Controller::OnRenameButton()
     {
         SetCurrentDirectory(lFolder);
         // The device answers nothing: the listing shows whether it did it.
-        if (cDirListIndex(mCurrentDirList).Find(lName) == nullptr && IsConnected())
+        if (FindExactly(mCurrentDirList, lName) == nullptr && IsConnected())
             lError = StringFormat("The device did not rename '%s' to '%s'.", ShownName(lOldName).c_str(),
                                   ShownName(lName).c_str());
         else
