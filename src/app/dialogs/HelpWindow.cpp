@@ -23,6 +23,14 @@ const int HELP_WINDOW_HEIGHT = 600;
 // Our own window for the page; links to other pages still go to the browser.
 void ShowHelpWindow(QWidget* zpParent, const QString& zPage)
 {
+    // Asked again, the window that is open comes to the front.
+    if (zpParent != nullptr)
+        if (auto* lpOpen = zpParent->findChild<QDialog*>(QStringLiteral("HelpWindow")); lpOpen != nullptr)
+        {
+            lpOpen->raise();
+            lpOpen->activateWindow();
+            return;
+        }
     auto* lpWindow = new QDialog(zpParent);
     lpWindow->setObjectName(QStringLiteral("HelpWindow"));
     lpWindow->setWindowTitle(QString::fromLatin1(HELP_WINDOW_TITLE));

@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QDesktopServices>
+#include <QDialog>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLabel>
@@ -470,7 +471,10 @@ TEST_F(WindowTest, HelpOpensInAWindowOfItsOwnWhenNoBrowserTakesIt)
     QObject lNoBrowser;
     QDesktopServices::setUrlHandler("file", &lNoBrowser, "NoSuchMethod");
     PressKey(Qt::Key_F1);
+    // Asked twice, it is still one window.
+    Action("mpHelpAction").trigger();
     QDesktopServices::unsetUrlHandler("file");
+    EXPECT_EQ(mpController->findChildren<QDialog*>("HelpWindow").size(), 1);
 
     QWidget* lpHelp = nullptr;
     EXPECT_TRUE(QTest::qWaitFor([&] {
