@@ -16,6 +16,7 @@
 
 class Discover;
 class ProgressController;
+class QMenu;
 class cModalSession;
 class cStopSignals;
 namespace Ui
@@ -99,6 +100,11 @@ public:
     void OnBackButton();
     void OnTableViewDoubleClick(int zRow);
     void OpenSelectedFolder();
+    // Lists the current folder again; the rows selected before stay selected by name.
+    void OnRefreshButton();
+    // Selects the rows of those names (exactly as listed) alone, the first of them current and
+    // in sight.
+    void SelectRowsByName(const std::vector<std::string>& zrNames);
 
     // Download (ControllerDownload.cpp).
     void OnDownloadButton();
@@ -143,6 +149,9 @@ public:
     // Delete and create folder (ControllerEdit.cpp).
     void OnDeleteButton();
     void OnCreateFolderButton();
+    // Gives the one selected entry the name the user types, cut and made ASCII as a new
+    // folder's name is.
+    void OnRenameButton();
 
     // Drag and drop (ControllerDragDrop.cpp).
     // Lets the table take dropped files and give its rows to other programs.
@@ -175,9 +184,13 @@ protected:
 
 private:
     void ConnectControls();
+    void ConnectActions();
     void AddKeyboardShortcuts();
-    void AddAboutAction();
+    void AddRowsMenu();
+    void ShowAbout();
     bool RunConnectLoop(cModalSession& zrSession);
+    // A connect that failed, with the address and port it went to.
+    std::string MakeConnectFailureText(const std::string& zError) const;
     // The awaited operation is over one way or another: done, failed or cut off.
     bool HasReplyEnded() const;
     // Rows for the current listing, sorted by the header's order, or by type when zByType
@@ -186,8 +199,6 @@ private:
     void ClearTableRows();
     void sortDescriptorsDidChange();
     std::vector<int> GetSelectedRows() const;
-    // Selects the rows of those names alone, the first of them current and in sight.
-    void SelectRowsByName(const std::vector<std::string>& zrNames);
     // The entry a row shows; null outside the rows.
     const cClientProtocol::cDeviceFileInfo* GetRowEntry(int zRow) const;
     void UpdateWindowTitle();
@@ -208,6 +219,8 @@ public:
 
 private:
     cFileTableModel* mpTableModel = nullptr;
+    // The rows' context menu: the window's own actions for what is selected.
+    QMenu* mpRowsMenu = nullptr;
     std::unique_ptr<cStopSignals> mpStopSignals;
     bool mTerminated = false;
     bool mReconnecting = false;

@@ -10,6 +10,7 @@
 
 #include <QHeaderView>
 #include <QItemSelection>
+#include <QItemSelectionModel>
 #include <QSignalBlocker>
 
 #include <algorithm>
@@ -19,6 +20,7 @@ namespace
 const char* const APP_TITLE = "Quillbox";
 const char* const BROWSER_READING_TITLE = "Reading Folder Contents";
 const char* const BROWSER_CANNOT_OPEN_TEXT = "Folder cannot be opened";
+const size_t BROWSER_FOLDER_SHOWN_CHARACTERS = 120;
 } // namespace
 
 bool Controller::SetCurrentDirectory(std::string zPath)
@@ -161,34 +163,38 @@ std::vector<int> Controller::GetSelectedRows() const
 
 void Controller::UpdateControls()
 {
+    // The buttons follow their actions; the menus, keys and the rows' menu are the actions.
     const bool lConnected = IsConnected() && mpSocket != nullptr;
     mpUi->mpConnectButton->setChecked(lConnected);
     mpUi->mpDirectoryText->setEnabled(lConnected);
     mpUi->tableView->setEnabled(lConnected);
-    mpUi->mpConnectButton->setText(lConnected ? "Disconnect" : "Connect");
-    if (lConnected)
-    {
-        const int32_t lDirRights = mpSocket->mDirRights;
-        const std::vector<int> lSelected = GetSelectedRows();
-        const bool lAllDeletable =
-            std::all_of(lSelected.begin(), lSelected.end(), [this](int zRow) {
-                const auto* lpEntry = mTableEntries[static_cast<size_t>(zRow)].mFileInfo.mpFileInfo;
-                return lpEntry != nullptr && (lpEntry->mRights & cClientProtocol::RIGHTS_DELETE) != 0;
-            });
-        mpUi->mpCreateFolderButton->setEnabled((lDirRights & cClientProtocol::RIGHTS_CREATE) != 0);
-        mpUi->mpUploadButton->setEnabled((lDirRights & cClientProtocol::RIGHTS_READ_ONLY) == 0);
-        mpUi->mpDeleteButton->setEnabled(!lSelected.empty() && lAllDeletable);
-        mpUi->mpDownloadButton->setEnabled(!lSelected.empty());
-        mpUi->mpBackButton->setEnabled(!mCurrentDirList.mDir.empty());
-    }
-    else
-    {
-        for (QPushButton* lpButton : {mpUi->mpCreateFolderButton, mpUi->mpUploadButton,
-                                      mpUi->mpDeleteButton, mpUi->mpDownloadButton,
-                                      mpUi->mpBackButton})
-            lpButton->setEnabled(false);
+    mpUi->mpConnectButton->setText(lConnected ? "Dis&connect" : "&Connect");
+    mpUi->mpConnectAction->setText(lConnected ? "Dis&connect" : "&Connect...");
+    const int32_t lDirRights = lConnected ? mpSocket->mDirRights : 0;
+    const std::vector<int> lSelected = lConnected ? GetSelectedRows() : std::vector<int>();
+    const auto lEntryOf = [this](int zRow) {
+        return mTableEntries[static_cast<size_t>(zRow)].mFileInfo.mpFileInfo;
+    };
+    const bool lAllDeletable = std::all_of(lSelected.begin(), lSelected.end(), [&](int zRow) {
+        const auto* lpEntry = lEntryOf(zRow);
+        return lpEntry != nullptr && (lpEntry->mRights & cClientProtocol::RIGHTS_DELETE) != 0;
+    });
+    const bool lCanCreate = (lDirRights & cClientProtocol::RIGHTS_CREATE) != 0;
+    const bool lCanUpload = lConnected && (lDirRights & cClientProtocol::RIGHTS_READ_ONLY) == 0;
+    // A rename takes the entry away from its name and gives the folder a new one: the device
+    // allows it as it allows a delete, then a new folder or an upload there.
+    const cClientProtocol::cDeviceFileInfo* lpOnly = lSelected.size() == 1 ? lEntryOf(lSelected.front()) : nullptr;
+    const bool lCanRename = lpOnly != nullptr && lAllDeletable && (lpOnly->mIsDir ? lCanCreate : lCanUpload);
+    mpUi->mpNewFolderAction->setEnabled(lCanCreate);
+    mpUi->mpUploadAction->setEnabled(lCanUpload);
+    mpUi->mpDeleteAction->setEnabled(!lSelected.empty() && lAllDeletable);
+    mpUi->mpDownloadAction->setEnabled(!lSelected.empty());
+    mpUi->mpBackAction->setEnabled(lConnected && !mCurrentDirList.mDir.empty());
+    mpUi->mpRenameAction->setEnabled(lCanRename);
+    mpUi->mpRefreshAction->setEnabled(lConnected);
+    mpUi->mpSelectAllAction->setEnabled(lConnected && !mTableEntries.empty());
+    if (!lConnected)
         SetDirectoryText("");
-    }
     UpdateWindowTitle();
 }
 
@@ -211,7 +217,10 @@ void Controller::SetStatusText(const std::string& zText)
 
 void Controller::SetDirectoryText(const std::string& zPath)
 {
-    mpUi->mpDirectoryText->setText(QString::fromStdString("/" + zPath));
+    // A deep folder keeps its start and its end in view; the whole path is the tooltip.
+    const std::string lPath = "/" + zPath;
+    mpUi->mpDirectoryText->setText(QString::fromStdString(ElideMiddle(lPath, BROWSER_FOLDER_SHOWN_CHARACTERS)));
+    mpUi->mpDirectoryText->setToolTip(QString::fromStdString(lPath));
 }
 
 void Controller::OnBackButton()
@@ -249,6 +258,17 @@ void Controller::OnTableViewDoubleClick(int zRow)
     // A file goes where the last download went, the row alone whatever else was selected.
     SelectRowsByName({lpEntry->mName});
     DownloadSelectedRows(false);
+}
+
+void Controller::OnRefreshButton()
+{
+    if (!IsConnected())
+        return;
+    std::vector<std::string> lNames;
+    for (const int lRow : GetSelectedRows())
+        lNames.push_back(mTableEntries[static_cast<size_t>(lRow)].mName);
+    SetCurrentDirectory(mCurrentDirList.mDir);
+    SelectRowsByName(lNames);
 }
 
 void Controller::OpenSelectedFolder()

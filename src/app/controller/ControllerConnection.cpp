@@ -21,6 +21,12 @@ const int SELECT_RESULT_CHOSEN = 1;
 const char* const CONNECTION_CLOSED_TEXT = "Connection has been closed";
 } // namespace
 
+std::string Controller::MakeConnectFailureText(const std::string& zError) const
+{
+    return StringFormat("Could not connect to %s, port %d: %s", ShownName(mIPAddressStr).c_str(),
+                        static_cast<int>(mPortNumber & 0xFFFF), zError.c_str());
+}
+
 bool Controller::IsConnected() const
 {
     return !mClientSockets.empty();
@@ -143,7 +149,7 @@ bool Controller::RunConnectLoop(cModalSession& zrSession)
         // A connection that is gone can bring no welcome: waiting on would never end.
         if (!lError.empty() || !IsConnected())
         {
-            DisconnectDevice(lError);
+            DisconnectDevice(lError.empty() ? lError : MakeConnectFailureText(lError));
             return false;
         }
         // Not on FTS_ERROR: a malformed welcome waits for Cancel, and ending every slice at

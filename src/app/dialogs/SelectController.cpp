@@ -1,20 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialogs/SelectController.h"
 
+#include "dialogs/HelpWindow.h"
 #include "dialogs/MessageBox.h"
 #include "discovery/Discover.h"
 #include "discovery/TextScanner.h"
 #include "local/TextFormat.h"
 #include "settings/Settings.h"
-#include "toolkit/Log.h"
 #include "toolkit/ModalSession.h"
-#include "toolkit/WebPage.h"
 #include "ui_SelectView.h"
 
 #include <QAbstractTableModel>
-#include <QCoreApplication>
-#include <QFileInfo>
-#include <QUrl>
 
 #include <algorithm>
 
@@ -23,7 +19,6 @@ namespace
 // The device file server's port, whatever port a device announces.
 const int32_t SELECT_DEVICE_PORT = 10240;
 const int32_t SELECT_FIELD_MAX = 255;
-const char* const SELECT_SUPPORT_PAGE = "help.html";
 
 std::vector<std::string> SplitAtDots(const std::string& zText)
 {
@@ -54,22 +49,6 @@ QWidget* GetNextKeyView(QWidget& zrWidget)
             lpNext->isVisibleTo(zrWidget.window()) && (lpNext->focusPolicy() & Qt::TabFocus))
             return lpNext;
     return nullptr;
-}
-
-// Installed, the page lies in the program's share folder; in a build tree, in the sources.
-std::string FindSupportPage()
-{
-    QStringList lFolders{QCoreApplication::applicationDirPath() + "/../share/quillbox"};
-#ifdef QUILLBOX_SOURCE_DOCS_DIR
-    lFolders << QString::fromUtf8(QUILLBOX_SOURCE_DOCS_DIR);
-#endif
-    for (const QString& lFolder : lFolders)
-    {
-        const QFileInfo lPage(lFolder + "/" + SELECT_SUPPORT_PAGE);
-        if (lPage.isFile())
-            return lPage.canonicalFilePath().toStdString();
-    }
-    return "";
 }
 } // namespace
 
@@ -305,13 +284,5 @@ void SelectController::Finish(int zResult)
 
 void SelectController::OnHelpButton()
 {
-    const std::string lPage = FindSupportPage();
-    if (lPage.empty())
-    {
-        LogLine(std::string("Help page not found: ") + SELECT_SUPPORT_PAGE);
-        return;
-    }
-    const std::string lAddress = QUrl::fromLocalFile(QString::fromStdString(lPage)).toString().toStdString();
-    if (!OpenWebPage(lAddress))
-        LogLine("Help page could not be opened: " + lAddress);
+    ShowHelp(this);
 }

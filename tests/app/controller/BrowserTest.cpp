@@ -82,7 +82,7 @@ TEST_F(ControllerTest, ButtonsFollowRightsAndSelection)
 {
     ASSERT_TRUE(StartDevice());
     ASSERT_TRUE(Connect());
-    EXPECT_EQ(Button("mpConnectButton").text(), "Disconnect");
+    EXPECT_EQ(Button("mpConnectButton").text(), "Dis&connect");
     EXPECT_TRUE(Button("mpConnectButton").isChecked());
     EXPECT_TRUE(Button("mpCreateFolderButton").isEnabled());
     EXPECT_TRUE(Button("mpUploadButton").isEnabled());
@@ -136,7 +136,7 @@ TEST_F(ControllerTest, DisconnectEmptiesTheTableAndDisablesTheButtons)
     EXPECT_TRUE(RowNames().isEmpty());
     EXPECT_EQ(FolderText(), "/");
     EXPECT_EQ(StatusText(), "Press the 'Connect' button to begin");
-    EXPECT_EQ(Button("mpConnectButton").text(), "Connect");
+    EXPECT_EQ(Button("mpConnectButton").text(), "&Connect");
     EXPECT_FALSE(Button("mpConnectButton").isChecked());
     for (const char* lpName : {"mpBackButton", "mpCreateFolderButton", "mpDeleteButton",
                                "mpUploadButton", "mpDownloadButton"})

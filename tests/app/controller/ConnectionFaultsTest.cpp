@@ -41,7 +41,7 @@ TEST_F(ControllerTest, RefusedConnectionShowsTheSocketError)
     EXPECT_NE(StatusText(), DEFAULT_STATUS);
     EXPECT_TRUE(StatusText().contains("refused", Qt::CaseInsensitive))
         << StatusText().toStdString();
-    EXPECT_EQ(Button("mpConnectButton").text(), "Connect");
+    EXPECT_EQ(Button("mpConnectButton").text(), "&Connect");
 }
 
 TEST_F(ControllerTest, SilentDeviceWaitsForCancelThenConnectsAgain)
