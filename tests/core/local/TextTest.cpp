@@ -43,6 +43,84 @@ INSTANTIATE_TEST_SUITE_P(
                     sAsciiCase{"\U0001F3B5.wav", "!!.wav"}, // outside the BMP: two units
                     sAsciiCase{"\xff\xfe", "!!"}));          // not UTF-8: never passed through
 
+// The transliteration before it became a table, kept until the table is shown to give the
+// same text for every Latin-1 code point.
+const char* OldLatin1Ladder(char16_t zUnit)
+{
+    if (zUnit <= 0x7E)
+        return nullptr;
+    if (zUnit <= 0xBE)
+        return "!";
+    if (zUnit == 0xBF)
+        return "?";
+    if (zUnit <= 0xC5)
+        return "A";
+    if (zUnit == 0xC6)
+        return "AE";
+    if (zUnit == 0xC7)
+        return "C";
+    if (zUnit <= 0xCB)
+        return "E";
+    if (zUnit <= 0xCF)
+        return "I";
+    if (zUnit == 0xD0)
+        return "D";
+    if (zUnit == 0xD1)
+        return "N";
+    if (zUnit == 0xD7)
+        return "x";
+    if (zUnit <= 0xD8)
+        return "O";
+    if (zUnit <= 0xDC)
+        return "U";
+    if (zUnit == 0xDD)
+        return "Y";
+    if (zUnit == 0xDE)
+        return "D";
+    if (zUnit == 0xDF)
+        return "ss";
+    if (zUnit <= 0xE5)
+        return "a";
+    if (zUnit == 0xE6)
+        return "ae";
+    if (zUnit == 0xE7)
+        return "c";
+    if (zUnit <= 0xEB)
+        return "e";
+    if (zUnit <= 0xEF)
+        return "i";
+    if (zUnit == 0xF0)
+        return "o";
+    if (zUnit == 0xF1)
+        return "n";
+    if (zUnit == 0xF7)
+        return "!";
+    if (zUnit <= 0xF8)
+        return "o";
+    if (zUnit <= 0xFC)
+        return "u";
+    if (zUnit == 0xFD || zUnit == 0xFF)
+        return "y";
+    return "d"; // U+00FE
+}
+
+TEST(ToAsciiFileNameLatin1, TableGivesWhatTheLadderGave)
+{
+    for (char16_t lUnit = 0x01; lUnit <= 0xFF; ++lUnit)
+    {
+        std::string lUtf8;
+        if (lUnit < 0x80)
+            lUtf8 = std::string(1, static_cast<char>(lUnit));
+        else
+            lUtf8 = {static_cast<char>(0xC0 | (lUnit >> 6)), static_cast<char>(0x80 | (lUnit & 0x3F))};
+        std::string lOut;
+        ToAsciiFileName(lUtf8, lOut);
+        const char* lpOld = OldLatin1Ladder(lUnit);
+        EXPECT_EQ(lOut, lpOld == nullptr ? std::string(1, static_cast<char>(lUnit)) : lpOld)
+            << "U+" << std::hex << static_cast<int>(lUnit);
+    }
+}
+
 struct sCaselessCase
 {
     const char* mA;
