@@ -198,6 +198,33 @@ TEST_F(DiscoverHandlerTest, FloodsOfRecordsLogAFewLinesAndCountTheRest)
               "Unknown option name received: Printer\nUnknown option name received: Printer\n");
 }
 
+// The dialog's list follows these calls: one for each change a user could see, none for a
+// device that only repeats itself or for a desktop program.
+TEST_F(DiscoverHandlerTest, ListenerHearsOfDevicesThatComeChangeAndGo)
+{
+    int lCalls = 0;
+    mpDiscover->SetDeviceListListener([&] { ++lCalls; });
+    Receive("Phone:FileServer:10240;Tab:FileServer:1;", "10.0.0.1");
+    EXPECT_EQ(lCalls, 1);
+    Receive("Tab:FileServer:1;", "10.0.0.1");
+    Receive("Mac:ReziviZuzori:10241;", "10.0.0.2");
+    Receive("Phone:Printer:1;", "10.0.0.3");
+    Tick();
+    EXPECT_EQ(lCalls, 1);
+    Receive("Tab:FileServer:2;", "10.0.0.1");
+    EXPECT_EQ(lCalls, 2);
+    Receive("Tablet:FileServer:2;", "10.0.0.1");
+    EXPECT_EQ(lCalls, 3);
+    Advance(DISCOVER_EXPIRY_SECONDS + 1);
+    Tick();
+    EXPECT_TRUE(Devices().empty());
+    EXPECT_EQ(lCalls, 4);
+
+    mpDiscover->SetDeviceListListener(nullptr);
+    Receive("Phone:FileServer:10240;", "10.0.0.1");
+    EXPECT_EQ(lCalls, 4);
+}
+
 TEST_F(DiscoverHandlerTest, LongNamesAreKeptCutAtACharacter)
 {
     std::string lName = "\u00e9" + std::string(60000, 'p');
