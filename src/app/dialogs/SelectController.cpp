@@ -16,6 +16,8 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QFocusEvent>
+#include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QTimer>
 #include <QUrl>
@@ -162,6 +164,9 @@ QDialog& SelectController::GetWindow()
 
     mpTableModel = std::make_unique<cTableModel>(*this);
     tableView->setModel(mpTableModel.get());
+    // The name takes the room; the address is never cut.
+    tableView->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    tableView->horizontalHeader()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
     // The empty list says why it is empty, in its own place.
     mpPlaceholder = new QLabel(tableView->viewport());
     mpPlaceholder->setObjectName("mpPlaceholder");
@@ -170,6 +175,8 @@ QDialog& SelectController::GetWindow()
     mpPlaceholder->setAlignment(Qt::AlignCenter);
     mpPlaceholder->setAttribute(Qt::WA_TransparentForMouseEvents);
     (new QVBoxLayout(tableView->viewport()))->addWidget(mpPlaceholder);
+    connect(tableView->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            [this] { mRowPickedByUser = mRowPickedByUser || !mReloading; });
     mpHintTimer = new QTimer(this);
     mpHintTimer->setSingleShot(true);
     connect(mpHintTimer, &QTimer::timeout, this, &SelectController::ShowPlaceholder);
@@ -271,11 +278,13 @@ void SelectController::OnRefreshButton()
     ReloadRows("");
 }
 
-// The row the user has selected stays selected while other devices come and go.
+// A row the user has picked stays picked while other devices come and go; until then the
+// rows are preselected as by Refresh.
 void SelectController::OnDeviceListChanged()
 {
     const QModelIndexList lSelected = tableView->selectionModel()->selectedRows();
-    const bool lHasRow = !lSelected.isEmpty() && lSelected.first().row() < numberOfRowsInTableView();
+    const bool lHasRow = mRowPickedByUser && !lSelected.isEmpty() &&
+                         lSelected.first().row() < numberOfRowsInTableView();
     ReloadRows(lHasRow ? mListEntries[static_cast<size_t>(lSelected.first().row())].mIPAddress : "");
 }
 
@@ -283,6 +292,7 @@ void SelectController::OnDeviceListChanged()
 // recent device name, else the first.
 void SelectController::ReloadRows(const std::string& zKeepAddress)
 {
+    mReloading = true;
     const std::string& lrRecentName = cSettings::Get().mRecentDeviceName;
     size_t lPreselected = 0;
     std::optional<size_t> lKept;
@@ -301,6 +311,8 @@ void SelectController::ReloadRows(const std::string& zKeepAddress)
     lPreselected = lKept.value_or(lPreselected);
     if (lPreselected < mListEntries.size())
         tableView->selectRow(static_cast<int>(lPreselected));
+    mReloading = false;
+    mRowPickedByUser = lKept.has_value();
     ShowPlaceholder();
 }
 
@@ -372,6 +384,8 @@ bool SelectController::eventFilter(QObject* zpWatched, QEvent* zpEvent)
         else if (lReason != Qt::PopupFocusReason)
             lpField->selectAll();
     }
+    else if (zpEvent->type() == QEvent::FocusOut)
+        mpMouseFocusedField = nullptr;
     else if (zpEvent->type() == QEvent::MouseButtonRelease && lpField == mpMouseFocusedField)
     {
         mpMouseFocusedField = nullptr;

@@ -109,6 +109,9 @@ private:
     QTimer* mpHintTimer = nullptr;
     // Where in each field, left to right, the next edit begins: the selection, else the cursor.
     int mEditStarts[4] = {};
+    // The user has selected a row since the last reload: live updates keep it.
+    bool mRowPickedByUser = false;
+    bool mReloading = false;
     // The field that took the focus from a mouse press selects its text once the button is up.
     QLineEdit* mpMouseFocusedField = nullptr;
 

@@ -480,29 +480,31 @@ TEST_F(SelectControllerTest, OkWithoutASelectedRowTakesTheFirst)
 }
 
 // Each row shows the device's address beside its name; the list follows what discovery hears
-// while the dialog is open, and the row the user picked stays picked.
+// while the dialog is open. Until the user picks a row the recent device is preselected, even
+// when it comes late; the row the user picked stays picked.
 TEST_F(SelectControllerTest, ListFollowsDiscoveryAndKeepsTheUsersRow)
 {
-    cSettings::Get().mRecentDeviceName = "Phone";
+    cSettings::Get().mRecentDeviceName = "Tablet";
     Announce("Phone", "10.0.0.1");
     Open();
+    EXPECT_EQ(SelectedRow(), 0);
     Announce("Tablet", "10.0.0.2");
     EXPECT_EQ(TableNames(), (std::vector<std::string>{"Phone", "Tablet"}));
     EXPECT_EQ(TableAddresses(), (std::vector<std::string>{"10.0.0.1", "10.0.0.2"}));
     EXPECT_EQ(mpSelect->tableView->model()->headerData(1, Qt::Horizontal).toString(), "Address");
+    EXPECT_EQ(SelectedRow(), 1);
+
     QTableView& lrTable = *mpSelect->tableView;
     QTest::mouseClick(lrTable.viewport(), Qt::LeftButton, {},
-                      lrTable.visualRect(lrTable.model()->index(1, 0)).center());
-    ASSERT_EQ(SelectedRow(), 1);
-
-    // Another device named like the recent one does not take the selection away.
-    Announce("Phone", "10.0.0.3");
-    Announce("Tablet 2", "10.0.0.2");
-    EXPECT_EQ(TableNames(), (std::vector<std::string>{"Phone", "Tablet 2", "Phone"}));
-    EXPECT_EQ(SelectedRow(), 1);
+                      lrTable.visualRect(lrTable.model()->index(0, 0)).center());
+    ASSERT_EQ(SelectedRow(), 0);
+    Announce("Tablet", "10.0.0.3");
+    Announce("Phone 2", "10.0.0.1");
+    EXPECT_EQ(TableNames(), (std::vector<std::string>{"Phone 2", "Tablet", "Tablet"}));
+    EXPECT_EQ(SelectedRow(), 0);
     ClickButton(Window(), "okDlg");
-    EXPECT_EQ(mpSelect->GetIPAddressStr(), "10.0.0.2");
-    EXPECT_EQ(mpSelect->GetDeviceName(), "Tablet 2");
+    EXPECT_EQ(mpSelect->GetIPAddressStr(), "10.0.0.1");
+    EXPECT_EQ(mpSelect->GetDeviceName(), "Phone 2");
 }
 
 // The empty list says that it is searching, points at Help once nothing has come for a while,
