@@ -214,11 +214,6 @@ std::array<QLineEdit*, 4> SelectController::GetFields() const
     return {ipTextField1, ipTextField2, ipTextField3, ipTextField4};
 }
 
-void SelectController::SetFieldText(size_t zIndex, const QString& zText)
-{
-    GetFields()[zIndex]->setText(zText);
-}
-
 void SelectController::windowDidLoad()
 {
     const cSettings& lrSettings = cSettings::Get();
@@ -237,7 +232,7 @@ void SelectController::PresetAddressFields(const std::string& zAddress)
     if (lParts.size() != 4)
         return;
     for (size_t i = 0; i < lParts.size(); ++i)
-        SetFieldText(i, QString::fromStdString(lParts[i]));
+        GetFields()[i]->setText(QString::fromStdString(lParts[i]));
 }
 
 int SelectController::numberOfRowsInTableView() const
@@ -354,7 +349,7 @@ void SelectController::controlTextDidChange(QLineEdit& zrField)
     if (zrField.cursorPosition() > lStart &&
         FillFromAddress(lText.mid(lStart, zrField.cursorPosition() - lStart)))
         return;
-    SetFieldText(lIndex, ToFieldNumber(lText));
+    zrField.setText(ToFieldNumber(lText));
     if (lText.endsWith('.'))
         if (QWidget* lpNext = GetNextKeyView(zrField))
             lpNext->setFocus(Qt::TabFocusReason);
@@ -366,7 +361,7 @@ bool SelectController::FillFromAddress(const QString& zText)
     if (lParts.size() != 4 || !std::all_of(lParts.begin(), lParts.end(), IsAsciiNumber))
         return false;
     for (size_t i = 0; i < 4; ++i)
-        SetFieldText(i, ToFieldNumber(lParts[static_cast<qsizetype>(i)]));
+        GetFields()[i]->setText(ToFieldNumber(lParts[static_cast<qsizetype>(i)]));
     return true;
 }
 

@@ -32,8 +32,8 @@ constexpr int SELECT_HELP_HINT_MS = 5000;
 
 // The dialog in which the user picks the device to connect to: one that discovery has found,
 // or one reached by a typed IPv4 address. The caller gives it the discovery object with Init,
-// loads it with GetWindow, runs it in a modal session until GetResult is not 0, and on 1 reads
-// the address, port and name. The choice is also kept in the settings. The list follows
+// loads it with GetWindow, runs it in a modal session while GetResult is SELECT_RESULT_OPEN,
+// and on SELECT_RESULT_CHOSEN reads the address, port and name. The choice is also kept in the settings. The list follows
 // discovery by itself while the dialog is open.
 class SelectController : public QDialog
 {
@@ -68,9 +68,6 @@ public:
     // Column 0 holds the row's device name, column 1 its address; none for a row that does
     // not exist.
     std::optional<std::string> objectValueForTableColumn(int zColumn, int zRow) const;
-    // What the empty list says in its place: searching, a pointer to Help once searching has
-    // gone on a while, or why devices cannot be found at all. "" while there are rows.
-    QString GetPlaceholderText() const;
 
 public slots:
     void OnRefreshButton();
@@ -90,7 +87,6 @@ private:
     class cTableModel;
 
     std::array<QLineEdit*, 4> GetFields() const;
-    void SetFieldText(size_t zIndex, const QString& zText);
     void windowDidLoad();
     void controlTextDidChange(QLineEdit& zrField);
     bool FillFromAddress(const QString& zText);
@@ -98,6 +94,9 @@ private:
     void SetAddressMode(bool zEnterIP);
     void ReloadRows(const std::string& zKeepAddress);
     void OnDeviceListChanged();
+    // What the empty list says in its place: searching, a pointer to Help once searching has
+    // gone on a while, or why devices cannot be found at all. "" while there are rows.
+    QString GetPlaceholderText() const;
     void ShowPlaceholder();
     QLineEdit* FindEmptyField() const;
     int GetChosenRow() const;
