@@ -364,6 +364,11 @@ struct sPartialCase
     const char* mEmptyField;
 };
 
+void PrintTo(const sPartialCase& zrCase, std::ostream* zpOut)
+{
+    *zpOut << '"' << zrCase.mRecentDeviceIP << '"';
+}
+
 class SelectPartialTest : public SelectControllerTest,
                           public testing::WithParamInterface<sPartialCase>
 {
@@ -516,8 +521,8 @@ TEST_F(SelectControllerTest, EmptyListSearchesThenPointsAtHelp)
     ASSERT_NE(lpPlaceholder, nullptr);
     EXPECT_TRUE(lpPlaceholder->isVisible());
     EXPECT_EQ(lpPlaceholder->text(), "Searching for devices...");
-    QTRY_VERIFY_WITH_TIMEOUT(lpPlaceholder->text().contains("Press Help"),
-                             SELECT_HELP_HINT_MS + 5000);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return lpPlaceholder->text().contains("Press Help"); },
+                                SELECT_HELP_HINT_MS + 5000));
     EXPECT_TRUE(lpPlaceholder->text().startsWith("Searching for devices...\n"));
     Announce("Phone", "10.0.0.1");
     EXPECT_FALSE(lpPlaceholder->isVisible());

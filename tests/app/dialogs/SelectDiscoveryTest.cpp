@@ -49,7 +49,8 @@ TEST(SelectDiscoveryTest, DeviceThatStartsAnnouncingJoinsTheOpenList)
     ASSERT_TRUE(lDevice.Start(MakeScratchFolder("late-device"),
                               {"--listen", LATE_DEVICE_ADDRESS, "--announce", "loopback",
                                "--announce-interval", "1", "--name", "Late Device"}));
-    QTRY_VERIFY_WITH_TIMEOUT(FindRowOf(lrModel, LATE_DEVICE_ADDRESS) >= 0, DISCOVERY_WAIT_MS);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return FindRowOf(lrModel, LATE_DEVICE_ADDRESS) >= 0; },
+                                DISCOVERY_WAIT_MS));
     const int lRow = FindRowOf(lrModel, LATE_DEVICE_ADDRESS);
     EXPECT_EQ(lrModel.index(lRow, 0).data().toString(), "Late Device");
 
