@@ -4,6 +4,7 @@
 #include "controller/FileTableModel.h"
 #include "controller/SocketClientProtocol.h"
 #include "controller/TableRows.h"
+#include "protocol/NetworkNumbers.h"
 #include "toolkit/TcpSocket.h"
 
 #include <QMainWindow>
@@ -32,8 +33,9 @@ constexpr int REPLY_CANCELLED = 3;
 // The client would not start the command: nothing was sent, and the reason is given.
 constexpr int REPLY_REFUSED = 4;
 
-constexpr int32_t DEVICE_PORT = 10240;
 constexpr int32_t DESKTOP_DISCOVERY_PORT = 10241;
+// An operation that finds the connection gone, with no other text to give.
+constexpr const char* CONNECTION_CLOSED_TEXT = "Connection has been closed";
 // A cancelled reply still gets this long to come in.
 constexpr double REPLY_GRACE_SECONDS = 4.0;
 
@@ -191,6 +193,10 @@ private:
     bool RunConnectLoop(cModalSession& zrSession);
     // A connect that failed, with the address and port it went to.
     std::string MakeConnectFailureText(const std::string& zError) const;
+    // Names the device that answered the connect, but not with a welcome; "" otherwise.
+    std::string GetWelcomeRefusal() const;
+    // The connect attempt ends with zText in the status line ("" for the default text).
+    void GiveUpConnect(const std::string& zText);
     // The awaited operation is over one way or another: done, failed or cut off.
     bool HasReplyEnded() const;
     // Rows for the current listing, sorted by the header's order, or by type when zByType

@@ -14,13 +14,6 @@
 
 #include <algorithm>
 
-namespace
-{
-const int SELECT_RESULT_OPEN = 0;
-const int SELECT_RESULT_CHOSEN = 1;
-const char* const CONNECTION_CLOSED_TEXT = "Connection has been closed";
-} // namespace
-
 std::string Controller::MakeConnectFailureText(const std::string& zError) const
 {
     return StringFormat("Could not connect to %s, port %d: %s", ShownName(mIPAddressStr).c_str(),
@@ -128,10 +121,10 @@ bool Controller::RunConnectLoop(cModalSession& zrSession)
         // A quit served inside the session has ended the client's session: it reads as idle.
         if (zrSession.Run() != MODAL_CONTINUES || IsQuitting())
         {
-            DisconnectDevice();
+            GiveUpConnect("");
             return false;
         }
-        progressDlg->SetProgress("", 0);
+        progressDlg->SetProgress(GetWelcomeRefusal(), 0);
         PauseThread(SLICE_PAUSE_SECONDS);
         if (mpSocket->mState == cClientProtocol::FTS_IDLE)
         {
@@ -142,14 +135,14 @@ bool Controller::RunConnectLoop(cModalSession& zrSession)
         }
         if (progressDlg->GetCancelled())
         {
-            DisconnectDevice();
+            GiveUpConnect("");
             return false;
         }
         const std::string lError = GetLastError();
         // A connection that is gone can bring no welcome: waiting on would never end.
         if (!lError.empty() || !IsConnected())
         {
-            DisconnectDevice(lError.empty() ? lError : MakeConnectFailureText(lError));
+            GiveUpConnect(lError.empty() ? lError : MakeConnectFailureText(lError));
             return false;
         }
         // Not on FTS_ERROR: a malformed welcome waits for Cancel, and ending every slice at
@@ -159,6 +152,25 @@ bool Controller::RunConnectLoop(cModalSession& zrSession)
                    !GetLastError().empty() || !IsConnected() || IsQuitting();
         });
     }
+}
+
+std::string Controller::GetWelcomeRefusal() const
+{
+    if (!mpSocket->mWelcomeRefused)
+        return "";
+    return StringFormat("The device at %s answered, but not as a Quillbox device",
+                        ShownName(mIPAddressStr).c_str());
+}
+
+// A device that answered without a welcome is named in the status line, whatever else went
+// wrong. Set last: the socket's closing report puts its own text there meanwhile.
+void Controller::GiveUpConnect(const std::string& zText)
+{
+    const std::string lRefusal = GetWelcomeRefusal();
+    mpSocket->EndSession();
+    DisconnectDevice(zText);
+    if (!lRefusal.empty())
+        SetStatusText(lRefusal);
 }
 
 bool Controller::DisconnectDevice()

@@ -22,7 +22,6 @@ using cDeviceFileInfo = cClientProtocol::cDeviceFileInfo;
 using cDeviceDirList = cClientProtocol::cDeviceDirList;
 
 const char* const DOWNLOAD_FAILED_TEXT = "Download failed";
-const char* const DOWNLOAD_CLOSED_TEXT = "Connection has been closed";
 const char* const DOWNLOAD_NONE_SELECTED_TEXT = "No files selected";
 const char* const DOWNLOAD_NONE_SELECTED_INFO = "Please select the files you wish to download";
 const char* const DOWNLOAD_PANEL_TITLE = "Choose file download destination folder";
@@ -179,7 +178,7 @@ std::string Controller::DownloadFiles(const std::string& zDestination,
                                       const cDeviceDirList& zrDeviceFileList)
 {
     if (!IsConnected())
-        return DOWNLOAD_CLOSED_TEXT;
+        return CONNECTION_CLOSED_TEXT;
 
     // One bar for the whole job needs the folder summaries, which older devices cannot give.
     uint64_t lTotal = 0;

@@ -31,7 +31,6 @@ using cDeviceDirList = cClientProtocol::cDeviceDirList;
 const size_t UPLOAD_LOOKUP_LENGTH = 24;
 // Where the base length starts; local paths this long cannot be opened anyway.
 const size_t UPLOAD_FIRST_BASE_LENGTH = 1024;
-const char* const UPLOAD_CLOSED_TEXT = "Connection has been closed";
 const char* const UPLOAD_READ_ONLY_TEXT = "This folder is read only.";
 const char* const UPLOAD_NOT_STORED_TEXT = " - not found on the device after the upload";
 const char* const UPLOAD_SKIPPED_WHERE = "on the device";
@@ -380,7 +379,7 @@ std::string Controller::UploadFiles(const std::vector<std::string>& zrFiles,
                                     const std::string& zrDevicePath)
 {
     if (!IsConnected())
-        return UPLOAD_CLOSED_TEXT;
+        return CONNECTION_CLOSED_TEXT;
     if (IsListedReadOnly(*this, zrDevicePath))
         return UPLOAD_READ_ONLY_TEXT;
     sUploadJob lJob;

@@ -144,6 +144,9 @@ class cClientProtocol
     std::string mServerVersionText;
     std::string mServerName;
     std::string mServerID;
+    // The peer answered the session's start, but not with a welcome this client can read; the
+    // client waits in FTS_ERROR with no text, as for any malformed reply. Until the next session.
+    bool mWelcomeRefused = false;
 
   private:
     // How much of the front of mReplyBuffer is known to hold no closing tag.

@@ -118,7 +118,10 @@ void cClientProtocol::ReceiveReplyBytes(const uint8_t* zpData, int32_t zLength)
     if (lParsed)
         EndOperation(false);
     else
+    {
+        mWelcomeRefused = mState == FTS_WAIT_WELCOME;
         SetError("");
+    }
 }
 
 bool cClientProtocol::FindClosingTag(const char* zpTag, size_t zOldLength)

@@ -233,7 +233,22 @@ TEST(ProtocolWelcome, ClosingTagWithoutItsOpeningTagFailsWithAnEmptyText)
         EXPECT_EQ(lClient.mState, cClient::FTS_ERROR);
         EXPECT_EQ(lClient.mLastError, "");
         EXPECT_EQ(lClient.mReplyBuffer, "");
+        EXPECT_TRUE(lClient.mWelcomeRefused);
+        // Until the next session, which may meet a real device.
+        lClient.EndSession();
+        EXPECT_TRUE(lClient.mWelcomeRefused);
+        lClient.BeginSession();
+        EXPECT_FALSE(lClient.mWelcomeRefused);
     }
+    // A malformed listing after a good welcome is no refused welcome.
+    cRecordingClient lClient;
+    lClient.BeginSession();
+    lClient.Feed(MakeWelcome("Field Recorder", "1.10", "ID-77"));
+    cClient::cDeviceDirList lList;
+    ASSERT_TRUE(lClient.GetDirectory("", &lList).empty());
+    lClient.Feed("Rights = \"cd-\"</dir>");
+    EXPECT_EQ(lClient.mState, cClient::FTS_ERROR);
+    EXPECT_FALSE(lClient.mWelcomeRefused);
 }
 
 struct cEntry
