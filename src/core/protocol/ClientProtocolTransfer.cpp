@@ -27,7 +27,7 @@ const char* const TRANSFER_WRITE_TEXT = " - failed to write file";
 const char* const TRANSFER_FOLDER_TEXT = " - is a folder, the file was not saved";
 const char* const TRANSFER_MOVE_TEXT = " - failed to move file into place";
 const size_t TRANSFER_LENGTH_BYTES = 4;
-const size_t TRANSFER_DOWNLOAD_BUFFER_BYTES = 1 << 17;
+const size_t TRANSFER_DOWNLOAD_BUFFER_BYTES = 1 << 20;
 
 // The size of an open file by seeking to its end; -1 when the position cannot be read.
 long FindFileSize(FILE* zpFile)
