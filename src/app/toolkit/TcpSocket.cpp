@@ -86,6 +86,10 @@ bool cTcpSocket::Write(const uint8_t* zpData, int32_t zLength)
     // An empty write is done as soon as every earlier one is.
     if (zLength == 0 && mPendingWrites.size() == 1)
         CompleteWrites(0);
+    // Out now rather than on the next turn of the event loop: a command reaches the device
+    // one turn sooner. Its written report is still queued, never told inside this call.
+    else if (zLength > 0 && mpSocket->state() == QAbstractSocket::ConnectedState)
+        mpSocket->flush();
     return true;
 }
 
