@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 namespace
 {
@@ -50,12 +51,22 @@ size_t FindKey(const std::string& zText, const char* zpKey)
     const size_t lKeyLength = std::strlen(zpKey);
     if (lKeyLength == 0)
         return std::string::npos;
-    bool lInQuotes = false;
-    for (size_t lPosition = 0; lPosition < zText.size(); ++lPosition)
+    // Every entry of a listing is searched once per key: a quoted value is passed over in one
+    // step, and only a position holding the key's first character is compared further.
+    const char* const lpText = zText.data();
+    const size_t lSize = zText.size();
+    for (size_t lPosition = 0; lPosition < lSize; ++lPosition)
     {
-        if (zText[lPosition] == '"')
-            lInQuotes = !lInQuotes;
-        else if (!lInQuotes && zText.compare(lPosition, lKeyLength, zpKey) == 0 &&
+        const char lChar = lpText[lPosition];
+        if (lChar == '"')
+        {
+            const void* lpClose = std::memchr(lpText + lPosition + 1, '"', lSize - lPosition - 1);
+            if (lpClose == nullptr)
+                break; // the rest is inside the quotes
+            lPosition = static_cast<size_t>(static_cast<const char*>(lpClose) - lpText);
+        }
+        else if (lChar == zpKey[0] && lSize - lPosition >= lKeyLength &&
+                 std::memcmp(lpText + lPosition, zpKey, lKeyLength) == 0 &&
                  StandsAsKey(zText, lPosition, lKeyLength))
             return lPosition;
     }
@@ -226,7 +237,7 @@ bool cClientProtocol::ParseDirReply()
         GetAttribute(lEntry, "Rights", lEntryRights);
         lInfo.mRights = ParseRights(lEntryRights);
         lInfo.mIsDir = EqualsAsciiNoCase(lType, "Dir");
-        mpDirList->mFile.push_back(lInfo);
+        mpDirList->mFile.push_back(std::move(lInfo));
         lStart = lEnd + 1;
     }
     return true;
