@@ -19,21 +19,52 @@ int64_t GetRowSize(const sTableRow& zrRow)
     return (lpEntry == nullptr || lpEntry->mIsDir) ? -1 : lpEntry->mSize;
 }
 
+// The text in lower case when it is all ASCII, where that orders as QString's caseless
+// comparison does; false for any other text.
+bool FoldAscii(const std::string& zText, std::string& zrFolded)
+{
+    zrFolded = zText;
+    for (char& lrChar : zrFolded)
+    {
+        if (static_cast<unsigned char>(lrChar) >= 0x80)
+            return false;
+        if (lrChar >= 'A' && lrChar <= 'Z')
+            lrChar = static_cast<char>(lrChar - 'A' + 'a');
+    }
+    return true;
+}
+
 // What a row is ordered by, made once per row: QString's caseless comparison on texts
-// converted in every comparison made a long listing's sort slow.
+// converted in every comparison made a long listing's sort slow, and folding the same
+// ASCII texts again in every comparison still took most of it.
 struct sSortKey
 {
     QString mText;
     QString mName;
+    std::string mFoldedText;
+    std::string mFoldedName;
+    bool mAscii;
     int64_t mSize;
-    size_t mRow;
 };
 
-sSortKey MakeSortKey(const sTableRow& zrRow, int zColumn, size_t zIndex)
+sSortKey MakeSortKey(const sTableRow& zrRow, int zColumn)
 {
     const bool lBySize = zColumn == COLUMN_SIZE;
-    return {lBySize ? QString() : QString::fromStdString(GetRowText(zrRow, zColumn)),
-            QString::fromStdString(zrRow.mName), lBySize ? GetRowSize(zrRow) : 0, zIndex};
+    const std::string lText = lBySize ? std::string() : GetRowText(zrRow, zColumn);
+    sSortKey lKey{QString::fromStdString(lText), QString::fromStdString(zrRow.mName), {}, {},
+                  false, lBySize ? GetRowSize(zrRow) : 0};
+    lKey.mAscii = FoldAscii(lText, lKey.mFoldedText) && FoldAscii(zrRow.mName, lKey.mFoldedName);
+    return lKey;
+}
+
+// Negative, 0 or positive, caseless.
+int CompareTexts(const sSortKey& zrA, const sSortKey& zrB, bool zNames)
+{
+    if (zrA.mAscii && zrB.mAscii)
+        return (zNames ? zrA.mFoldedName : zrA.mFoldedText)
+            .compare(zNames ? zrB.mFoldedName : zrB.mFoldedText);
+    return (zNames ? zrA.mName : zrA.mText)
+        .compare(zNames ? zrB.mName : zrB.mText, Qt::CaseInsensitive);
 }
 
 // Negative, 0 or positive; the Size column by the number, folders before every file.
@@ -41,7 +72,7 @@ int CompareKeys(const sSortKey& zrA, const sSortKey& zrB, int zColumn)
 {
     if (zColumn == COLUMN_SIZE)
         return (zrA.mSize > zrB.mSize) - (zrA.mSize < zrB.mSize);
-    return zrA.mText.compare(zrB.mText, Qt::CaseInsensitive);
+    return CompareTexts(zrA, zrB, false);
 }
 } // namespace
 
@@ -81,19 +112,25 @@ void SortTableRows(std::vector<sTableRow>& zrRows, int zColumn, bool zAscending)
 {
     std::vector<sSortKey> lKeys;
     lKeys.reserve(zrRows.size());
-    for (size_t lIndex = 0; lIndex < zrRows.size(); ++lIndex)
-        lKeys.push_back(MakeSortKey(zrRows[lIndex], zColumn, lIndex));
-    std::stable_sort(lKeys.begin(), lKeys.end(), [&](const sSortKey& zrA, const sSortKey& zrB) {
-        const int lOrder = CompareKeys(zrA, zrB, zColumn);
-        if (lOrder != 0)
-            return zAscending ? lOrder < 0 : lOrder > 0;
+    for (const sTableRow& lRow : zrRows)
+        lKeys.push_back(MakeSortKey(lRow, zColumn));
+    // The row numbers are sorted, not the keys: each move is then a number's.
+    std::vector<size_t> lOrder(lKeys.size());
+    for (size_t lIndex = 0; lIndex < lOrder.size(); ++lIndex)
+        lOrder[lIndex] = lIndex;
+    std::stable_sort(lOrder.begin(), lOrder.end(), [&](size_t zA, size_t zB) {
+        const sSortKey& lrA = lKeys[zA];
+        const sSortKey& lrB = lKeys[zB];
+        const int lCompared = CompareKeys(lrA, lrB, zColumn);
+        if (lCompared != 0)
+            return zAscending ? lCompared < 0 : lCompared > 0;
         // Rows whose keys are equal keep the order of their names.
-        return zrA.mName.compare(zrB.mName, Qt::CaseInsensitive) < 0;
+        return CompareTexts(lrA, lrB, true) < 0;
     });
     std::vector<sTableRow> lSorted;
     lSorted.reserve(zrRows.size());
-    for (const sSortKey& lKey : lKeys)
-        lSorted.push_back(std::move(zrRows[lKey.mRow]));
+    for (const size_t lRow : lOrder)
+        lSorted.push_back(std::move(zrRows[lRow]));
     zrRows = std::move(lSorted);
 }
 
