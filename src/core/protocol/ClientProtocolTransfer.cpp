@@ -83,7 +83,6 @@ std::string cClientProtocol::DownloadFile(const std::string& zLocalPath,
         return lRefusal;
 
     mLocalFilePath = zLocalPath;
-    mFileName = zFileName;
     // Created before anything is sent.
     mpFile = CreateDownloadTempFile(zLocalPath, mTempFilePath);
     if (mpFile == nullptr)
@@ -107,7 +106,6 @@ std::string cClientProtocol::UploadFile(const std::string& zLocalPath,
 
     mTempFilePath.clear();
     mLocalFilePath = zLocalPath;
-    mFileName = zFileName;
     mpFile = OpenLocalFile(zLocalPath, "rb");
     if (mpFile == nullptr)
         return TRANSFER_OPEN_TEXT;
