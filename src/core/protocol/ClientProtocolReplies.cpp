@@ -219,14 +219,16 @@ bool cClientProtocol::ParseDirReply()
     mDirRights = ParseRights(lRights);
     mpDirList->mDir = mDirPath;
 
-    // Entries follow one another directly, each "<" ... ">".
+    // Entries follow one another directly, each "<" ... ">". Each entry's text reuses one
+    // buffer: a long listing then allocates less.
+    std::string lEntry;
     size_t lStart = (lBody.size() > 1) ? lBody.find('<', 1) : std::string::npos;
     while (lStart != std::string::npos && lStart < lBody.size())
     {
         const size_t lEnd = lBody.find('>', lStart + 1);
         if (lEnd == std::string::npos)
             break;
-        const std::string lEntry = lBody.substr(lStart + 1, lEnd - lStart - 1);
+        lEntry.assign(lBody, lStart + 1, lEnd - lStart - 1);
         cDeviceFileInfo lInfo;
         std::string lType;
         std::string lEntryRights;
