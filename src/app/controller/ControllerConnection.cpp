@@ -239,7 +239,14 @@ int Controller::CheckForReply(cModalSession* zpSession)
         return REPLY_CANCELLED;
     if (!GetLastError().empty())
         return REPLY_FAILED;
-    WaitTimeSlice([this] { return HasReplyEnded() || progressDlg->GetCancelled(); });
+    const tSliceEnd lEnd = [this] { return HasReplyEnded() || progressDlg->GetCancelled(); };
+    // A file on the wire is not held up by the pause: it would stop the bytes for a tenth of
+    // every slice. The slice still ends with the transfer, on Cancel or when the link goes.
+    const int32_t lState = mpSocket->mState;
+    if (lState == cClientProtocol::FTS_DOWNLOADING || lState == cClientProtocol::FTS_UPLOADING)
+        RunTimeSlice(SLICE_SECONDS, lEnd);
+    else
+        WaitTimeSlice(lEnd);
     return REPLY_WAITING;
 }
 

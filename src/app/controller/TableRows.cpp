@@ -41,24 +41,51 @@ QCollator MakeNameCollator()
     return lCollator;
 }
 
-// What a row is ordered by, made once per row: keys converted in every comparison made a long
-// listing's sort slow. Rows sorted by name keep their type text for names that compare equal.
+// The text in lower case when it is all ASCII, where that orders as QString's caseless
+// comparison does; false for any other text.
+bool FoldAscii(const std::string& zText, std::string& zrFolded)
+{
+    zrFolded = zText;
+    for (char& lrChar : zrFolded)
+    {
+        if (static_cast<unsigned char>(lrChar) >= 0x80)
+            return false;
+        if (lrChar >= 'A' && lrChar <= 'Z')
+            lrChar = static_cast<char>(lrChar - 'A' + 'a');
+    }
+    return true;
+}
+
+// What a row is ordered by, made once per row: keys converted or folded again in every
+// comparison made a long listing's sort slow. Rows sorted by name keep their type text for
+// names that compare equal.
 struct sSortKey
 {
     QString mText;
+    std::string mFoldedText;
+    bool mAscii;
     QCollatorSortKey mName;
     int64_t mSize;
-    size_t mRow;
 };
 
-sSortKey MakeSortKey(const QCollator& zrCollator, const sTableRow& zrRow, int zColumn,
-                     size_t zIndex)
+sSortKey MakeSortKey(const QCollator& zrCollator, const sTableRow& zrRow, int zColumn)
 {
     const bool lBySize = zColumn == COLUMN_SIZE;
     const int lTextColumn = zColumn == COLUMN_NAME ? COLUMN_TYPE : zColumn;
-    return {lBySize ? QString() : QString::fromStdString(GetRowText(zrRow, lTextColumn)),
-            zrCollator.sortKey(QString::fromStdString(zrRow.mName)),
-            lBySize ? GetRowSize(zrRow) : 0, zIndex};
+    const std::string lText = lBySize ? std::string() : GetRowText(zrRow, lTextColumn);
+    sSortKey lKey{QString::fromStdString(lText), {}, false,
+                  zrCollator.sortKey(QString::fromStdString(zrRow.mName)),
+                  lBySize ? GetRowSize(zrRow) : 0};
+    lKey.mAscii = FoldAscii(lText, lKey.mFoldedText);
+    return lKey;
+}
+
+// Negative, 0 or positive: the texts, caseless.
+int CompareTexts(const sSortKey& zrA, const sSortKey& zrB)
+{
+    if (zrA.mAscii && zrB.mAscii)
+        return zrA.mFoldedText.compare(zrB.mFoldedText);
+    return zrA.mText.compare(zrB.mText, Qt::CaseInsensitive);
 }
 
 // Negative, 0 or positive; the Size column by the number, folders before every file.
@@ -68,7 +95,7 @@ int CompareKeys(const sSortKey& zrA, const sSortKey& zrB, int zColumn)
         return (zrA.mSize > zrB.mSize) - (zrA.mSize < zrB.mSize);
     if (zColumn == COLUMN_NAME)
         return zrA.mName.compare(zrB.mName);
-    return zrA.mText.compare(zrB.mText, Qt::CaseInsensitive);
+    return CompareTexts(zrA, zrB);
 }
 
 // Rows whose keys are equal keep the order of their names, and rows of equal names are
@@ -76,7 +103,7 @@ int CompareKeys(const sSortKey& zrA, const sSortKey& zrB, int zColumn)
 int CompareTies(const sSortKey& zrA, const sSortKey& zrB, int zColumn)
 {
     if (zColumn == COLUMN_NAME)
-        return zrA.mText.compare(zrB.mText, Qt::CaseInsensitive);
+        return CompareTexts(zrA, zrB);
     return zrA.mName.compare(zrB.mName);
 }
 } // namespace
@@ -118,17 +145,23 @@ void SortTableRows(std::vector<sTableRow>& zrRows, int zColumn, bool zAscending)
     const QCollator lCollator = MakeNameCollator();
     std::vector<sSortKey> lKeys;
     lKeys.reserve(zrRows.size());
-    for (size_t lIndex = 0; lIndex < zrRows.size(); ++lIndex)
-        lKeys.push_back(MakeSortKey(lCollator, zrRows[lIndex], zColumn, lIndex));
-    std::stable_sort(lKeys.begin(), lKeys.end(), [&](const sSortKey& zrA, const sSortKey& zrB) {
-        const int lOrder = CompareKeys(zrA, zrB, zColumn);
-        if (lOrder != 0)
-            return zAscending ? lOrder < 0 : lOrder > 0;
-        return CompareTies(zrA, zrB, zColumn) < 0;
+    for (const sTableRow& lRow : zrRows)
+        lKeys.push_back(MakeSortKey(lCollator, lRow, zColumn));
+    // The row numbers are sorted, not the keys: each move is then a number's.
+    std::vector<size_t> lOrder(lKeys.size());
+    for (size_t lIndex = 0; lIndex < lOrder.size(); ++lIndex)
+        lOrder[lIndex] = lIndex;
+    std::stable_sort(lOrder.begin(), lOrder.end(), [&](size_t zA, size_t zB) {
+        const sSortKey& lrA = lKeys[zA];
+        const sSortKey& lrB = lKeys[zB];
+        const int lCompared = CompareKeys(lrA, lrB, zColumn);
+        if (lCompared != 0)
+            return zAscending ? lCompared < 0 : lCompared > 0;
+        return CompareTies(lrA, lrB, zColumn) < 0;
     });
     std::vector<sTableRow> lSorted;
     lSorted.reserve(zrRows.size());
-    for (const sSortKey& lKey : lKeys)
-        lSorted.push_back(std::move(zrRows[lKey.mRow]));
+    for (const size_t lRow : lOrder)
+        lSorted.push_back(std::move(zrRows[lRow]));
     zrRows = std::move(lSorted);
 }

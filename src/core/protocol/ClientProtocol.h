@@ -128,7 +128,6 @@ class cClientProtocol
     std::string mCommand;
     std::string mTempFilePath;
     std::string mLocalFilePath;
-    std::string mFileName;
     std::string mRootFolder;
     std::string mDirPath;
     cDeviceDirList* mpDirList;

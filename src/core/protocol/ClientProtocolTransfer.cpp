@@ -101,7 +101,6 @@ std::string cClientProtocol::DownloadFile(const std::string& zLocalPath,
         return lRefusal;
 
     mLocalFilePath = zLocalPath;
-    mFileName = zFileName;
     mDownloadArrivedEmpty = false;
     // Created before anything is sent.
     mpFile = CreateDownloadTempFile(zLocalPath, mTempFilePath);
@@ -126,7 +125,6 @@ std::string cClientProtocol::UploadFile(const std::string& zLocalPath,
 
     mTempFilePath.clear();
     mLocalFilePath = zLocalPath;
-    mFileName = zFileName;
     mpFile = OpenLocalFile(zLocalPath, "rb");
     if (mpFile == nullptr)
         return TRANSFER_OPEN_TEXT;
