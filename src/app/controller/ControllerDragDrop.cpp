@@ -173,7 +173,8 @@ char Controller::AcceptDirectSave(const std::string& zAnswer, const std::string&
                            [lRefusal] { MessageBox(DOWNLOAD_FAILED_TEXT, lRefusal, MESSAGE_OK); });
         return DIRECT_SAVE_ERROR;
     }
-    QTimer::singleShot(0, this, [this, lFolder] { namesOfPromisedFilesDroppedAtDestination(lFolder); });
+    QTimer::singleShot(0, this,
+                       [this, lFolder] { namesOfPromisedFilesDroppedAtDestination(lFolder); });
     return DIRECT_SAVE_DONE;
 }
 

@@ -18,11 +18,9 @@ const char* const DIRECT_SAVE_TEXT_TYPE = "text/plain";
 // A file URL is far shorter than this; a target writing more is not read further.
 const uint32_t DIRECT_SAVE_MAX_ANSWER_BYTES = 64 * 1024;
 
-template <typename tReply>
-using tReplyPointer = std::unique_ptr<tReply, decltype(&std::free)>;
+template <typename tReply> using tReplyPointer = std::unique_ptr<tReply, decltype(&std::free)>;
 
-template <typename tReply>
-tReplyPointer<tReply> TakeReply(tReply* zpReply)
+template <typename tReply> tReplyPointer<tReply> TakeReply(tReply* zpReply)
 {
     return tReplyPointer<tReply>(zpReply, &std::free);
 }
@@ -38,8 +36,8 @@ xcb_connection_t* GetX11Connection()
 
 xcb_atom_t GetAtom(xcb_connection_t* zpConnection, const char* zpName)
 {
-    const auto lCookie = xcb_intern_atom(zpConnection, 0,
-                                         static_cast<uint16_t>(std::strlen(zpName)), zpName);
+    const auto lCookie =
+        xcb_intern_atom(zpConnection, 0, static_cast<uint16_t>(std::strlen(zpName)), zpName);
     const auto lpReply = TakeReply(xcb_intern_atom_reply(zpConnection, lCookie, nullptr));
     return lpReply != nullptr ? lpReply->atom : static_cast<xcb_atom_t>(XCB_ATOM_NONE);
 }

@@ -20,7 +20,7 @@ constexpr char DIRECT_SAVE_ERROR = 'E';
 // offered and no answer comes.
 class cDirectSaveOffer
 {
-public:
+  public:
     explicit cDirectSaveOffer(std::string zName);
     // Takes the name back from the window.
     ~cDirectSaveOffer();
@@ -33,7 +33,7 @@ public:
     // What the target wrote in place of the name: a file URL, or "" when it wrote nothing.
     std::string ReadAnswer() const;
 
-private:
+  private:
     std::string mName;
     uint32_t mWindow = 0;
 };

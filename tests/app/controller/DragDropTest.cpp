@@ -328,9 +328,9 @@ TEST_F(DragDropTest, ADropOnAPlaceThatIsNoLocalFolderIsRefusedWithAText)
     // Shown once the target has its reply, never while it waits.
     EXPECT_TRUE(lWatch.mSeen.isEmpty());
     ASSERT_TRUE(QTest::qWaitFor([&] { return !lWatch.mSeen.isEmpty(); }, DRAG_WAIT_MS));
-    EXPECT_EQ(lWatch.mSeen,
-              QStringList{"Download failed | The rows were dropped on sftp://host/srv/README, which "
-                          "is not a folder on this computer, so nothing was downloaded"});
+    EXPECT_EQ(lWatch.mSeen, QStringList{"Download failed | The rows were dropped on "
+                                        "sftp://host/srv/README, which is not a folder on this "
+                                        "computer, so nothing was downloaded"});
 
     // A folder gone by the drop, and a name the target made up, are refused the same way.
     EXPECT_EQ(mpController->AcceptDirectSave(AnswerFor(lFolder + "/gone", "README"), "README"),

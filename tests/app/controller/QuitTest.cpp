@@ -103,7 +103,8 @@ public:
             Table().model()->mimeData(Table().selectionModel()->selectedIndexes()));
         ASSERT_NE(lpDrag, nullptr);
         const QUrl lAnswer = QUrl::fromLocalFile(QString::fromStdString(mDestination + "/big.bin"));
-        ASSERT_EQ(mpController->AcceptDirectSave(lAnswer.toEncoded().toStdString(), "big.bin"), 'S');
+        ASSERT_EQ(mpController->AcceptDirectSave(lAnswer.toEncoded().toStdString(), "big.bin"),
+                  'S');
     }
 
 protected:

@@ -45,8 +45,8 @@ TEST(DropFolderTest, OnlyAnExistingLocalFolderNamedInAReadableFileUrlIsTaken)
         {"localhost, any case", "FILE://LocalHost" + lEncoded + lName, lFolder, ""},
         {"this machine's name", "file://studio-PC" + lEncoded + lName, lFolder, ""},
         {"the short form", "file:" + lEncoded + lName, lFolder, ""},
-        {"the closing NUL counted in", "file://" + lEncoded + lName + std::string(1, '\0'),
-         lFolder, ""},
+        {"the closing NUL counted in", "file://" + lEncoded + lName + std::string(1, '\0'), lFolder,
+         ""},
         {"the root folder", std::string("file:///take%201.wav"), "/", ""},
 
         {"another machine", "file://otherhost" + lEncoded + lName, "", NOT_LOCAL},
@@ -62,8 +62,7 @@ TEST(DropFolderTest, OnlyAnExistingLocalFolderNamedInAReadableFileUrlIsTaken)
         {"a NUL written as an escape", "file://" + lEncoded + "/%00" + lName, "", MALFORMED},
         {"a NUL inside", "file://" + lEncoded + std::string(1, '\0') + lName, "", MALFORMED},
         {"a step up", "file://" + lEncoded + "/.." + lName, "", MALFORMED},
-        {"a step up written as escapes", "file://" + lEncoded + "/%2E%2E" + lName, "",
-         MALFORMED},
+        {"a step up written as escapes", "file://" + lEncoded + "/%2E%2E" + lName, "", MALFORMED},
         {"a query", "file://" + lEncoded + lName + "?x=1", "", MALFORMED},
         {"a fragment", "file://" + lEncoded + lName + "#top", "", MALFORMED},
 
@@ -77,7 +76,8 @@ TEST(DropFolderTest, OnlyAnExistingLocalFolderNamedInAReadableFileUrlIsTaken)
     {
         SCOPED_TRACE(lCase.mpWhat);
         std::string lGot = "left over";
-        const std::string lRefusal = GetDropFolderRefusal(lCase.mUri, OFFERED_NAME, HOST_NAME, lGot);
+        const std::string lRefusal =
+            GetDropFolderRefusal(lCase.mUri, OFFERED_NAME, HOST_NAME, lGot);
         EXPECT_EQ(lGot, lCase.mFolder);
         if (lCase.mRefusalStart.empty())
             EXPECT_EQ(lRefusal, "");
@@ -89,9 +89,10 @@ TEST(DropFolderTest, OnlyAnExistingLocalFolderNamedInAReadableFileUrlIsTaken)
 TEST(DropFolderTest, RefusalsNameWhatTheTargetWrote)
 {
     std::string lFolder;
-    EXPECT_EQ(GetDropFolderRefusal("sftp://host/tmp/take%201.wav", OFFERED_NAME, HOST_NAME, lFolder),
-              "The rows were dropped on sftp://host/tmp/take%201.wav, which is not a folder on "
-              "this computer, so nothing was downloaded");
+    EXPECT_EQ(
+        GetDropFolderRefusal("sftp://host/tmp/take%201.wav", OFFERED_NAME, HOST_NAME, lFolder),
+        "The rows were dropped on sftp://host/tmp/take%201.wav, which is not a folder on "
+        "this computer, so nothing was downloaded");
     EXPECT_EQ(GetDropFolderRefusal("file:///nowhere/at/all/take%201.wav", OFFERED_NAME, HOST_NAME,
                                    lFolder),
               "The folder the rows were dropped on (/nowhere/at/all) is not there, so nothing was "
