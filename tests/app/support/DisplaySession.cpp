@@ -3,12 +3,14 @@
 
 #include <chrono>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <net/if.h>
 #include <poll.h>
 #include <sched.h>
 #include <spawn.h>
+#include <string>
 #include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
@@ -48,6 +50,15 @@ void EndGroup(pid_t zPid)
         waitpid(zPid, &lStatus, 0);
     }
     kill(-zPid, SIGKILL);
+}
+
+bool WriteProcFile(const char* zpPath, const std::string& zText)
+{
+    FILE* lpFile = fopen(zpPath, "w");
+    if (lpFile == nullptr)
+        return false;
+    const bool lWritten = fputs(zText.c_str(), lpFile) >= 0;
+    return fclose(lpFile) == 0 && lWritten;
 }
 
 // A window mapped while the window manager is still starting may never be shown: the
@@ -105,9 +116,16 @@ cDisplaySession::~cDisplaySession()
 
 bool cDisplaySession::UseOwnNetwork()
 {
-    // Without root, a user namespace makes the network one possible.
-    const int lFlags = geteuid() == 0 ? CLONE_NEWNET : CLONE_NEWUSER | CLONE_NEWNET;
-    if (unshare(lFlags) != 0)
+    // Without root, a user namespace makes the network one possible; the user stays who
+    // they are inside it, so files keep their owner.
+    const bool lAsUser = geteuid() != 0;
+    const std::string lUser = std::to_string(geteuid()) + " " + std::to_string(geteuid()) + " 1";
+    const std::string lGroup = std::to_string(getegid()) + " " + std::to_string(getegid()) + " 1";
+    if (unshare(lAsUser ? CLONE_NEWUSER | CLONE_NEWNET : CLONE_NEWNET) != 0)
+        return false;
+    if (lAsUser && !(WriteProcFile("/proc/self/setgroups", "deny") &&
+                     WriteProcFile("/proc/self/uid_map", lUser) &&
+                     WriteProcFile("/proc/self/gid_map", lGroup)))
         return false;
     // The new network's loopback interface starts down.
     const int lSocket = socket(AF_INET, SOCK_DGRAM, 0);
