@@ -30,6 +30,9 @@ const int DRAG_STEPS = 12;
 const int DRAG_STEP_MS = 40;
 const int HOVER_STEPS = 10;
 const int HOVER_STEP_MS = 100;
+// Longer than a double-click's interval: a press that follows the selecting click closer than
+// that is a double-click, which downloads the file on its own.
+const int PRESS_AFTER_CLICK_MS = 800;
 // Enough rows that the middle of the window is always on one, whatever stands above the table.
 const int DEVICE_FILES = 40;
 const size_t DEVICE_FILE_BYTES = 300 * 1024;
@@ -38,8 +41,6 @@ const size_t DEVICE_FILE_BYTES = 300 * 1024;
 const char* const DEVICE_BYTES_PER_SECOND = "200000";
 // The port the selection dialog hands over for a typed address; the Connect button's place.
 const char* const PROGRAM_DEVICE_PORT = "10240";
-const int CONNECT_X = 48;
-const int CONNECT_Y = 19;
 const int CONNECT_TRIES = 10;
 const int CONNECT_RETRY_MS = 2000;
 
@@ -188,16 +189,15 @@ class DragOutDisplayTest : public ::testing::TestWithParam<sFileManager>
         mDropPoint = {lOrigin.mX + lSize.mX / 2 + 40, lOrigin.mY + lSize.mY / 2};
     }
 
-    // Connect, then OK on the preset address. A click that comes while the window is still
-    // being framed is lost: it is given again until the dialog shows.
+    // Connect (its mnemonic), then OK on the preset address. A key that comes while the window
+    // is still being framed is lost: it is given again until the dialog shows.
     void ConnectThroughTheDialog()
     {
         bool lShown = false;
         for (int lTry = 0; lTry < CONNECT_TRIES && !lShown; ++lTry)
         {
-            ASSERT_TRUE(cDisplaySession::RunTool({"mousemove", "--window", mProgramWindow,
-                                                  std::to_string(CONNECT_X),
-                                                  std::to_string(CONNECT_Y), "click", "1"}));
+            ASSERT_TRUE(cDisplaySession::RunTool(
+                {"windowactivate", "--sync", mProgramWindow, "key", "alt+c"}));
             lShown = cDisplaySession::FindWindow("^Connect to Device", CONNECT_RETRY_MS) != "";
         }
         ASSERT_TRUE(lShown);
@@ -216,6 +216,7 @@ class DragOutDisplayTest : public ::testing::TestWithParam<sFileManager>
     {
         ASSERT_TRUE(MovePointer(zrRow));
         ASSERT_TRUE(cDisplaySession::RunTool({"click", "1"}));
+        std::this_thread::sleep_for(std::chrono::milliseconds(PRESS_AFTER_CLICK_MS));
         ASSERT_TRUE(cDisplaySession::RunTool({"mousedown", "1"}));
         for (int lStep = 1; lStep <= DRAG_STEPS; ++lStep)
         {
