@@ -6,7 +6,7 @@
 AboutController::AboutController(QWidget* zpParent) : QDialog(zpParent), mpUi(new Ui::About)
 {
     mpUi->setupUi(this);
-    mpUi->mpNameText->setText(QStringLiteral("Quillbox %1").arg(QStringLiteral(QUILLBOX_VERSION)));
+    mpUi->mpNameText->setText(tr("Quillbox %1").arg(QStringLiteral(QUILLBOX_VERSION)));
     mpUi->mpIcon->setPixmap(windowIcon().pixmap(64, 64));
     connect(mpUi->mpButtons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 }
