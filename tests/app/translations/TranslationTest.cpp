@@ -58,5 +58,4 @@ TEST_F(TranslationTest, ACoreTextIsTranslatedBeforeTheNameGoesIn)
     EXPECT_FALSE(lFile.PrepareForUpload());
     EXPECT_EQ(lFile.mErrorText, "Die Datei '" + lSource + "' l\xC3\xA4sst sich nicht \xC3\xB6" "ffnen");
 }
-
 } // namespace
