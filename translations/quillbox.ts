@@ -59,7 +59,7 @@ Free software under the GNU General Public License, version 3 or any later versi
 <context>
     <name>Controller</name>
     <message>
-        <location filename="../src/app/controller/Controller.h" line="+38"/>
+        <location filename="../src/app/controller/Controller.h" line="+39"/>
         <source>Connection has been closed</source>
         <translation type="unfinished"></translation>
     </message>
@@ -69,17 +69,18 @@ Free software under the GNU General Public License, version 3 or any later versi
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
+        <location filename="../src/app/controller/UploadPlan.cpp" line="+16"/>
         <source>Reading Folder Contents</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Folder cannot be opened</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+149"/>
+        <location line="+150"/>
         <location line="+1"/>
         <source>Dis&amp;connect</source>
         <translation type="unfinished"></translation>
@@ -100,12 +101,12 @@ Free software under the GNU General Public License, version 3 or any later versi
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+89"/>
+        <location line="+88"/>
         <source>Searching for &apos;%s&apos;</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+28"/>
         <source>Connected to &apos;%s&apos;</source>
         <translation type="unfinished"></translation>
     </message>
@@ -120,12 +121,12 @@ Free software under the GNU General Public License, version 3 or any later versi
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/controller/ControllerEdit.cpp" line="+27"/>
+        <location filename="../src/app/controller/ControllerEdit.cpp" line="+28"/>
         <source>%s - is not a valid folder name</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>%s - a folder name cannot hold &apos;/&apos;</source>
         <translation type="unfinished"></translation>
     </message>
@@ -135,37 +136,37 @@ Free software under the GNU General Public License, version 3 or any later versi
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>A file or folder called &apos;%s&apos; already exists.  Please try another name.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Rename Failed</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+8"/>
         <source>Are you sure you want to delete this folder from &apos;%s:/%s&apos;?  This operation cannot be undone.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Are you sure you want to delete this file from &apos;%s:/%s&apos;?  This operation cannot be undone.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>Are you sure you want to delete %d files from &apos;%s:/%s&apos;?  This operation cannot be undone.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+19"/>
         <source>Deleting files</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+21"/>
         <source>File %d of %d</source>
         <translation type="unfinished"></translation>
     </message>
@@ -215,7 +216,7 @@ Free software under the GNU General Public License, version 3 or any later versi
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+23"/>
         <source>Renaming</source>
         <translation type="unfinished"></translation>
     </message>
@@ -233,7 +234,7 @@ Free software under the GNU General Public License, version 3 or any later versi
 <context>
     <name>Conversion</name>
     <message>
-        <location filename="../src/core/audio/Conversion.cpp" line="+62"/>
+        <location filename="../src/core/audio/Conversion.cpp" line="+63"/>
         <source>Couldn&apos;t open file &apos;%s&apos;</source>
         <translation type="unfinished"></translation>
     </message>
@@ -253,12 +254,12 @@ Free software under the GNU General Public License, version 3 or any later versi
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+28"/>
         <source>%s - Couldn&apos;t open wav file for writing</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>%s - Couldn&apos;t open audio file for output</source>
         <translation type="unfinished"></translation>
     </message>
@@ -374,7 +375,7 @@ Free software under the GNU General Public License, version 3 or any later versi
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Any files in the destination folder with the same name as those in the source folder will be replaced.  Do you still want to copy the folder?</source>
         <translation type="unfinished"></translation>
     </message>
@@ -384,7 +385,7 @@ Free software under the GNU General Public License, version 3 or any later versi
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>A file with the name &apos;%1&apos; already exists.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -460,12 +461,12 @@ Free software under the GNU General Public License, version 3 or any later versi
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+8"/>
         <source>No device can be found: UDP port %u could not be opened (%s).</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>No device can be found: the discovery group could not be joined (%s).</source>
         <translation type="unfinished"></translation>
     </message>
@@ -483,7 +484,7 @@ Free software under the GNU General Public License, version 3 or any later versi
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+36"/>
         <source>Help cannot be shown</source>
         <translation type="unfinished"></translation>
     </message>
@@ -843,23 +844,23 @@ Free software under the GNU General Public License, version 3 or any later versi
     <name>MessageBox</name>
     <message>
         <location filename="../src/app/dialogs/MessageBox.cpp" line="+72"/>
-        <location line="+7"/>
+        <location line="+10"/>
         <source>OK</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-4"/>
+        <location line="-5"/>
         <source>Yes</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>No</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
-        <location line="+23"/>
+        <location line="+5"/>
+        <location line="+24"/>
         <source>Cancel</source>
         <translation type="unfinished"></translation>
     </message>
@@ -945,7 +946,7 @@ Free software under the GNU General Public License, version 3 or any later versi
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Skipped %zu files already %s with the same size</source>
         <translation type="unfinished"></translation>
     </message>
@@ -961,7 +962,7 @@ Free software under the GNU General Public License, version 3 or any later versi
 <context>
     <name>SelectController</name>
     <message>
-        <location filename="../src/app/dialogs/SelectController.cpp" line="+28"/>
+        <location filename="../src/app/dialogs/SelectController.cpp" line="+29"/>
         <source>Searching for devices...</source>
         <translation type="unfinished"></translation>
     </message>
@@ -971,12 +972,12 @@ Free software under the GNU General Public License, version 3 or any later versi
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Devices cannot be searched for on this computer. Enter the device&apos;s address.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+69"/>
+        <location line="+70"/>
         <source>Device</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1160,7 +1161,7 @@ Free software under the GNU General Public License, version 3 or any later versi
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>and %zu more</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1168,7 +1169,7 @@ Free software under the GNU General Public License, version 3 or any later versi
 <context>
     <name>UdpSocket</name>
     <message>
-        <location filename="../src/app/toolkit/UdpSocket.cpp" line="+76"/>
+        <location filename="../src/app/toolkit/UdpSocket.cpp" line="+77"/>
         <source>no interface to join on</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1176,12 +1177,12 @@ Free software under the GNU General Public License, version 3 or any later versi
 <context>
     <name>main</name>
     <message>
-        <location filename="../src/app/main.cpp" line="+31"/>
+        <location filename="../src/app/main.cpp" line="+30"/>
         <source>Browse and transfer files on a handheld device over the local network.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+50"/>
         <source>quillbox: %1
 Try &apos;quillbox --help&apos; for the options.
 </source>

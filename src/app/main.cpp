@@ -27,8 +27,8 @@ QIcon GetProgramIcon()
 
 void SetUpCommandLine(QCommandLineParser& zrParser)
 {
-    zrParser.setApplicationDescription(
-        QCoreApplication::translate("main", "Browse and transfer files on a handheld device over the local network."));
+    zrParser.setApplicationDescription(QCoreApplication::translate(
+        "main", "Browse and transfer files on a handheld device over the local network."));
     zrParser.addHelpOption();
     zrParser.addVersionOption();
 }
@@ -77,7 +77,8 @@ int main(int zArgc, char** zpArgv)
     SetUpCommandLine(lParser);
     if (!lParser.parse(QApplication::arguments()))
     {
-        const QString lUsage = QCoreApplication::translate("main", "quillbox: %1\nTry 'quillbox --help' for the options.\n")
+        const QString lUsage = QCoreApplication::translate(
+                                   "main", "quillbox: %1\nTry 'quillbox --help' for the options.\n")
                                    .arg(lParser.errorText());
         std::fputs(lUsage.toLocal8Bit().constData(), stderr);
         return EXIT_USAGE;

@@ -18,8 +18,10 @@
 namespace
 {
 const char* const APP_TITLE = QT_TRANSLATE_NOOP("Controller", "Quillbox");
-const char* const BROWSER_READING_TITLE = QT_TRANSLATE_NOOP("Controller", "Reading Folder Contents");
-const char* const BROWSER_CANNOT_OPEN_TEXT = QT_TRANSLATE_NOOP("Controller", "Folder cannot be opened");
+const char* const BROWSER_READING_TITLE =
+    QT_TRANSLATE_NOOP("Controller", "Reading Folder Contents");
+const char* const BROWSER_CANNOT_OPEN_TEXT =
+    QT_TRANSLATE_NOOP("Controller", "Folder cannot be opened");
 const size_t BROWSER_FOLDER_SHOWN_CHARACTERS = 120;
 } // namespace
 
@@ -28,7 +30,8 @@ bool Controller::SetCurrentDirectory(std::string zPath)
     ClearTableRows();
     if (!IsConnected())
         return false;
-    std::unique_ptr<cModalSession> lpSession = InitProgressDialogue(tr(BROWSER_READING_TITLE).toStdString());
+    std::unique_ptr<cModalSession> lpSession =
+        InitProgressDialogue(tr(BROWSER_READING_TITLE).toStdString());
     std::string lRefusal;
     // The new rows are sorted as they are made, once: by type until the user picks an order.
     const bool lWasSortingByType = mSortListingByType;

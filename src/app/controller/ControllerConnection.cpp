@@ -17,10 +17,9 @@
 
 std::string Controller::MakeConnectFailureText(const std::string& zError) const
 {
-    return TranslateFormat("Controller",
-                           QT_TRANSLATE_NOOP("Controller", "Could not connect to %s, port %d: %s"),
-                           ShownName(mIPAddressStr).c_str(), static_cast<int>(mPortNumber & 0xFFFF),
-                           zError.c_str());
+    return TranslateFormat(
+        "Controller", QT_TRANSLATE_NOOP("Controller", "Could not connect to %s, port %d: %s"),
+        ShownName(mIPAddressStr).c_str(), static_cast<int>(mPortNumber & 0xFFFF), zError.c_str());
 }
 
 bool Controller::IsConnected() const
@@ -134,7 +133,8 @@ bool Controller::RunConnectLoop(cModalSession& zrSession)
         {
             mDeviceName = mpSocket->mServerName;
             const std::string& lShown = mDeviceName.empty() ? mIPAddressStr : mDeviceName;
-            SetStatusText(TranslateFormat("Controller", QT_TRANSLATE_NOOP("Controller", "Connected to '%s'"),
+            SetStatusText(TranslateFormat("Controller",
+                                          QT_TRANSLATE_NOOP("Controller", "Connected to '%s'"),
                                           ShownName(lShown).c_str()));
             return true;
         }

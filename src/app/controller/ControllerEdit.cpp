@@ -24,38 +24,37 @@ using cDeviceDirList = cClientProtocol::cDeviceDirList;
 
 // The device keeps new folder names this short.
 const int EDIT_FOLDER_NAME_LENGTH = 24;
-const char* const EDIT_DOT_NAME_TEXT = QT_TRANSLATE_NOOP("Controller", "%s - is not a valid folder name");
-const char* const EDIT_SLASH_TEXT = QT_TRANSLATE_NOOP("Controller", "%s - a folder name cannot hold '/'");
+const char* const EDIT_DOT_NAME_TEXT =
+    QT_TRANSLATE_NOOP("Controller", "%s - is not a valid folder name");
+const char* const EDIT_SLASH_TEXT =
+    QT_TRANSLATE_NOOP("Controller", "%s - a folder name cannot hold '/'");
 const char* const EDIT_EXISTS_TITLE = QT_TRANSLATE_NOOP("Controller", "File already exists");
-const char* const EDIT_EXISTS_TEXT =
-    QT_TRANSLATE_NOOP("Controller", "A file or folder called '%s' already exists.  Please try another name.");
+const char* const EDIT_EXISTS_TEXT = QT_TRANSLATE_NOOP(
+    "Controller", "A file or folder called '%s' already exists.  Please try another name.");
 const char* const EDIT_RENAME_FAILED_TITLE = QT_TRANSLATE_NOOP("Controller", "Rename Failed");
-
-std::string Translated(const char* zpText)
-{
-    return TranslateText("Controller", zpText);
-}
 
 std::string MakeDeleteQuestion(int zCount, bool zOneFolder, const std::string& zDevice,
                                const std::string& zFolder)
 {
     if (zCount == 1 && zOneFolder)
-        return TranslateFormat("Controller",
-                               QT_TRANSLATE_NOOP("Controller",
-                                                 "Are you sure you want to delete this folder from '%s:/%s'?  "
-                                                 "This operation cannot be undone."),
-                               zDevice.c_str(), zFolder.c_str());
+        return TranslateFormat(
+            "Controller",
+            QT_TRANSLATE_NOOP("Controller",
+                              "Are you sure you want to delete this folder from '%s:/%s'?  "
+                              "This operation cannot be undone."),
+            zDevice.c_str(), zFolder.c_str());
     if (zCount == 1)
-        return TranslateFormat("Controller",
-                               QT_TRANSLATE_NOOP("Controller",
-                                                 "Are you sure you want to delete this file from '%s:/%s'?  "
-                                                 "This operation cannot be undone."),
-                               zDevice.c_str(), zFolder.c_str());
-    return TranslateFormat("Controller",
-                           QT_TRANSLATE_NOOP("Controller",
-                                             "Are you sure you want to delete %d files from '%s:/%s'?  "
-                                             "This operation cannot be undone."),
-                           zCount, zDevice.c_str(), zFolder.c_str());
+        return TranslateFormat(
+            "Controller",
+            QT_TRANSLATE_NOOP("Controller",
+                              "Are you sure you want to delete this file from '%s:/%s'?  "
+                              "This operation cannot be undone."),
+            zDevice.c_str(), zFolder.c_str());
+    return TranslateFormat(
+        "Controller",
+        QT_TRANSLATE_NOOP("Controller", "Are you sure you want to delete %d files from '%s:/%s'?  "
+                                        "This operation cannot be undone."),
+        zCount, zDevice.c_str(), zFolder.c_str());
 }
 
 // What one run of deletes left to say: the failure that stopped it, and the entries the
@@ -72,7 +71,7 @@ sDeleteOutcome DeleteEntries(Controller& zrController,
                              const std::vector<std::optional<std::string>>& zrPaths)
 {
     std::unique_ptr<cModalSession> lpSession = zrController.InitProgressDialogue(
-        Translated(QT_TRANSLATE_NOOP("Controller", "Deleting files")));
+        TranslateText("Controller", QT_TRANSLATE_NOOP("Controller", "Deleting files")));
     sDeleteOutcome lOutcome;
     const int lCount = static_cast<int>(zrPaths.size());
     for (int lIndex = 0; lIndex < lCount; ++lIndex)
@@ -92,9 +91,9 @@ sDeleteOutcome DeleteEntries(Controller& zrController,
             const float lFraction =
                 (zrController.mpSocket->GetProgress() + static_cast<float>(lIndex)) /
                 static_cast<float>(lCount);
-            zrController.progressDlg->SetProgress(TranslateFormat("Controller", QT_TRANSLATE_NOOP("Controller", "File %d of %d"),
-                                                                  lIndex + 1, lCount),
-                                                  lFraction);
+            const std::string lStep = TranslateFormat(
+                "Controller", QT_TRANSLATE_NOOP("Controller", "File %d of %d"), lIndex + 1, lCount);
+            zrController.progressDlg->SetProgress(lStep, lFraction);
             lReply = zrController.CheckForReply(lpSession.get());
         } while (lReply == REPLY_WAITING);
         if (lReply == REPLY_FAILED)
@@ -141,11 +140,12 @@ std::string AskNewFolderName(QWidget& zrParent, const std::string* zpOldName = n
 }
 
 // Sends one command that the device does not answer and waits until it has gone: "" then,
-// else why it did not.
+// else why it did not. The title is an English text, translated here.
 std::string SendEditCommand(Controller& zrController, const char* zpTitle,
                             const std::function<std::string()>& zSend)
 {
-    std::unique_ptr<cModalSession> lpSession = zrController.InitProgressDialogue(Translated(zpTitle));
+    std::unique_ptr<cModalSession> lpSession =
+        zrController.InitProgressDialogue(TranslateText("Controller", zpTitle));
     std::string lError = zSend();
     int lReply = lError.empty() ? REPLY_WAITING : REPLY_REFUSED;
     while (lReply == REPLY_WAITING)
@@ -279,7 +279,8 @@ void Controller::OnRenameButton()
     if (lpEntry == nullptr)
     {
         MessageBox(tr("Select one item to rename").toStdString(),
-                   tr("Please select the one file or folder you wish to rename").toStdString(), MESSAGE_OK);
+                   tr("Please select the one file or folder you wish to rename").toStdString(),
+                   MESSAGE_OK);
         return;
     }
     // The dialog lets socket reports in: the entry may go with the connection meanwhile.
@@ -296,21 +297,22 @@ void Controller::OnRenameButton()
         IsNameTakenBesides(mCurrentDirList, lName, *lpEntry))
     {
         MessageBox(tr(EDIT_EXISTS_TITLE).toStdString(),
-                       TranslateFormat("Controller", EDIT_EXISTS_TEXT, lPath.c_str()), MESSAGE_OK);
+                   TranslateFormat("Controller", EDIT_EXISTS_TEXT, lPath.c_str()), MESSAGE_OK);
         return;
     }
     if (lError.empty() && lName != lOldName)
-        lError = SendEditCommand(*this, QT_TRANSLATE_NOOP("Controller", "Renaming"), [&] {
-            return mpSocket->Rename(AppendPathComponent(lFolder, lOldName), lPath);
-        });
+        lError = SendEditCommand(
+            *this, QT_TRANSLATE_NOOP("Controller", "Renaming"),
+            [&] { return mpSocket->Rename(AppendPathComponent(lFolder, lOldName), lPath); });
     if (lError.empty())
     {
         SetCurrentDirectory(lFolder);
         // The device answers nothing: the listing shows whether it did it.
         if (FindExactly(mCurrentDirList, lName) == nullptr && IsConnected())
-            lError = TranslateFormat("Controller",
-                                     QT_TRANSLATE_NOOP("Controller", "The device did not rename '%s' to '%s'."),
-                                     ShownName(lOldName).c_str(), ShownName(lName).c_str());
+            lError = TranslateFormat(
+                "Controller",
+                QT_TRANSLATE_NOOP("Controller", "The device did not rename '%s' to '%s'."),
+                ShownName(lOldName).c_str(), ShownName(lName).c_str());
         else
             SelectRowsByName({lName});
     }

@@ -46,7 +46,7 @@ QVariant cFileTableModel::headerData(int zSection, Qt::Orientation zOrientation,
 {
     if (zOrientation != Qt::Horizontal || zRole != Qt::DisplayRole)
         return QVariant();
-    // The names are marked in TableRows, under its context.
+    // The column names are English texts of the context "TableRows".
     return QCoreApplication::translate("TableRows", GetColumnIdentifier(zSection));
 }
 

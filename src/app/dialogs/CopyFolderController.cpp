@@ -35,13 +35,15 @@ void CopyFolderController::setText(bool zFolder, std::string zName)
         setWindowTitle(tr("Copy Folder"));
         mpText1->setText(
             tr("A folder with the name '%1' already exists.").arg(QString::fromStdString(zName)));
-        mpText2->setText(tr("Any files in the destination folder with the same name as those in the source "
-                            "folder will be replaced.  Do you still want to copy the folder?"));
+        mpText2->setText(
+            tr("Any files in the destination folder with the same name as those in the source "
+               "folder will be replaced.  Do you still want to copy the folder?"));
     }
     else
     {
         setWindowTitle(tr("Copy File"));
-        mpText1->setText(tr("A file with the name '%1' already exists.").arg(QString::fromStdString(zName)));
+        mpText1->setText(
+            tr("A file with the name '%1' already exists.").arg(QString::fromStdString(zName)));
         mpText2->setText(tr("Do you want to replace it?"));
     }
 }

@@ -74,12 +74,13 @@ bool ShowHelp(QWidget* zpParent)
     if (lPage.empty())
     {
         LogLine(std::string("Help page not found: ") + HELP_PAGE_NAME);
-        MessageBox(QCoreApplication::translate("HelpWindow", "Help cannot be shown").toStdString(),
-                   QCoreApplication::translate("HelpWindow",
-                                               "The help page (%1) is not installed with this copy of Quillbox.")
-                       .arg(QString::fromLatin1(HELP_PAGE_NAME))
-                       .toStdString(),
-                   MESSAGE_OK);
+        MessageBox(
+            QCoreApplication::translate("HelpWindow", "Help cannot be shown").toStdString(),
+            QCoreApplication::translate(
+                "HelpWindow", "The help page (%1) is not installed with this copy of Quillbox.")
+                .arg(QString::fromLatin1(HELP_PAGE_NAME))
+                .toStdString(),
+            MESSAGE_OK);
         return false;
     }
     const QString lPagePath = QString::fromStdString(lPage);

@@ -33,8 +33,10 @@ std::string MakeSkippedIdenticalText(size_t zCount, const char* zpWhere)
     if (zCount == 0)
         return "";
     const char* const lpFormat =
-        zCount == 1 ? QT_TRANSLATE_NOOP("OverwriteAnswers", "Skipped %zu file already %s with the same size")
-                    : QT_TRANSLATE_NOOP("OverwriteAnswers", "Skipped %zu files already %s with the same size");
+        zCount == 1 ? QT_TRANSLATE_NOOP("OverwriteAnswers",
+                                        "Skipped %zu file already %s with the same size")
+                    : QT_TRANSLATE_NOOP("OverwriteAnswers",
+                                        "Skipped %zu files already %s with the same size");
     return TranslateFormat("OverwriteAnswers", lpFormat, zCount,
                            TranslateText("OverwriteAnswers", zpWhere).c_str());
 }

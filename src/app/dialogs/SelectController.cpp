@@ -25,11 +25,14 @@
 namespace
 {
 const int32_t SELECT_FIELD_MAX = 255;
-const char* const SELECT_SEARCHING_TEXT = QT_TRANSLATE_NOOP("SelectController", "Searching for devices...");
+const char* const SELECT_SEARCHING_TEXT =
+    QT_TRANSLATE_NOOP("SelectController", "Searching for devices...");
 const char* const SELECT_HELP_HINT_TEXT = QT_TRANSLATE_NOOP(
-    "SelectController", "No device has answered yet. Press Help to see what can keep a device from being found.");
+    "SelectController",
+    "No device has answered yet. Press Help to see what can keep a device from being found.");
 const char* const SELECT_NO_DISCOVERY_TEXT = QT_TRANSLATE_NOOP(
-    "SelectController", "Devices cannot be searched for on this computer. Enter the device's address.");
+    "SelectController",
+    "Devices cannot be searched for on this computer. Enter the device's address.");
 
 std::vector<std::string> SplitAtDots(const std::string& zText)
 {

@@ -86,26 +86,29 @@ bool Discover::connectSocket(uint16_t zPort)
         const unsigned lPort = zPort;
         FailToStart(socket->IsAddressInUse()
                         ? TranslateFormat("Discover",
-                                          QT_TRANSLATE_NOOP("Discover",
-                                                            "Another program on this computer holds UDP port %u, "
-                                                            "so no device can be found. Close that program, or "
-                                                            "enter the device's address."),
+                                          QT_TRANSLATE_NOOP(
+                                              "Discover",
+                                              "Another program on this computer holds UDP port %u, "
+                                              "so no device can be found. Close that program, or "
+                                              "enter the device's address."),
                                           lPort)
-                        : TranslateFormat("Discover",
-                                          QT_TRANSLATE_NOOP("Discover",
-                                                            "No device can be found: UDP port %u could not be "
-                                                            "opened (%s)."),
-                                          lPort, lError.c_str()),
+                        : TranslateFormat(
+                              "Discover",
+                              QT_TRANSLATE_NOOP("Discover",
+                                                "No device can be found: UDP port %u could not be "
+                                                "opened (%s)."),
+                              lPort, lError.c_str()),
                     "Discover: Can't bind socket, " + lError);
         return false;
     }
     if (!socket->JoinMulticastGroup(DISCOVER_GROUP, lError))
     {
-        FailToStart(TranslateFormat("Discover",
-                                    QT_TRANSLATE_NOOP("Discover", "No device can be found: the discovery "
-                                                                  "group could not be joined (%s)."),
-                                    lError.c_str()),
-                    "Discover: Can't join group, " + lError);
+        FailToStart(
+            TranslateFormat("Discover",
+                            QT_TRANSLATE_NOOP("Discover", "No device can be found: the discovery "
+                                                          "group could not be joined (%s)."),
+                            lError.c_str()),
+            "Discover: Can't join group, " + lError);
         return false;
     }
     address4.sin_family = AF_INET;

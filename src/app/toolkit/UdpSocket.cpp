@@ -72,9 +72,10 @@ bool cUdpSocket::JoinMulticastGroup(const std::string& zGroup, std::string& zrEr
             lFirstError = mSocket.errorString().toStdString();
     }
     if (!lJoined)
-        zrError = lFirstError.empty()
-                      ? QCoreApplication::translate("UdpSocket", "no interface to join on").toStdString()
-                      : lFirstError;
+        zrError =
+            lFirstError.empty()
+                ? QCoreApplication::translate("UdpSocket", "no interface to join on").toStdString()
+                : lFirstError;
     return lJoined;
 }
 

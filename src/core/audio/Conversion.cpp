@@ -59,7 +59,8 @@ std::string OpenInput(const std::string& zSourcePath, sConversionHandles& zrHand
 {
     zrHandles.mpSourceFile = OpenLocalFile(zSourcePath, "rb");
     if (zrHandles.mpSourceFile == nullptr)
-        return TranslateFormat("Conversion", QT_TRANSLATE_NOOP("Conversion", "Couldn't open file '%s'"),
+        return TranslateFormat("Conversion",
+                               QT_TRANSLATE_NOOP("Conversion", "Couldn't open file '%s'"),
                                zSourcePath.c_str());
     if (VioGetFileLength(zrHandles.mpSourceFile) <= 0)
         return TranslateFormat("Conversion", QT_TRANSLATE_NOOP("Conversion", "'%s' is empty"),
@@ -99,17 +100,19 @@ std::string OpenOutput(const SF_INFO& zrInputInfo, sConversionHandles& zrHandles
     if (zrHandles.mpOutputFile == nullptr)
     {
         zrOutputPath = lWantedPath;
-        return TranslateFormat("Conversion",
-                               QT_TRANSLATE_NOOP("Conversion", "%s - Couldn't open wav file for writing"),
-                               zrOutputPath.c_str());
+        return TranslateFormat(
+            "Conversion",
+            QT_TRANSLATE_NOOP("Conversion", "%s - Couldn't open wav file for writing"),
+            zrOutputPath.c_str());
     }
     SF_INFO lOutputInfo = MakeOutputInfo(zrInputInfo);
     zrHandles.mpOutput =
         sf_open_virtual(GetFileVirtualIo(), SFM_WRITE, &lOutputInfo, zrHandles.mpOutputFile);
     if (zrHandles.mpOutput == nullptr)
-        return TranslateFormat("Conversion",
-                               QT_TRANSLATE_NOOP("Conversion", "%s - Couldn't open audio file for output"),
-                               zrOutputPath.c_str());
+        return TranslateFormat(
+            "Conversion",
+            QT_TRANSLATE_NOOP("Conversion", "%s - Couldn't open audio file for output"),
+            zrOutputPath.c_str());
     return "";
 }
 

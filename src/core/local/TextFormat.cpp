@@ -97,7 +97,8 @@ std::string MakeItemReport(const std::string& zFailure, const std::vector<std::s
     lLines.insert(lLines.end(), zrItems.begin(),
                   zrItems.begin() + static_cast<std::ptrdiff_t>(lNamed));
     if (zrItems.size() > lNamed)
-        lLines.push_back(TranslateFormat("TextFormat", QT_TRANSLATE_NOOP("TextFormat", "and %zu more"),
+        lLines.push_back(TranslateFormat("TextFormat",
+                                         QT_TRANSLATE_NOOP("TextFormat", "and %zu more"),
                                          zrItems.size() - lNamed));
     std::string lReport;
     for (const std::string& lLine : lLines)

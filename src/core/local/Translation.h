@@ -19,5 +19,4 @@ void SetTextTranslator(TextTranslator zpTranslator);
 std::string TranslateText(const char* zpContext, const char* zpText);
 // printf-style formatting of a translated format: the format is translated, never the result,
 // so names inside it are left as they are.
-std::string TranslateFormat(const char* zpContext, const char* zpFormat, ...)
-    QB_PRINTF_LIKE(2, 3);
+std::string TranslateFormat(const char* zpContext, const char* zpFormat, ...) QB_PRINTF_LIKE(2, 3);

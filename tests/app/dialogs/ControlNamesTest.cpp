@@ -49,7 +49,8 @@ TEST_P(ControlNamesTest, EveryControlHasATooltipAndAnAccessibleName)
         const QWidget* lpParent = lpControl->parentWidget();
         if (lpParent != nullptr && lpParent->inherits("QAbstractItemView"))
             continue;
-        SCOPED_TRACE(lpControl->metaObject()->className() + (" " + lpControl->objectName().toStdString()));
+        SCOPED_TRACE(lpControl->metaObject()->className() +
+                     (" " + lpControl->objectName().toStdString()));
         EXPECT_FALSE(lpControl->objectName().isEmpty());
         EXPECT_FALSE(lpControl->toolTip().isEmpty());
         EXPECT_FALSE(lpControl->accessibleName().isEmpty());
@@ -62,7 +63,8 @@ INSTANTIATE_TEST_SUITE_P(
     Dialogs, ControlNamesTest,
     ::testing::Values(
         sDialogCase{"Select",
-                    [] {
+                    []
+                    {
                         auto lpSelect = std::make_unique<SelectController>();
                         lpSelect->Init(nullptr);
                         lpSelect->GetWindow();
@@ -72,5 +74,6 @@ INSTANTIATE_TEST_SUITE_P(
         sDialogCase{"NameClash", [] { return std::make_unique<NameClashController>(); }},
         sDialogCase{"CreateFolder", [] { return std::make_unique<CreateFolderController>(); }},
         sDialogCase{"About", [] { return std::make_unique<AboutController>(); }}),
-    [](const ::testing::TestParamInfo<sDialogCase>& zrInfo) { return std::string(zrInfo.param.mName); });
+    [](const ::testing::TestParamInfo<sDialogCase>& zrInfo)
+    { return std::string(zrInfo.param.mName); });
 } // namespace

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A translator installed as the program installs one reaches the texts of the app, of its
 // Designer files and of the core, names and all.
+#include "local/Translation.h"
 #include "audio/UploadFile.h"
 #include "dialogs/CopyFolderController.h"
-#include "local/Translation.h"
 #include "support/TestHome.h"
 #include "toolkit/CoreTranslation.h"
 
@@ -18,7 +18,7 @@ namespace
 {
 class TranslationTest : public ::testing::Test
 {
-protected:
+  protected:
     void SetUp() override
     {
         ASSERT_TRUE(mTranslator.load(QStringLiteral(QUILLBOX_TEST_QM)));
@@ -47,7 +47,8 @@ TEST_F(TranslationTest, AnAppTextIsTranslatedWithTheNameKept)
 TEST_F(TranslationTest, ADesignerTextIsTranslated)
 {
     CopyFolderController lDialog;
-    EXPECT_EQ(lDialog.findChild<QPushButton*>("onYes")->toolTip(), QString::fromUtf8("Das Vorhandene ersetzen"));
+    EXPECT_EQ(lDialog.findChild<QPushButton*>("onYes")->toolTip(),
+              QString::fromUtf8("Das Vorhandene ersetzen"));
 }
 
 TEST_F(TranslationTest, ACoreTextIsTranslatedBeforeTheNameGoesIn)
@@ -56,6 +57,8 @@ TEST_F(TranslationTest, ACoreTextIsTranslatedBeforeTheNameGoesIn)
     const std::string lSource = MakeScratchFolder("translated") + "/absent %s '%1'.wav";
     cUploadFile lFile(lSource);
     EXPECT_FALSE(lFile.PrepareForUpload());
-    EXPECT_EQ(lFile.mErrorText, "Die Datei '" + lSource + "' l\xC3\xA4sst sich nicht \xC3\xB6" "ffnen");
+    EXPECT_EQ(lFile.mErrorText, "Die Datei '" + lSource +
+                                    "' l\xC3\xA4sst sich nicht \xC3\xB6"
+                                    "ffnen");
 }
 } // namespace
