@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "controller/Controller.h"
+#include "toolkit/CoreTranslation.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -26,8 +27,8 @@ QIcon GetProgramIcon()
 
 void SetUpCommandLine(QCommandLineParser& zrParser)
 {
-    zrParser.setApplicationDescription(
-        QStringLiteral("Browse and transfer files on a handheld device over the local network."));
+    zrParser.setApplicationDescription(QCoreApplication::translate(
+        "main", "Browse and transfer files on a handheld device over the local network."));
     zrParser.addHelpOption();
     zrParser.addVersionOption();
 }
@@ -69,14 +70,17 @@ int main(int zArgc, char** zpArgv)
     if (lInfoExit >= 0)
         return lInfoExit;
     QApplication lApplication(zArgc, zpArgv);
+    InstallCoreTranslation();
     // The toolkit has taken its own options out by now: what the parser does not know is
     // a mistake of the user's, told as such.
     QCommandLineParser lParser;
     SetUpCommandLine(lParser);
     if (!lParser.parse(QApplication::arguments()))
     {
-        std::fprintf(stderr, "quillbox: %s\nTry 'quillbox --help' for the options.\n",
-                     lParser.errorText().toLocal8Bit().constData());
+        const QString lUsage = QCoreApplication::translate(
+                                   "main", "quillbox: %1\nTry 'quillbox --help' for the options.\n")
+                                   .arg(lParser.errorText());
+        std::fputs(lUsage.toLocal8Bit().constData(), stderr);
         return EXIT_USAGE;
     }
     QApplication::setWindowIcon(GetProgramIcon());

@@ -35,7 +35,8 @@ constexpr int REPLY_REFUSED = 4;
 
 constexpr int32_t DESKTOP_DISCOVERY_PORT = 10241;
 // An operation that finds the connection gone, with no other text to give.
-constexpr const char* CONNECTION_CLOSED_TEXT = "Connection has been closed";
+constexpr const char* CONNECTION_CLOSED_TEXT =
+    QT_TRANSLATE_NOOP("Controller", "Connection has been closed");
 // A cancelled reply still gets this long to come in.
 constexpr double REPLY_GRACE_SECONDS = 4.0;
 

@@ -17,9 +17,11 @@
 
 namespace
 {
-const char* const APP_TITLE = "Quillbox";
-const char* const BROWSER_READING_TITLE = "Reading Folder Contents";
-const char* const BROWSER_CANNOT_OPEN_TEXT = "Folder cannot be opened";
+const char* const APP_TITLE = QT_TRANSLATE_NOOP("Controller", "Quillbox");
+const char* const BROWSER_READING_TITLE =
+    QT_TRANSLATE_NOOP("Controller", "Reading Folder Contents");
+const char* const BROWSER_CANNOT_OPEN_TEXT =
+    QT_TRANSLATE_NOOP("Controller", "Folder cannot be opened");
 const size_t BROWSER_FOLDER_SHOWN_CHARACTERS = 120;
 } // namespace
 
@@ -28,7 +30,8 @@ bool Controller::SetCurrentDirectory(std::string zPath)
     ClearTableRows();
     if (!IsConnected())
         return false;
-    std::unique_ptr<cModalSession> lpSession = InitProgressDialogue(BROWSER_READING_TITLE);
+    std::unique_ptr<cModalSession> lpSession =
+        InitProgressDialogue(tr(BROWSER_READING_TITLE).toStdString());
     std::string lRefusal;
     // The new rows are sorted as they are made, once: by type until the user picks an order.
     const bool lWasSortingByType = mSortListingByType;
@@ -44,7 +47,7 @@ bool Controller::SetCurrentDirectory(std::string zPath)
     UpdateControls();
     // The shown folder stays as it was; the user learns why the other one did not open.
     if (lCode == REPLY_REFUSED)
-        MessageBox(BROWSER_CANNOT_OPEN_TEXT, lRefusal, MESSAGE_OK);
+        MessageBox(tr(BROWSER_CANNOT_OPEN_TEXT).toStdString(), lRefusal, MESSAGE_OK);
     return lCode == REPLY_DONE;
 }
 
@@ -168,8 +171,8 @@ void Controller::UpdateControls()
     mpUi->mpConnectButton->setChecked(lConnected);
     mpUi->mpDirectoryText->setEnabled(lConnected);
     mpUi->tableView->setEnabled(lConnected);
-    mpUi->mpConnectButton->setText(lConnected ? "Dis&connect" : "&Connect");
-    mpUi->mpConnectAction->setText(lConnected ? "Dis&connect" : "&Connect...");
+    mpUi->mpConnectButton->setText(lConnected ? tr("Dis&connect") : tr("&Connect"));
+    mpUi->mpConnectAction->setText(lConnected ? tr("Dis&connect") : tr("&Connect..."));
     const int32_t lDirRights = lConnected ? mpSocket->mDirRights : 0;
     const std::vector<int> lSelected = lConnected ? GetSelectedRows() : std::vector<int>();
     const auto lEntryOf = [this](int zRow) {
@@ -205,9 +208,9 @@ void Controller::UpdateWindowTitle()
     const std::string& lDevice = mDeviceName.empty() ? mIPAddressStr : mDeviceName;
     if (lWelcomed && !lDevice.empty())
         setWindowTitle(QString::fromStdString(ShownName(lDevice)) + QString::fromUtf8(" \u2014 ") +
-                       APP_TITLE);
+                       tr(APP_TITLE));
     else
-        setWindowTitle(APP_TITLE);
+        setWindowTitle(tr(APP_TITLE));
 }
 
 void Controller::SetStatusText(const std::string& zText)

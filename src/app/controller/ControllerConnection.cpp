@@ -5,6 +5,7 @@
 #include "dialogs/SelectController.h"
 #include "local/Assert.h"
 #include "local/TextFormat.h"
+#include "local/Translation.h"
 #include "toolkit/Clock.h"
 #include "toolkit/Log.h"
 #include "toolkit/ModalSession.h"
@@ -16,8 +17,9 @@
 
 std::string Controller::MakeConnectFailureText(const std::string& zError) const
 {
-    return StringFormat("Could not connect to %s, port %d: %s", ShownName(mIPAddressStr).c_str(),
-                        static_cast<int>(mPortNumber & 0xFFFF), zError.c_str());
+    return TranslateFormat(
+        "Controller", QT_TRANSLATE_NOOP("Controller", "Could not connect to %s, port %d: %s"),
+        ShownName(mIPAddressStr).c_str(), static_cast<int>(mPortNumber & 0xFFFF), zError.c_str());
 }
 
 bool Controller::IsConnected() const
@@ -37,7 +39,7 @@ std::string Controller::GetTransferFailure() const
     if (mpSocket != nullptr && !mpSocket->mLastError.empty())
         return mpSocket->mLastError;
     const std::string lError = GetLastError();
-    return lError.empty() ? CONNECTION_CLOSED_TEXT : lError;
+    return lError.empty() ? tr(CONNECTION_CLOSED_TEXT).toStdString() : lError;
 }
 
 int32_t Controller::SendBytes(const uint8_t* zpData, int32_t zLength)
@@ -103,7 +105,8 @@ bool Controller::ConnectDevice(const std::string& zPath)
     mClientSockets.front()->Connect(mIPAddressStr, static_cast<uint16_t>(mPortNumber & 0xFFFF));
     mpSocket->BeginSession();
 
-    const std::string lTitle = StringFormat("Searching for '%s'", mIPAddressStr.c_str());
+    const std::string lTitle = TranslateFormat(
+        "Controller", QT_TRANSLATE_NOOP("Controller", "Searching for '%s'"), mIPAddressStr.c_str());
     std::unique_ptr<cModalSession> lpSession = InitProgressDialogue(lTitle);
     progressDlg->SetProgress(lTitle, 0);
     const bool lConnected = RunConnectLoop(*lpSession);
@@ -130,7 +133,9 @@ bool Controller::RunConnectLoop(cModalSession& zrSession)
         {
             mDeviceName = mpSocket->mServerName;
             const std::string& lShown = mDeviceName.empty() ? mIPAddressStr : mDeviceName;
-            SetStatusText(StringFormat("Connected to '%s'", ShownName(lShown).c_str()));
+            SetStatusText(TranslateFormat("Controller",
+                                          QT_TRANSLATE_NOOP("Controller", "Connected to '%s'"),
+                                          ShownName(lShown).c_str()));
             return true;
         }
         if (progressDlg->GetCancelled())
@@ -158,8 +163,10 @@ std::string Controller::GetWelcomeRefusal() const
 {
     if (!mpSocket->mWelcomeRefused)
         return "";
-    return StringFormat("The device at %s answered, but not as a Quillbox device",
-                        ShownName(mIPAddressStr).c_str());
+    return TranslateFormat(
+        "Controller",
+        QT_TRANSLATE_NOOP("Controller", "The device at %s answered, but not as a Quillbox device"),
+        ShownName(mIPAddressStr).c_str());
 }
 
 // A device that answered without a welcome is named in the status line, whatever else went
@@ -181,7 +188,7 @@ bool Controller::DisconnectDevice()
 
 bool Controller::DisconnectDevice(const std::string& zText)
 {
-    SetStatusText(zText.empty() ? "Press the 'Connect' button to begin" : zText);
+    SetStatusText(zText.empty() ? tr("Press the 'Connect' button to begin").toStdString() : zText);
     for (const auto& lpSocket : mClientSockets)
         lpSocket->Disconnect();
     ClearTableRows();

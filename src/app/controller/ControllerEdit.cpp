@@ -6,6 +6,7 @@
 #include "dialogs/ProgressController.h"
 #include "local/LocalPaths.h"
 #include "local/TextFormat.h"
+#include "local/Translation.h"
 #include "local/Unicode.h"
 #include "protocol/DirListIndex.h"
 #include "toolkit/ModalSession.h"
@@ -23,26 +24,37 @@ using cDeviceDirList = cClientProtocol::cDeviceDirList;
 
 // The device keeps new folder names this short.
 const int EDIT_FOLDER_NAME_LENGTH = 24;
-const char* const EDIT_DOT_NAME_TEXT = " - is not a valid folder name";
-const char* const EDIT_SLASH_TEXT = " - a folder name cannot hold '/'";
-const char* const EDIT_EXISTS_TITLE = "File already exists";
-const char* const EDIT_EXISTS_TEXT = "A file or folder called '%s' already exists.  Please try another name.";
-const char* const EDIT_RENAME_FAILED_TITLE = "Rename Failed";
+const char* const EDIT_DOT_NAME_TEXT =
+    QT_TRANSLATE_NOOP("Controller", "%s - is not a valid folder name");
+const char* const EDIT_SLASH_TEXT =
+    QT_TRANSLATE_NOOP("Controller", "%s - a folder name cannot hold '/'");
+const char* const EDIT_EXISTS_TITLE = QT_TRANSLATE_NOOP("Controller", "File already exists");
+const char* const EDIT_EXISTS_TEXT = QT_TRANSLATE_NOOP(
+    "Controller", "A file or folder called '%s' already exists.  Please try another name.");
+const char* const EDIT_RENAME_FAILED_TITLE = QT_TRANSLATE_NOOP("Controller", "Rename Failed");
 
 std::string MakeDeleteQuestion(int zCount, bool zOneFolder, const std::string& zDevice,
                                const std::string& zFolder)
 {
     if (zCount == 1 && zOneFolder)
-        return StringFormat("Are you sure you want to delete this folder from '%s:/%s'?  "
-                            "This operation cannot be undone.",
-                            zDevice.c_str(), zFolder.c_str());
+        return TranslateFormat(
+            "Controller",
+            QT_TRANSLATE_NOOP("Controller",
+                              "Are you sure you want to delete this folder from '%s:/%s'?  "
+                              "This operation cannot be undone."),
+            zDevice.c_str(), zFolder.c_str());
     if (zCount == 1)
-        return StringFormat("Are you sure you want to delete this file from '%s:/%s'?  "
-                            "This operation cannot be undone.",
-                            zDevice.c_str(), zFolder.c_str());
-    return StringFormat("Are you sure you want to delete %d files from '%s:/%s'?  "
-                        "This operation cannot be undone.",
-                        zCount, zDevice.c_str(), zFolder.c_str());
+        return TranslateFormat(
+            "Controller",
+            QT_TRANSLATE_NOOP("Controller",
+                              "Are you sure you want to delete this file from '%s:/%s'?  "
+                              "This operation cannot be undone."),
+            zDevice.c_str(), zFolder.c_str());
+    return TranslateFormat(
+        "Controller",
+        QT_TRANSLATE_NOOP("Controller", "Are you sure you want to delete %d files from '%s:/%s'?  "
+                                        "This operation cannot be undone."),
+        zCount, zDevice.c_str(), zFolder.c_str());
 }
 
 // What one run of deletes left to say: the failure that stopped it, and the entries the
@@ -58,7 +70,8 @@ struct sDeleteOutcome
 sDeleteOutcome DeleteEntries(Controller& zrController,
                              const std::vector<std::optional<std::string>>& zrPaths)
 {
-    std::unique_ptr<cModalSession> lpSession = zrController.InitProgressDialogue("Deleting files");
+    std::unique_ptr<cModalSession> lpSession = zrController.InitProgressDialogue(
+        TranslateText("Controller", QT_TRANSLATE_NOOP("Controller", "Deleting files")));
     sDeleteOutcome lOutcome;
     const int lCount = static_cast<int>(zrPaths.size());
     for (int lIndex = 0; lIndex < lCount; ++lIndex)
@@ -78,8 +91,9 @@ sDeleteOutcome DeleteEntries(Controller& zrController,
             const float lFraction =
                 (zrController.mpSocket->GetProgress() + static_cast<float>(lIndex)) /
                 static_cast<float>(lCount);
-            zrController.progressDlg->SetProgress(StringFormat("File %d of %d", lIndex + 1, lCount),
-                                                  lFraction);
+            const std::string lStep = TranslateFormat(
+                "Controller", QT_TRANSLATE_NOOP("Controller", "File %d of %d"), lIndex + 1, lCount);
+            zrController.progressDlg->SetProgress(lStep, lFraction);
             lReply = zrController.CheckForReply(lpSession.get());
         } while (lReply == REPLY_WAITING);
         if (lReply == REPLY_FAILED)
@@ -97,9 +111,9 @@ sDeleteOutcome DeleteEntries(Controller& zrController,
 std::string CheckNewFolderName(const std::string& zName)
 {
     if (zName == "." || zName == "..")
-        return zName + EDIT_DOT_NAME_TEXT;
+        return TranslateFormat("Controller", EDIT_DOT_NAME_TEXT, zName.c_str());
     if (zName.find('/') != std::string::npos)
-        return zName + EDIT_SLASH_TEXT;
+        return TranslateFormat("Controller", EDIT_SLASH_TEXT, zName.c_str());
     return cClientProtocol::GetUnsendableRefusal(zName);
 }
 
@@ -126,11 +140,12 @@ std::string AskNewFolderName(QWidget& zrParent, const std::string* zpOldName = n
 }
 
 // Sends one command that the device does not answer and waits until it has gone: "" then,
-// else why it did not.
+// else why it did not. The title is an English text, translated here.
 std::string SendEditCommand(Controller& zrController, const char* zpTitle,
                             const std::function<std::string()>& zSend)
 {
-    std::unique_ptr<cModalSession> lpSession = zrController.InitProgressDialogue(zpTitle);
+    std::unique_ptr<cModalSession> lpSession =
+        zrController.InitProgressDialogue(TranslateText("Controller", zpTitle));
     std::string lError = zSend();
     int lReply = lError.empty() ? REPLY_WAITING : REPLY_REFUSED;
     while (lReply == REPLY_WAITING)
@@ -143,7 +158,7 @@ std::string SendEditCommand(Controller& zrController, const char* zpTitle,
 
 std::string MakeDeviceFolder(Controller& zrController, const std::string& zPath)
 {
-    return SendEditCommand(zrController, "Creating Folder",
+    return SendEditCommand(zrController, QT_TRANSLATE_NOOP("Controller", "Creating Folder"),
                            [&] { return zrController.mpSocket->MakeDirectory(zPath); });
 }
 
@@ -184,7 +199,8 @@ void Controller::OnDeleteButton()
     const int lCount = static_cast<int>(lRows.size());
     if (lCount <= 0)
     {
-        MessageBox("No files selected", "Please select the files you wish to delete", MESSAGE_OK);
+        MessageBox(tr("No files selected").toStdString(),
+                   tr("Please select the files you wish to delete").toStdString(), MESSAGE_OK);
         return;
     }
     const std::string lFolder = mCurrentDirList.mDir;
@@ -203,7 +219,7 @@ void Controller::OnDeleteButton()
     // "this file" is the one named above the question.
     if (lCount == 1 && lpFirst != nullptr)
         lQuestion = "'" + ShownName(lpFirst->mName) + "'\n\n" + lQuestion;
-    if (AskToConfirm("Delete files", lQuestion, "&Delete") == 0)
+    if (AskToConfirm(tr("Delete files").toStdString(), lQuestion, tr("&Delete").toStdString()) == 0)
         return;
     // Socket reports go on while the box is up: the connection may have gone meanwhile.
     if (!IsConnected())
@@ -217,7 +233,7 @@ void Controller::OnDeleteButton()
     }
     const std::string lReport = MakeItemReport(lOutcome.mFailure, lOutcome.mRefused);
     if (!lReport.empty())
-        MessageBox("Delete failed", lReport, MESSAGE_OK);
+        MessageBox(tr("Delete failed").toStdString(), lReport, MESSAGE_OK);
 }
 
 void Controller::OnCreateFolderButton()
@@ -239,7 +255,8 @@ void Controller::OnCreateFolderButton()
     {
         lError = CheckNewFolderName(lName);
         if (lError.empty() && HasEntryNamed(mCurrentDirList, lName))
-            MessageBox(EDIT_EXISTS_TITLE, StringFormat(EDIT_EXISTS_TEXT, lPath.c_str()), MESSAGE_OK);
+            MessageBox(tr(EDIT_EXISTS_TITLE).toStdString(),
+                       TranslateFormat("Controller", EDIT_EXISTS_TEXT, lPath.c_str()), MESSAGE_OK);
         else if (lError.empty())
             lError = MakeDeviceFolder(*this, lPath);
     }
@@ -249,7 +266,7 @@ void Controller::OnCreateFolderButton()
         SetCurrentDirectory(lFolder);
     }
     else
-        MessageBox("Create Folder Failed", lError, MESSAGE_OK);
+        MessageBox(tr("Create Folder Failed").toStdString(), lError, MESSAGE_OK);
 }
 
 void Controller::OnRenameButton()
@@ -261,7 +278,8 @@ void Controller::OnRenameButton()
         lRows.size() == 1 ? mTableEntries[static_cast<size_t>(lRows.front())].mFileInfo.mpFileInfo : nullptr;
     if (lpEntry == nullptr)
     {
-        MessageBox("Select one item to rename", "Please select the one file or folder you wish to rename",
+        MessageBox(tr("Select one item to rename").toStdString(),
+                   tr("Please select the one file or folder you wish to rename").toStdString(),
                    MESSAGE_OK);
         return;
     }
@@ -278,23 +296,26 @@ void Controller::OnRenameButton()
     if (lError.empty() && lName != lOldName && lpEntry != nullptr &&
         IsNameTakenBesides(mCurrentDirList, lName, *lpEntry))
     {
-        MessageBox(EDIT_EXISTS_TITLE, StringFormat(EDIT_EXISTS_TEXT, lPath.c_str()), MESSAGE_OK);
+        MessageBox(tr(EDIT_EXISTS_TITLE).toStdString(),
+                   TranslateFormat("Controller", EDIT_EXISTS_TEXT, lPath.c_str()), MESSAGE_OK);
         return;
     }
     if (lError.empty() && lName != lOldName)
-        lError = SendEditCommand(*this, "Renaming", [&] {
-            return mpSocket->Rename(AppendPathComponent(lFolder, lOldName), lPath);
-        });
+        lError = SendEditCommand(
+            *this, QT_TRANSLATE_NOOP("Controller", "Renaming"),
+            [&] { return mpSocket->Rename(AppendPathComponent(lFolder, lOldName), lPath); });
     if (lError.empty())
     {
         SetCurrentDirectory(lFolder);
         // The device answers nothing: the listing shows whether it did it.
         if (FindExactly(mCurrentDirList, lName) == nullptr && IsConnected())
-            lError = StringFormat("The device did not rename '%s' to '%s'.", ShownName(lOldName).c_str(),
-                                  ShownName(lName).c_str());
+            lError = TranslateFormat(
+                "Controller",
+                QT_TRANSLATE_NOOP("Controller", "The device did not rename '%s' to '%s'."),
+                ShownName(lOldName).c_str(), ShownName(lName).c_str());
         else
             SelectRowsByName({lName});
     }
     if (!lError.empty())
-        MessageBox(EDIT_RENAME_FAILED_TITLE, lError, MESSAGE_OK);
+        MessageBox(tr(EDIT_RENAME_FAILED_TITLE).toStdString(), lError, MESSAGE_OK);
 }

@@ -80,7 +80,7 @@ Controller::Controller(QWidget* zpParent) : QMainWindow(zpParent), mpUi(new Ui::
     lpHeader->resizeSection(COLUMN_DATE_MODIFIED, 170);
     lpHeader->resizeSection(COLUMN_SIZE, 90);
     mpUi->mpToolBar->addWidget(mpUi->mpButtonBar);
-    mpUi->mpToolBar->toggleViewAction()->setText(QStringLiteral("Show &Toolbar"));
+    mpUi->mpToolBar->toggleViewAction()->setText(tr("Show &Toolbar"));
     const bool lHasOpacity = CanChangeWindowOpacity();
     mpUi->transparency->setVisible(lHasOpacity);
     mpUi->transparencyLabel->setVisible(lHasOpacity);

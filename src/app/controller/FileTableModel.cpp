@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "controller/FileTableModel.h"
 
+#include <QCoreApplication>
 #include <QMimeData>
 #include <QStringList>
 
@@ -45,7 +46,8 @@ QVariant cFileTableModel::headerData(int zSection, Qt::Orientation zOrientation,
 {
     if (zOrientation != Qt::Horizontal || zRole != Qt::DisplayRole)
         return QVariant();
-    return QString::fromUtf8(GetColumnIdentifier(zSection));
+    // The column names are English texts of the context "TableRows".
+    return QCoreApplication::translate("TableRows", GetColumnIdentifier(zSection));
 }
 
 void cFileTableModel::sort(int zColumn, Qt::SortOrder zOrder)

@@ -4,6 +4,7 @@
 #include "audio/DistinctName.h"
 #include "controller/Controller.h"
 #include "local/LocalPaths.h"
+#include "local/Translation.h"
 #include "local/Unicode.h"
 #include "toolkit/ModalSession.h"
 
@@ -12,7 +13,7 @@
 
 namespace
 {
-const char* const PLAN_READING_TITLE = "Reading Folder Contents";
+const char* const PLAN_READING_TITLE = QT_TRANSLATE_NOOP("Controller", "Reading Folder Contents");
 
 using cDeviceFileInfo = cClientProtocol::cDeviceFileInfo;
 
@@ -146,7 +147,8 @@ bool cUploadPlan::ListFolder(Controller& zrController, const std::string& zrDevi
     if (lpEntry == nullptr || !lpEntry->mIsDir)
         return true;
     if (zrpSession == nullptr)
-        zrpSession = zrController.InitProgressDialogue(PLAN_READING_TITLE);
+        zrpSession =
+            zrController.InitProgressDialogue(TranslateText("Controller", PLAN_READING_TITLE));
     std::string lRefusal;
     const int lCode = zrController.ReadDirectory(
         zrpSession.get(), AppendPathComponent(zrDevicePath, zFolder), &lrListed.mList, lRefusal);

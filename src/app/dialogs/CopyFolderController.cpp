@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialogs/CopyFolderController.h"
 
-#include "local/TextFormat.h"
 #include "toolkit/Quitting.h"
 #include "toolkit/WindowPlacement.h"
 #include "ui_CopyFolder.h"
@@ -33,19 +32,19 @@ void CopyFolderController::setText(bool zFolder, std::string zName)
 {
     if (zFolder)
     {
-        setWindowTitle(QStringLiteral("Copy Folder"));
-        mpText1->setText(QString::fromStdString(
-            StringFormat("A folder with the name '%s' already exists.", zName.c_str())));
-        mpText2->setText(QStringLiteral(
-            "Any files in the destination folder with the same name as those in the source "
-            "folder will be replaced.  Do you still want to copy the folder?"));
+        setWindowTitle(tr("Copy Folder"));
+        mpText1->setText(
+            tr("A folder with the name '%1' already exists.").arg(QString::fromStdString(zName)));
+        mpText2->setText(
+            tr("Any files in the destination folder with the same name as those in the source "
+               "folder will be replaced.  Do you still want to copy the folder?"));
     }
     else
     {
-        setWindowTitle(QStringLiteral("Copy File"));
-        mpText1->setText(QString::fromStdString(
-            StringFormat("A file with the name '%s' already exists.", zName.c_str())));
-        mpText2->setText(QStringLiteral("Do you want to replace it?"));
+        setWindowTitle(tr("Copy File"));
+        mpText1->setText(
+            tr("A file with the name '%1' already exists.").arg(QString::fromStdString(zName)));
+        mpText2->setText(tr("Do you want to replace it?"));
     }
 }
 

@@ -18,10 +18,10 @@ CreateFolderController::~CreateFolderController() = default;
 
 void CreateFolderController::AskForNewName(const std::string& zOldName)
 {
-    setWindowTitle(QStringLiteral("Rename"));
+    setWindowTitle(tr("Rename"));
     // An ampersand of the name is shown, not taken for the prompt's mnemonic.
     const QString lShown = QString::fromStdString(ShownName(zOldName)).replace('&', QStringLiteral("&&"));
-    mpUi->prompt->setText(QStringLiteral("&New name for '%1':").arg(lShown));
+    mpUi->prompt->setText(tr("&New name for '%1':").arg(lShown));
     label->setText(QString::fromStdString(zOldName));
     label->selectAll();
 }

@@ -16,7 +16,7 @@
 namespace
 {
 const char* const HELP_PAGE_NAME = "help.html";
-const char* const HELP_WINDOW_TITLE = "Quillbox Help";
+const char* const HELP_WINDOW_TITLE = QT_TRANSLATE_NOOP("HelpWindow", "Quillbox Help");
 const int HELP_WINDOW_WIDTH = 720;
 const int HELP_WINDOW_HEIGHT = 600;
 
@@ -33,13 +33,13 @@ void ShowHelpWindow(QWidget* zpParent, const QString& zPage)
         }
     auto* lpWindow = new QDialog(zpParent);
     lpWindow->setObjectName(QStringLiteral("HelpWindow"));
-    lpWindow->setWindowTitle(QString::fromLatin1(HELP_WINDOW_TITLE));
+    lpWindow->setWindowTitle(QCoreApplication::translate("HelpWindow", HELP_WINDOW_TITLE));
     lpWindow->setAttribute(Qt::WA_DeleteOnClose);
     lpWindow->resize(HELP_WINDOW_WIDTH, HELP_WINDOW_HEIGHT);
     auto* lpLayout = new QVBoxLayout(lpWindow);
     auto* lpBrowser = new QTextBrowser(lpWindow);
     lpBrowser->setObjectName(QStringLiteral("mpHelpText"));
-    lpBrowser->setAccessibleName(QStringLiteral("Help text"));
+    lpBrowser->setAccessibleName(QCoreApplication::translate("HelpWindow", "Help text"));
     lpBrowser->setOpenExternalLinks(true);
     lpBrowser->setSource(QUrl::fromLocalFile(zPage));
     lpLayout->addWidget(lpBrowser);
@@ -74,10 +74,13 @@ bool ShowHelp(QWidget* zpParent)
     if (lPage.empty())
     {
         LogLine(std::string("Help page not found: ") + HELP_PAGE_NAME);
-        MessageBox("Help cannot be shown",
-                   std::string("The help page (") + HELP_PAGE_NAME +
-                       ") is not installed with this copy of Quillbox.",
-                   MESSAGE_OK);
+        MessageBox(
+            QCoreApplication::translate("HelpWindow", "Help cannot be shown").toStdString(),
+            QCoreApplication::translate(
+                "HelpWindow", "The help page (%1) is not installed with this copy of Quillbox.")
+                .arg(QString::fromLatin1(HELP_PAGE_NAME))
+                .toStdString(),
+            MESSAGE_OK);
         return false;
     }
     const QString lPagePath = QString::fromStdString(lPage);

@@ -69,15 +69,20 @@ int MessageBox(const std::string& zMessage, const std::string& zInformativeText,
     switch (zButtonSet)
     {
     case MESSAGE_OK:
-        lpDefault = lBox.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+        lpDefault = lBox.addButton(QCoreApplication::translate("MessageBox", "OK"),
+                                   QMessageBox::AcceptRole);
         break;
     case MESSAGE_YES_NO:
-        lpDefault = lBox.addButton(QStringLiteral("Yes"), QMessageBox::YesRole);
-        lpAlternate = lBox.addButton(QStringLiteral("No"), QMessageBox::NoRole);
+        lpDefault =
+            lBox.addButton(QCoreApplication::translate("MessageBox", "Yes"), QMessageBox::YesRole);
+        lpAlternate =
+            lBox.addButton(QCoreApplication::translate("MessageBox", "No"), QMessageBox::NoRole);
         break;
     case MESSAGE_OK_CANCEL:
-        lpDefault = lBox.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
-        lpAlternate = lBox.addButton(QStringLiteral("Cancel"), QMessageBox::RejectRole);
+        lpDefault = lBox.addButton(QCoreApplication::translate("MessageBox", "OK"),
+                                   QMessageBox::AcceptRole);
+        lpAlternate = lBox.addButton(QCoreApplication::translate("MessageBox", "Cancel"),
+                                     QMessageBox::RejectRole);
         break;
     default:
         lpDefault = lBox.addButton(QMessageBox::Ok);
@@ -100,7 +105,8 @@ int AskToConfirm(const std::string& zMessage, const std::string& zInformativeTex
     SetTexts(lBox, zMessage, zInformativeText);
     lBox.setIcon(QMessageBox::Warning);
     QPushButton* lpConfirm = lBox.addButton(QString::fromStdString(zConfirm), QMessageBox::DestructiveRole);
-    QPushButton* lpCancel = lBox.addButton(QStringLiteral("Cancel"), QMessageBox::RejectRole);
+    QPushButton* lpCancel = lBox.addButton(QCoreApplication::translate("MessageBox", "Cancel"),
+                                           QMessageBox::RejectRole);
     // Enter alone never deletes: the default is the answer that loses nothing.
     lBox.setDefaultButton(lpCancel);
     lBox.setEscapeButton(lpCancel);

@@ -2,7 +2,7 @@
 #include "dialogs/OverwriteAnswers.h"
 
 #include "dialogs/CopyFolderController.h"
-#include "local/TextFormat.h"
+#include "local/Translation.h"
 
 int32_t cOverwriteAnswers::Decide(QWidget& zrOver, bool zFolder, const std::string& zName)
 {
@@ -32,6 +32,11 @@ std::string MakeSkippedIdenticalText(size_t zCount, const char* zpWhere)
 {
     if (zCount == 0)
         return "";
-    return StringFormat("Skipped %zu file%s already %s with the same size", zCount,
-                        zCount == 1 ? "" : "s", zpWhere);
+    const char* const lpFormat =
+        zCount == 1 ? QT_TRANSLATE_NOOP("OverwriteAnswers",
+                                        "Skipped %zu file already %s with the same size")
+                    : QT_TRANSLATE_NOOP("OverwriteAnswers",
+                                        "Skipped %zu files already %s with the same size");
+    return TranslateFormat("OverwriteAnswers", lpFormat, zCount,
+                           TranslateText("OverwriteAnswers", zpWhere).c_str());
 }

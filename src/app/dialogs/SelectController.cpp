@@ -25,11 +25,14 @@
 namespace
 {
 const int32_t SELECT_FIELD_MAX = 255;
-const char* const SELECT_SEARCHING_TEXT = "Searching for devices...";
-const char* const SELECT_HELP_HINT_TEXT =
-    "No device has answered yet. Press Help to see what can keep a device from being found.";
-const char* const SELECT_NO_DISCOVERY_TEXT =
-    "Devices cannot be searched for on this computer. Enter the device's address.";
+const char* const SELECT_SEARCHING_TEXT =
+    QT_TRANSLATE_NOOP("SelectController", "Searching for devices...");
+const char* const SELECT_HELP_HINT_TEXT = QT_TRANSLATE_NOOP(
+    "SelectController",
+    "No device has answered yet. Press Help to see what can keep a device from being found.");
+const char* const SELECT_NO_DISCOVERY_TEXT = QT_TRANSLATE_NOOP(
+    "SelectController",
+    "Devices cannot be searched for on this computer. Enter the device's address.");
 
 std::vector<std::string> SplitAtDots(const std::string& zText)
 {
@@ -97,7 +100,8 @@ public:
     QVariant headerData(int zSection, Qt::Orientation zOrientation, int zRole) const override
     {
         if (zOrientation == Qt::Horizontal && zRole == Qt::DisplayRole)
-            return zSection == 0 ? QStringLiteral("Device") : QStringLiteral("Address");
+            return zSection == 0 ? QCoreApplication::translate("SelectController", "Device")
+                                 : QCoreApplication::translate("SelectController", "Address");
         return QAbstractTableModel::headerData(zSection, zOrientation, zRole);
     }
 
@@ -233,12 +237,12 @@ QString SelectController::GetPlaceholderText() const
     if (!mListEntries.empty())
         return "";
     if (mpDiscover == nullptr)
-        return SELECT_NO_DISCOVERY_TEXT;
+        return tr(SELECT_NO_DISCOVERY_TEXT);
     if (!mpDiscover->GetFailure().empty())
         return QString::fromStdString(mpDiscover->GetFailure());
     if (mpHintTimer->isActive())
-        return SELECT_SEARCHING_TEXT;
-    return QString(SELECT_SEARCHING_TEXT) + "\n\n" + SELECT_HELP_HINT_TEXT;
+        return tr(SELECT_SEARCHING_TEXT);
+    return tr(SELECT_SEARCHING_TEXT) + "\n\n" + tr(SELECT_HELP_HINT_TEXT);
 }
 
 void SelectController::ShowPlaceholder()
@@ -396,8 +400,8 @@ void SelectController::okDlg()
     {
         if (mListEntries.empty())
         {
-            if (MessageBox("No devices were found",
-                           "Do you wish to try manually entering an IP address?",
+            if (MessageBox(tr("No devices were found").toStdString(),
+                           tr("Do you wish to try manually entering an IP address?").toStdString(),
                            MESSAGE_YES_NO) == 1)
                 OnEnterIPButton();
             else

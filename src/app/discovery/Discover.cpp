@@ -2,6 +2,7 @@
 #include "discovery/Discover.h"
 
 #include "local/TextFormat.h"
+#include "local/Translation.h"
 #include "toolkit/Clock.h"
 #include "toolkit/Log.h"
 
@@ -78,25 +79,36 @@ bool Discover::GatherLocalAddresses()
 bool Discover::connectSocket(uint16_t zPort)
 {
     socket = std::make_unique<cUdpSocket>(this);
-    const std::string lPort = "UDP port " + std::to_string(zPort);
     std::string lError;
     if (!socket->BindToPort(zPort, lError))
     {
         // Taken without address reuse by another program: nothing else can have the port.
+        const unsigned lPort = zPort;
         FailToStart(socket->IsAddressInUse()
-                        ? "Another program on this computer holds " + lPort +
-                              ", so no device can be found. Close that program, or enter "
-                              "the device's address."
-                        : "No device can be found: " + lPort + " could not be opened (" +
-                              lError + ").",
+                        ? TranslateFormat("Discover",
+                                          QT_TRANSLATE_NOOP(
+                                              "Discover",
+                                              "Another program on this computer holds UDP port %u, "
+                                              "so no device can be found. Close that program, or "
+                                              "enter the device's address."),
+                                          lPort)
+                        : TranslateFormat(
+                              "Discover",
+                              QT_TRANSLATE_NOOP("Discover",
+                                                "No device can be found: UDP port %u could not be "
+                                                "opened (%s)."),
+                              lPort, lError.c_str()),
                     "Discover: Can't bind socket, " + lError);
         return false;
     }
     if (!socket->JoinMulticastGroup(DISCOVER_GROUP, lError))
     {
-        FailToStart("No device can be found: the discovery group could not be joined (" +
-                        lError + ").",
-                    "Discover: Can't join group, " + lError);
+        FailToStart(
+            TranslateFormat("Discover",
+                            QT_TRANSLATE_NOOP("Discover", "No device can be found: the discovery "
+                                                          "group could not be joined (%s)."),
+                            lError.c_str()),
+            "Discover: Can't join group, " + lError);
         return false;
     }
     address4.sin_family = AF_INET;

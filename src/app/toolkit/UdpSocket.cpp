@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "toolkit/UdpSocket.h"
 
+#include <QCoreApplication>
 #include <QHostAddress>
 #include <QNetworkDatagram>
 #include <QNetworkInterface>
@@ -71,7 +72,10 @@ bool cUdpSocket::JoinMulticastGroup(const std::string& zGroup, std::string& zrEr
             lFirstError = mSocket.errorString().toStdString();
     }
     if (!lJoined)
-        zrError = lFirstError.empty() ? "no interface to join on" : lFirstError;
+        zrError =
+            lFirstError.empty()
+                ? QCoreApplication::translate("UdpSocket", "no interface to join on").toStdString()
+                : lFirstError;
     return lJoined;
 }
 

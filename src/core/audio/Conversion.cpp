@@ -8,6 +8,7 @@
 #include "local/AppFolders.h"
 #include "local/LocalFiles.h"
 #include "local/LocalPaths.h"
+#include "local/Translation.h"
 
 #include <algorithm>
 
@@ -58,16 +59,23 @@ std::string OpenInput(const std::string& zSourcePath, sConversionHandles& zrHand
 {
     zrHandles.mpSourceFile = OpenLocalFile(zSourcePath, "rb");
     if (zrHandles.mpSourceFile == nullptr)
-        return "Couldn't open file '" + zSourcePath + "'";
+        return TranslateFormat("Conversion",
+                               QT_TRANSLATE_NOOP("Conversion", "Couldn't open file '%s'"),
+                               zSourcePath.c_str());
     if (VioGetFileLength(zrHandles.mpSourceFile) <= 0)
-        return "'" + zSourcePath + "' is empty";
+        return TranslateFormat("Conversion", QT_TRANSLATE_NOOP("Conversion", "'%s' is empty"),
+                               zSourcePath.c_str());
     zrInputInfo = SF_INFO();
     zrHandles.mpInput =
         sf_open_virtual(GetFileVirtualIo(), SFM_READ, &zrInputInfo, zrHandles.mpSourceFile);
     if (zrHandles.mpInput == nullptr || zrInputInfo.channels < 1)
-        return "'" + zSourcePath + "' - couldn't open as an audio file.";
+        return TranslateFormat(
+            "Conversion", QT_TRANSLATE_NOOP("Conversion", "'%s' - couldn't open as an audio file."),
+            zSourcePath.c_str());
     if (zrInputInfo.channels > CONVERT_MAX_CHANNELS)
-        return "'" + zSourcePath + "' - too many channels.";
+        return TranslateFormat("Conversion",
+                               QT_TRANSLATE_NOOP("Conversion", "'%s' - too many channels."),
+                               zSourcePath.c_str());
     return "";
 }
 
@@ -92,13 +100,19 @@ std::string OpenOutput(const SF_INFO& zrInputInfo, sConversionHandles& zrHandles
     if (zrHandles.mpOutputFile == nullptr)
     {
         zrOutputPath = lWantedPath;
-        return zrOutputPath + " - Couldn't open wav file for writing";
+        return TranslateFormat(
+            "Conversion",
+            QT_TRANSLATE_NOOP("Conversion", "%s - Couldn't open wav file for writing"),
+            zrOutputPath.c_str());
     }
     SF_INFO lOutputInfo = MakeOutputInfo(zrInputInfo);
     zrHandles.mpOutput =
         sf_open_virtual(GetFileVirtualIo(), SFM_WRITE, &lOutputInfo, zrHandles.mpOutputFile);
     if (zrHandles.mpOutput == nullptr)
-        return zrOutputPath + " - Couldn't open audio file for output";
+        return TranslateFormat(
+            "Conversion",
+            QT_TRANSLATE_NOOP("Conversion", "%s - Couldn't open audio file for output"),
+            zrOutputPath.c_str());
     return "";
 }
 
@@ -124,7 +138,9 @@ bool cUploadFile::ConvertWithLibrary()
     bool lCopied = mErrorText.empty() && CopyConverted(lHandles, lInputInfo);
     lCopied = lHandles.Close() && lCopied;
     if (mErrorText.empty() && !lCopied)
-        mErrorText = mSendPath + " - Couldn't write wav file";
+        mErrorText = TranslateFormat(
+            "Conversion", QT_TRANSLATE_NOOP("Conversion", "%s - Couldn't write wav file"),
+            mSendPath.c_str());
     if (!mErrorText.empty())
     {
         // A partial copy would never be sent nor deleted by anyone else.

@@ -1,15 +1,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "local/LocalPaths.h"
 
+#include "local/Translation.h"
+
 namespace
 {
-const char* const NAME_EMPTY_TEXT = "the device gave no name, so nothing was saved";
-const char* const NAME_DOTS_TEXT = "the name stands for a folder itself, so nothing was saved";
-const char* const NAME_SLASH_TEXT =
-    "the name holds \"/\" and would be saved outside the chosen folder, so nothing was saved";
-const char* const NAME_BACKSLASH_TEXT =
-    "the name ends in \"\\\", which device paths read as a separator, so nothing was saved";
-const char* const NAME_NUL_TEXT = "the name holds a NUL byte, so nothing was saved";
+const char* const NAME_EMPTY_TEXT =
+    QT_TRANSLATE_NOOP("LocalPaths", "the device gave no name, so nothing was saved");
+const char* const NAME_DOTS_TEXT =
+    QT_TRANSLATE_NOOP("LocalPaths", "the name stands for a folder itself, so nothing was saved");
+const char* const NAME_SLASH_TEXT = QT_TRANSLATE_NOOP(
+    "LocalPaths",
+    "the name holds \"/\" and would be saved outside the chosen folder, so nothing was saved");
+const char* const NAME_BACKSLASH_TEXT = QT_TRANSLATE_NOOP(
+    "LocalPaths",
+    "the name ends in \"\\\", which device paths read as a separator, so nothing was saved");
+const char* const NAME_NUL_TEXT =
+    QT_TRANSLATE_NOOP("LocalPaths", "the name holds a NUL byte, so nothing was saved");
 
 bool IsAnySeparator(char zChar)
 {
@@ -54,17 +61,17 @@ std::string JoinLocalPath(const std::string& zFolder, const std::string& zName)
 std::string GetLocalNameRefusal(const std::string& zName)
 {
     if (zName.empty())
-        return NAME_EMPTY_TEXT;
+        return TranslateText("LocalPaths", NAME_EMPTY_TEXT);
     if (zName == "." || zName == "..")
-        return NAME_DOTS_TEXT;
+        return TranslateText("LocalPaths", NAME_DOTS_TEXT);
     if (zName.find('/') != std::string::npos)
-        return NAME_SLASH_TEXT;
+        return TranslateText("LocalPaths", NAME_SLASH_TEXT);
     // The device path of a folder so named would end in a separator: its entries would be
     // asked for, and saved, one folder up.
     if (zName.back() == '\\')
-        return NAME_BACKSLASH_TEXT;
+        return TranslateText("LocalPaths", NAME_BACKSLASH_TEXT);
     if (zName.find('\0') != std::string::npos)
-        return NAME_NUL_TEXT;
+        return TranslateText("LocalPaths", NAME_NUL_TEXT);
     return "";
 }
 

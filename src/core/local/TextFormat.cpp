@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "local/TextFormat.h"
 
+#include "local/Translation.h"
+
 #include <algorithm>
 #include <chrono>
 #include <cstdarg>
@@ -18,13 +20,22 @@ char gDebugBuffer[DEBUG_BUFFER_SIZE];
 
 std::string StringFormat(const char* zpFormat, ...)
 {
+    va_list lArguments;
+    va_start(lArguments, zpFormat);
+    std::string lText = StringFormatList(zpFormat, lArguments);
+    va_end(lArguments);
+    return lText;
+}
+
+std::string StringFormatList(const char* zpFormat, va_list zArguments)
+{
     if (zpFormat == nullptr)
         return "";
     std::vector<char> lBuffer(FORMAT_START_SIZE);
     for (;;)
     {
         va_list lArguments;
-        va_start(lArguments, zpFormat);
+        va_copy(lArguments, zArguments);
         const int lLength = std::vsnprintf(lBuffer.data(), lBuffer.size(), zpFormat, lArguments);
         va_end(lArguments);
         // An encoding error is no lack of room: doubling would never end.
@@ -61,8 +72,11 @@ void PauseThread(float zSeconds)
 std::string FormatFileSize(int64_t zBytes)
 {
     if (zBytes < 1024)
-        return StringFormat("%lld bytes", static_cast<long long>(zBytes));
-    const char* const lUnits[] = {"KB", "MB", "GB"};
+        return TranslateFormat("TextFormat", QT_TRANSLATE_NOOP("TextFormat", "%lld bytes"),
+                               static_cast<long long>(zBytes));
+    const char* const lUnits[] = {QT_TRANSLATE_NOOP("TextFormat", "KB"),
+                                  QT_TRANSLATE_NOOP("TextFormat", "MB"),
+                                  QT_TRANSLATE_NOOP("TextFormat", "GB")};
     double lValue = static_cast<double>(zBytes) / 1024.0;
     int lUnit = 0;
     while (lValue >= 1024.0 && lUnit < 2)
@@ -70,7 +84,8 @@ std::string FormatFileSize(int64_t zBytes)
         lValue /= 1024.0;
         ++lUnit;
     }
-    return StringFormat("%.1f %s", lValue, lUnits[lUnit]);
+    return TranslateFormat("TextFormat", QT_TRANSLATE_NOOP("TextFormat", "%.1f %s"), lValue,
+                           TranslateText("TextFormat", lUnits[lUnit]).c_str());
 }
 
 std::string MakeItemReport(const std::string& zFailure, const std::vector<std::string>& zrItems)
@@ -82,7 +97,9 @@ std::string MakeItemReport(const std::string& zFailure, const std::vector<std::s
     lLines.insert(lLines.end(), zrItems.begin(),
                   zrItems.begin() + static_cast<std::ptrdiff_t>(lNamed));
     if (zrItems.size() > lNamed)
-        lLines.push_back(StringFormat("and %zu more", zrItems.size() - lNamed));
+        lLines.push_back(TranslateFormat("TextFormat",
+                                         QT_TRANSLATE_NOOP("TextFormat", "and %zu more"),
+                                         zrItems.size() - lNamed));
     std::string lReport;
     for (const std::string& lLine : lLines)
         lReport += (lReport.empty() ? "" : "\n") + lLine;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <cstdarg>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -15,6 +16,7 @@
 
 // printf-style formatting into a string of any length; a null format gives "".
 std::string StringFormat(const char* zpFormat, ...) QB_PRINTF_LIKE(1, 2);
+std::string StringFormatList(const char* zpFormat, va_list zArguments) QB_PRINTF_LIKE(1, 0);
 // Diagnostic text on standard output, at most 1023 characters; no line feed is added.
 void DebugPrint(const char* zpFormat, ...) QB_PRINTF_LIKE(1, 2);
 void PauseThread(float zSeconds);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "local/Translation.h"
+
 #include <cstdint>
 #include <cstdio>
 #include <string>
@@ -115,7 +117,8 @@ class cClientProtocol
     // would send more than a download may take, or, from 4 GiB on, nothing at all.
     static std::string GetDownloadSizeRefusal(const std::string& zPath, int64_t zListedSize);
 
-    static constexpr const char* PROTOCOL_BUSY_TEXT = "Waiting for operation to finish";
+    static constexpr const char* PROTOCOL_BUSY_TEXT =
+        QT_TRANSLATE_NOOP("ClientProtocol", "Waiting for operation to finish");
 
     int32_t mState;
     FILE* mpFile;

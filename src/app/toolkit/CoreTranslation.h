@@ -1,0 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// Sends the core's texts through the application's translators, as the app's own texts are.
+void InstallCoreTranslation();

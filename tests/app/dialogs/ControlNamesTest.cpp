@@ -1,0 +1,79 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Every control of the dialogs says what it does: a tooltip for the pointer, a name for a
+// screen reader.
+#include "dialogs/AboutController.h"
+#include "dialogs/CopyFolderController.h"
+#include "dialogs/CreateFolderController.h"
+#include "dialogs/NameClashController.h"
+#include "dialogs/SelectController.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QDialog>
+#include <QLineEdit>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <ostream>
+
+namespace
+{
+struct sDialogCase
+{
+    const char* mName;
+    std::function<std::unique_ptr<QDialog>()> mMake;
+};
+
+// The case's name in the test's name and in its failures.
+void PrintTo(const sDialogCase& zrCase, std::ostream* zpStream)
+{
+    *zpStream << zrCase.mName;
+}
+
+class ControlNamesTest : public ::testing::TestWithParam<sDialogCase>
+{
+};
+
+TEST_P(ControlNamesTest, EveryControlHasATooltipAndAnAccessibleName)
+{
+    const std::unique_ptr<QDialog> lpDialog = GetParam().mMake();
+    int lControls = 0;
+    for (QWidget* lpControl : lpDialog->findChildren<QWidget*>())
+    {
+        if (!lpControl->inherits("QAbstractButton") && !lpControl->inherits("QAbstractItemView") &&
+            !lpControl->inherits("QLineEdit"))
+            continue;
+        // The toolkit's own parts of a view: its headers, its corner button.
+        const QWidget* lpParent = lpControl->parentWidget();
+        if (lpParent != nullptr && lpParent->inherits("QAbstractItemView"))
+            continue;
+        SCOPED_TRACE(lpControl->metaObject()->className() +
+                     (" " + lpControl->objectName().toStdString()));
+        EXPECT_FALSE(lpControl->objectName().isEmpty());
+        EXPECT_FALSE(lpControl->toolTip().isEmpty());
+        EXPECT_FALSE(lpControl->accessibleName().isEmpty());
+        ++lControls;
+    }
+    EXPECT_GT(lControls, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Dialogs, ControlNamesTest,
+    ::testing::Values(
+        sDialogCase{"Select",
+                    []
+                    {
+                        auto lpSelect = std::make_unique<SelectController>();
+                        lpSelect->Init(nullptr);
+                        lpSelect->GetWindow();
+                        return std::unique_ptr<QDialog>(std::move(lpSelect));
+                    }},
+        sDialogCase{"CopyFolder", [] { return std::make_unique<CopyFolderController>(); }},
+        sDialogCase{"NameClash", [] { return std::make_unique<NameClashController>(); }},
+        sDialogCase{"CreateFolder", [] { return std::make_unique<CreateFolderController>(); }},
+        sDialogCase{"About", [] { return std::make_unique<AboutController>(); }}),
+    [](const ::testing::TestParamInfo<sDialogCase>& zrInfo)
+    { return std::string(zrInfo.param.mName); });
+} // namespace

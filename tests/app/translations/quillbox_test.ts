@@ -1,0 +1,25 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de" sourcelanguage="en">
+<context>
+    <name>CopyFolderController</name>
+    <message>
+        <source>A file with the name &apos;%1&apos; already exists.</source>
+        <translation>Eine Datei namens &apos;%1&apos; gibt es schon.</translation>
+    </message>
+</context>
+<context>
+    <name>CopyFolder</name>
+    <message>
+        <source>Replace the existing item</source>
+        <translation>Das Vorhandene ersetzen</translation>
+    </message>
+</context>
+<context>
+    <name>Conversion</name>
+    <message>
+        <source>Couldn&apos;t open file &apos;%s&apos;</source>
+        <translation>Die Datei &apos;%s&apos; lässt sich nicht öffnen</translation>
+    </message>
+</context>
+</TS>
