@@ -46,7 +46,12 @@ public:
     }
 
     // Saves the window as NN-name.png and prints what the step did.
-    void Record(const char* zpName, const std::string& zWhat) { Save(zpName, zWhat, mrController.grab()); }
+    void Record(const char* zpName, const std::string& zWhat)
+    {
+        // Layouts still to be done (a button that took a longer text) come first.
+        QApplication::processEvents();
+        Save(zpName, zWhat, mrController.grab());
+    }
 
     // The same with a window of its own (a menu, a dialog) painted over the main window
     // where it stands.
