@@ -2,22 +2,33 @@
 // Shows the main window at work without a display: connects to a device through the real
 // controller, browses, and saves a picture of the window after each step.
 #include "controller/Controller.h"
+#include "settings/Settings.h"
 
+#include <QAbstractItemModel>
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QItemSelectionModel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
 #include <QPixmap>
+#include <QPushButton>
 #include <QTableView>
+#include <QTimer>
 
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <string>
 
 namespace
 {
+// How long a dialog may take to show what its picture is for (the devices announce every
+// two seconds and are dropped after ten).
+const int WALK_DIALOG_WAIT_MS = 8000;
+
 // The offscreen platform reports every window call it cannot do; none of them matter here.
 void QuietMessages(QtMsgType zType, const QMessageLogContext& zrContext, const QString& zText)
 {
@@ -35,22 +46,64 @@ public:
     }
 
     // Saves the window as NN-name.png and prints what the step did.
-    void Record(const char* zpName, const std::string& zWhat) { Save(zpName, zWhat, mrController.grab()); }
+    void Record(const char* zpName, const std::string& zWhat)
+    {
+        // Layouts still to be done (a button that took a longer text) come first.
+        QApplication::processEvents();
+        Save(zpName, zWhat, mrController.grab());
+    }
 
-    // The same with a menu open at zAt (global): the menu is a window of its own, painted
-    // over the main window where it stands.
+    // The same with a window of its own (a menu, a dialog) painted over the main window
+    // where it stands.
+    void RecordOver(const char* zpName, QWidget& zrWindow, const std::string& zWhat)
+    {
+        QApplication::processEvents();
+        QPixmap lPicture = mrController.grab();
+        const QPoint lAt = zrWindow.mapToGlobal(QPoint(0, 0)) - mrController.mapToGlobal(QPoint(0, 0));
+        const QPixmap lWindow = zrWindow.grab();
+        QPainter lPainter(&lPicture);
+        lPainter.drawPixmap(lAt, lWindow);
+        // The offscreen platform draws no window frames: a line marks where the window ends.
+        lPainter.setPen(Qt::darkGray);
+        lPainter.drawRect(QRect(lAt, zrWindow.size()).adjusted(0, 0, -1, -1));
+        lPainter.end();
+        Save(zpName, zWhat, lPicture);
+    }
+
+    // A menu open at zAt (global).
     void RecordMenu(const char* zpName, QMenu& zrMenu, const QPoint& zAt, const std::string& zWhat)
     {
         zrMenu.popup(zAt);
-        QApplication::processEvents();
-        QPixmap lPicture = mrController.grab();
-        const QPoint lOrigin = mrController.mapToGlobal(QPoint(0, 0));
-        const QPixmap lMenu = zrMenu.grab();
-        QPainter lPainter(&lPicture);
-        lPainter.drawPixmap(zrMenu.pos() - lOrigin, lMenu);
-        lPainter.end();
+        RecordOver(zpName, zrMenu, zWhat);
         zrMenu.close();
-        Save(zpName, zWhat, lPicture);
+    }
+
+    // Runs zStep (a command that opens the modal dialog named zpDialog), waits inside it until
+    // zpIsReady holds or the wait runs out, saves the picture and lets zAnswer close it.
+    // False when the dialog never came.
+    bool RecordDialog(const char* zpName, const char* zpDialog, const std::function<void()>& zStep,
+                      const std::function<bool(QWidget&)>& zIsReady,
+                      const std::function<void(QWidget&)>& zAnswer, const std::string& zWhat)
+    {
+        bool lSeen = false;
+        QElapsedTimer lWaited;
+        QTimer lPoll;
+        QObject::connect(&lPoll, &QTimer::timeout, [&] {
+            QWidget* lpDialog = QApplication::activeModalWidget();
+            if (lpDialog == nullptr || lpDialog->objectName() != QLatin1String(zpDialog))
+                return;
+            if (!lWaited.isValid())
+                lWaited.start();
+            if (!zIsReady(*lpDialog) && lWaited.elapsed() < WALK_DIALOG_WAIT_MS)
+                return;
+            lPoll.stop();
+            lSeen = true;
+            RecordOver(zpName, *lpDialog, zWhat);
+            zAnswer(*lpDialog);
+        });
+        lPoll.start(50);
+        zStep();
+        return lSeen;
     }
 
     // Opens the menu of the menu bar named zpMenu under its title.
@@ -78,7 +131,8 @@ public:
         RecordMenu(zpName, *mrController.findChild<QMenu*>("mpRowsMenu"), lAt, zWhat);
     }
 
-    // Opens the folder of that name in the current listing; false when there is none.
+    // Double-clicks the entry of that name in the current listing (a folder opens, a file
+    // downloads); false when there is none.
     bool Open(const std::string& zName)
     {
         const auto& lrRows = mrController.mTableEntries;
@@ -90,6 +144,35 @@ public:
             }
         std::printf("    no entry named %s\n", zName.c_str());
         return false;
+    }
+
+    // Connects through the connect dialog once it lists zMinDevices devices, choosing the
+    // one at zAddress; false when it never listed that one.
+    bool ConnectThroughDialog(const QString& zAddress, int zMinDevices)
+    {
+        bool lChosen = false;
+        const auto lRowOf = [&zAddress](QWidget& zrDialog) {
+            const QAbstractItemModel* lpRows = zrDialog.findChild<QTableView*>("tableView")->model();
+            for (int lRow = 0; lRow < lpRows->rowCount(); ++lRow)
+                if (lpRows->index(lRow, 1).data().toString() == zAddress)
+                    return lRow;
+            return -1;
+        };
+        const bool lSeen = RecordDialog(
+            "connect-dialog", "SelectView", [this] { mrController.OnConnectButton(); },
+            [&](QWidget& zrDialog) {
+                return lRowOf(zrDialog) >= 0 &&
+                       zrDialog.findChild<QTableView*>("tableView")->model()->rowCount() >= zMinDevices;
+            },
+            [&](QWidget& zrDialog) {
+                const int lRow = lRowOf(zrDialog);
+                lChosen = lRow >= 0;
+                if (lChosen)
+                    zrDialog.findChild<QTableView*>("tableView")->selectRow(lRow);
+                zrDialog.findChild<QPushButton*>(lChosen ? "okDlg" : "cancelDlg")->click();
+            },
+            "Connect: the devices found on the network, live, with their addresses");
+        return lSeen && lChosen && mrController.IsConnected();
     }
 
 
@@ -130,6 +213,11 @@ int main(int zArgc, char** zpArgv)
     const QString lOutFolder = QDir(zpArgv[1]).absolutePath();
     QDir().mkpath(lOutFolder);
 
+    // Double-clicked files go here; empty, so the first download asks nothing.
+    QDir lDownloads(lOutFolder + "/../walkthrough-downloads");
+    lDownloads.removeRecursively();
+    lDownloads.mkpath(".");
+
     Controller lController;
     lController.resize(820, 520);
     lController.show();
@@ -137,13 +225,18 @@ int main(int zArgc, char** zpArgv)
     cWalkthrough lWalk(lController, lOutFolder);
     lWalk.Record("start", "Quillbox started, not connected");
 
-    lController.mIPAddressStr = zpArgv[2];
-    lController.mPortNumber = std::atoi(zpArgv[3]);
-    if (!lController.ConnectDevice())
+    // Through the dialog when the device announces itself (two devices where a second one
+    // runs), else straight to the address.
+    if (!lWalk.ConnectThroughDialog(QString::fromLatin1(zpArgv[2]), 2))
     {
-        lWalk.Record("no-device", "could not connect to the device");
-        lController.applicationShouldTerminate();
-        return 1;
+        lController.mIPAddressStr = zpArgv[2];
+        lController.mPortNumber = std::atoi(zpArgv[3]);
+        if (!lController.ConnectDevice())
+        {
+            lWalk.Record("no-device", "could not connect to the device");
+            lController.applicationShouldTerminate();
+            return 1;
+        }
     }
     lWalk.Record("root", "connected; the root folder, sorted by type");
     lWalk.RecordBarMenu("file-menu", "mpFileMenu", "the File menu: connect, upload, download, quit");
@@ -160,6 +253,15 @@ int main(int zArgc, char** zpArgv)
     lController.OnBackButton();
     lController.findChild<QTableView*>("tableView")->sortByColumn(COLUMN_NAME, Qt::AscendingOrder);
     lWalk.Record("by-name", "back at the root, sorted by name from the header");
+    cSettings::Get().mRecentDownloadPath = lDownloads.absolutePath().toStdString();
+    if (lWalk.Open("README"))
+        lWalk.Record("downloaded", "double-clicked README: downloaded to the last download folder");
+    lWalk.RecordDialog("overwrite-prompt", "CopyFolder", [&lWalk] { lWalk.Open("README"); },
+                       [](QWidget&) { return true; },
+                       [](QWidget& zrPrompt) { zrPrompt.findChild<QPushButton*>("onSkipIdentical")->click(); },
+                       "double-clicked README again: the overwrite prompt");
+    lWalk.Record("skipped-identical", "answered Skip Identical: the copy already there is kept");
+    // The batch progress dialog of a folder download is pictured here.
     if (lWalk.Open("Archive"))
         lWalk.Record("archive", "opened the read-only Archive: Upload is off");
     lController.DisconnectDevice();

@@ -216,6 +216,34 @@ TEST_F(WindowTest, EveryButtonAndMenuHasAMnemonicOfItsOwn)
     }
 }
 
+// A letter pressed in an open menu picks its entry at once only when no other entry has it.
+TEST_F(WindowTest, EveryMenuHasAMnemonicOfItsOwnForEachEntry)
+{
+    for (const char* lpMenuName : {"mpFileMenu", "mpEditMenu", "mpViewMenu", "mpHelpMenu", "mpRowsMenu"})
+    {
+        SCOPED_TRACE(lpMenuName);
+        const auto* lpMenu = mpController->findChild<QMenu*>(lpMenuName);
+        ASSERT_NE(lpMenu, nullptr);
+        QStringList lLetters;
+        for (const QAction* lpAction : lpMenu->actions())
+            if (!lpAction->isSeparator())
+                lLetters << QKeySequence::mnemonic(lpAction->text()).toString();
+        EXPECT_FALSE(lLetters.contains(QString())) << lLetters.join(" ").toStdString();
+        EXPECT_EQ(QSet<QString>(lLetters.begin(), lLetters.end()).size(), lLetters.size())
+            << lLetters.join(" ").toStdString();
+    }
+}
+
+// Tab leaves the table for the next control, as everywhere else, and the row stays.
+TEST_F(WindowTest, TabLeavesTheTable)
+{
+    ASSERT_TRUE(Connect());
+    SelectRows({"README"});
+    PressKey(Qt::Key_Tab);
+    EXPECT_NE(QApplication::focusWidget(), &Table());
+    EXPECT_EQ(SelectedNames(), QStringList{"README"});
+}
+
 TEST_F(WindowTest, ActionsFollowTheConnectionTheSelectionAndTheRights)
 {
     const std::set<std::string> ALWAYS = {"mpConnectAction", "mpQuitAction", "mpHelpAction",
