@@ -14,6 +14,8 @@
 #include <vector>
 
 class Discover;
+class BatchSummary;
+class cBatchReport;
 class ProgressController;
 class cModalSession;
 class cStopSignals;
@@ -102,24 +104,19 @@ public:
     void OnDownloadButton();
     std::string DownloadFiles(const std::string& zDestination,
                               const cDeviceDirList& zrDeviceFileList);
-    // The state of one download, shared by every folder level of its walk.
+    // The state of one download: the sizing step's plan, then the transfers it lists.
     struct sDownloadWalk;
-    bool DownloadFilesRecurse(const std::string& zDestination,
-                              const cDeviceDirList& zrDeviceFileList, sDownloadWalk& zrWalk,
-                              int32_t zDepth);
-    // One level of the walk: its list, the sum of its sizes and the bytes of it done.
-    struct sDownloadLevel
-    {
-        const cDeviceDirList& mrList;
-        uint32_t mSum;
-        uint32_t mDone;
-    };
-    // One entry of a level; each answers false when the walk stops there.
-    bool DownloadFolder(const std::string& zLocalPath, const std::string& zDevicePath,
-                        sDownloadWalk& zrWalk, int32_t zDepth);
-    bool DownloadFile(const std::string& zLocalPath, const cClientProtocol::cDeviceFileInfo& zrEntry,
-                      sDownloadLevel& zrLevel, sDownloadWalk& zrWalk);
-    bool GetDirRecurseInfo(const std::string& zPath, int32_t& zrFileSize, int32_t& zrNumFiles);
+    struct sDownloadEntry;
+    // The sizing step: lists every folder of the job, depth first, into the walk's plan.
+    // Each answers false when the walk stops there.
+    bool PlanDownload(const std::string& zDestination, const cDeviceDirList& zrDeviceFileList,
+                      sDownloadWalk& zrWalk, int32_t zDepth);
+    bool PlanFolder(const std::string& zLocalPath, const std::string& zDevicePath,
+                    sDownloadWalk& zrWalk, int32_t zDepth);
+    // Makes the planned folders and fetches the planned files, in their order.
+    bool DownloadPlanned(sDownloadWalk& zrWalk);
+    bool DownloadFile(const sDownloadEntry& zrEntry, sDownloadWalk& zrWalk);
+    void ShowDownloadProgress(const sDownloadEntry& zrEntry, const sDownloadWalk& zrWalk);
     // The selected rows worth downloading, as a list of the current folder.
     cDeviceDirList GetSelectedDownloadList() const;
 
@@ -127,6 +124,13 @@ public:
     void OnUploadButton();
     std::string UploadFiles(const std::vector<std::string>& zrFiles,
                             const std::string& zrDevicePath);
+
+    // The end of a batch (ControllerReport.cpp): the status line, the summary window when
+    // something was passed over, and a desktop notification when the user is elsewhere and
+    // the batch took a while. Nothing for a cancelled batch.
+    void ReportBatch(const cBatchReport& zrReport, double zStartedAt, bool zWasInUse);
+    // The user works in this window or one of its dialogs.
+    bool IsWindowInUse() const;
 
     // Delete and create folder (ControllerEdit.cpp).
     void OnDeleteButton();
@@ -180,6 +184,8 @@ private:
 
 public:
     ProgressController* progressDlg = nullptr;
+    // The last batch's list of what was passed over, renamed or converted; not modal.
+    BatchSummary* mpBatchSummary = nullptr;
     std::unique_ptr<cSocketClientProtocol> mpSocket;
     std::vector<sTableRow> mTableEntries;
     std::vector<std::unique_ptr<cTcpSocket>> mClientSockets;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "controller/Controller.h"
 
+#include "controller/BatchReport.h"
+
 #include "audio/UploadFile.h"
 #include "dialogs/CopyFolderController.h"
 #include "dialogs/MessageBox.h"
@@ -11,6 +13,7 @@
 #include "local/Unicode.h"
 #include "protocol/DirListIndex.h"
 #include "settings/Settings.h"
+#include "toolkit/Clock.h"
 #include "toolkit/ModalSession.h"
 #include "toolkit/OpenPanel.h"
 
@@ -31,6 +34,7 @@ const size_t UPLOAD_FIRST_BASE_LENGTH = 1024;
 const char* const UPLOAD_CLOSED_TEXT = "Connection has been closed";
 const char* const UPLOAD_READ_ONLY_TEXT = "This folder is read only.";
 const char* const UPLOAD_NOT_STORED_TEXT = " - not found on the device after the upload";
+const char* const UPLOAD_CONVERTED_FORMAT = "converted to 16-bit WAV, sent as %s";
 
 // What the first pass decided to send.
 struct sUploadJob
@@ -55,8 +59,9 @@ struct sSentFile
 struct sSendState
 {
     sSendState(Controller& zrController, cModalSession* zpSession, const std::string& zrDevicePath,
-               const sUploadJob& zrJob)
-        : mrController(zrController), mpSession(zpSession), mrDevicePath(zrDevicePath), mrJob(zrJob)
+               const sUploadJob& zrJob, cBatchReport& zrReport)
+        : mrController(zrController), mpSession(zpSession), mrDevicePath(zrDevicePath),
+          mrJob(zrJob), mrReport(zrReport)
     {
     }
 
@@ -64,9 +69,11 @@ struct sSendState
     cModalSession* mpSession;
     const std::string& mrDevicePath;
     const sUploadJob& mrJob;
+    cBatchReport& mrReport;
     uint64_t mBytesSent = 0;
+    // Files that had their turn, the running one included.
+    uint64_t mFileNumber = 0;
     bool mCancelled = false;
-    std::vector<std::string> mRefusals;
     std::vector<sSentFile> mSentFiles;
 };
 
@@ -206,7 +213,20 @@ void ShowSendProgress(sSendState& zrState, const std::string& zLabel, uint32_t z
     lrDialog.SetProgress(zLabel, lPosition);
     const uint64_t lDone =
         zrState.mBytesSent + static_cast<uint64_t>(static_cast<double>(zFileSize) * zFileFraction);
+    lrDialog.SetCountText(MakeBatchCountText(zrState.mFileNumber, zrState.mrJob.mFiles.size(),
+                                             std::min(lDone, lTotal), lTotal));
     lrDialog.SetTransferProgress(std::min(lDone, lTotal), lTotal);
+}
+
+// What the device will call the file, when that is not its own name.
+void ReportNewName(sSendState& zrState, const cUploadFile& zrFile, const std::string& zRelativePath,
+                   const std::string& zDeviceName)
+{
+    if (zrFile.mIsTempFile)
+        zrState.mrReport.AddConverted(zRelativePath, StringFormat(UPLOAD_CONVERTED_FORMAT,
+                                                                  zDeviceName.c_str()));
+    else if (zDeviceName != zRelativePath)
+        zrState.mrReport.AddRenamed(zRelativePath, zDeviceName);
 }
 
 // Starts one prepared file and waits for it; a file that is not sent answers done.
@@ -218,14 +238,14 @@ int SendFile(sSendState& zrState, const cUploadFile& zrFile, const std::string& 
     const std::string lUnsendable = cClientProtocol::GetUnsendableRefusal(lDeviceName);
     if (!lUnsendable.empty())
     {
-        zrState.mRefusals.push_back(lUnsendable);
+        zrState.mrReport.AddRefused(lUnsendable);
         return REPLY_DONE;
     }
     const std::string lRefusal =
         lrController.mpSocket->UploadFile(zrFile.mSendPath, zrState.mrDevicePath, lDeviceName);
     if (!lRefusal.empty())
     {
-        zrState.mRefusals.push_back(zRelativePath + " - " + lRefusal);
+        zrState.mrReport.AddRefused(zRelativePath + " - " + lRefusal);
         return REPLY_DONE;
     }
     int lReply = REPLY_WAITING;
@@ -237,6 +257,7 @@ int SendFile(sSendState& zrState, const cUploadFile& zrFile, const std::string& 
     }
     if (lReply == REPLY_DONE)
     {
+        ReportNewName(zrState, zrFile, zRelativePath, lDeviceName);
         // The folder the device was told, exactly as the name sent spells it.
         std::string lSubFolder = lDeviceName;
         RemoveLastPathComponent(lSubFolder);
@@ -258,6 +279,7 @@ std::string SendFiles(sSendState& zrState)
             continue;
         const std::string lRelative = GetRelativePath(lPath, zrState.mrJob.mBaseLength);
         cUploadFile lFile(lPath);
+        ++zrState.mFileNumber;
         int lReply = REPLY_DONE;
         if (!lFile.PrepareForUpload())
             MessageBox("File convert failed", lFile.mErrorText, MESSAGE_OK);
@@ -308,8 +330,14 @@ std::string CheckSentFiles(sSendState& zrState)
         }
         const cDirListIndex lIndex(lListing);
         for (const sSentFile& lFile : zrState.mSentFiles)
-            if (lFile.mDeviceFolder == lFolder && !HoldsFile(lIndex, lFile))
-                zrState.mRefusals.push_back(lFile.mRelativePath + UPLOAD_NOT_STORED_TEXT);
+        {
+            if (lFile.mDeviceFolder != lFolder)
+                continue;
+            if (HoldsFile(lIndex, lFile))
+                zrState.mrReport.AddDone(lFile.mSize);
+            else
+                zrState.mrReport.AddRefused(lFile.mRelativePath + UPLOAD_NOT_STORED_TEXT);
+        }
     }
     return "";
 }
@@ -363,11 +391,24 @@ std::string Controller::UploadFiles(const std::vector<std::string>& zrFiles,
     if (zrFiles.empty() || lJob.mTotalSize == 0)
         return "";
 
+    const double lStartedAt = GetCurrentTime();
+    cBatchReport lReport(cBatchReport::eKind::UPLOAD,
+                         ShownName(mDeviceName) + ":/" + ShownName(zrDevicePath));
+    lReport.SetPlanned(lJob.mFiles.size());
     std::unique_ptr<cModalSession> lpSession = InitProgressDialogue("Uploading files");
-    sSendState lState(*this, lpSession.get(), zrDevicePath, lJob);
+    sSendState lState(*this, lpSession.get(), zrDevicePath, lJob, lReport);
     std::string lFailure = SendFiles(lState);
     if (lFailure.empty() && !lState.mCancelled)
         lFailure = CheckSentFiles(lState);
+    else
+        // Sent in full before the batch stopped; there was no listing left to find them in.
+        for (const sSentFile& lFile : lState.mSentFiles)
+            lReport.AddDone(lFile.mSize);
+    lReport.SetStopped(lFailure);
+    if (lState.mCancelled)
+        lReport.SetCancelled();
+    const bool lInUse = IsWindowInUse();
     EndProgressDialogue(lpSession);
-    return lState.mCancelled ? "" : MakeItemReport(lFailure, lState.mRefusals);
+    ReportBatch(lReport, lStartedAt, lInUse);
+    return lState.mCancelled ? "" : lReport.GetFailureText();
 }
