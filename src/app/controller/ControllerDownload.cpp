@@ -2,7 +2,6 @@
 #include "controller/Controller.h"
 
 #include "controller/BatchReport.h"
-
 #include "dialogs/CopyFolderController.h"
 #include "dialogs/MessageBox.h"
 #include "dialogs/ProgressController.h"
@@ -17,6 +16,7 @@
 #include <QDir>
 
 #include <algorithm>
+#include <type_traits>
 
 namespace
 {
@@ -45,10 +45,11 @@ const char* const WALK_TOO_MANY_TEXT = " - the folder tree holds more than %zu e
 const char* const WALK_LINK_TEXT =
     " - a link stands in its place in the destination, so nothing was saved into it";
 
-// The size a listing gives; a file's count of bytes is never negative.
+// The size a listing gives, read as unsigned: a count of bytes is never negative.
 uint64_t GetEntrySize(const cDeviceFileInfo& zrEntry)
 {
-    return zrEntry.mSize > 0 ? static_cast<uint64_t>(zrEntry.mSize) : 0;
+    using tUnsigned = std::make_unsigned_t<decltype(zrEntry.mSize)>;
+    return static_cast<uint64_t>(static_cast<tUnsigned>(zrEntry.mSize));
 }
 
 bool IsInsideFolder(const std::string& zPath, const std::string& zFolder)
@@ -175,8 +176,7 @@ std::string Controller::DownloadFiles(const std::string& zDestination,
     // The Cancel that ended the walk is not meant for the listing below.
     progressDlg->canceled = false;
     // The walk listed subfolders: the shown folder is listed again, rights included.
-    if (IsConnected())
-        GetDirectoryContents(lpSession.get(), zrDeviceFileList.mDir);
+    GetDirectoryContents(lpSession.get(), zrDeviceFileList.mDir);
     const bool lInUse = IsWindowInUse();
     EndProgressDialogue(lpSession);
     UpdateControls();

@@ -4,6 +4,7 @@
 #include "ControllerFixture.h"
 
 #include "ModalHelper.h"
+#include "controller/BatchReport.h"
 #include "dialogs/BatchSummary.h"
 #include "dialogs/ProgressController.h"
 #include "local/LocalPaths.h"
@@ -104,6 +105,72 @@ protected:
 };
 
 int BatchTest::sCount = 0;
+
+// The status line for the outcomes a batch can have.
+TEST(BatchReportTest, StatusLineSaysWhatWasDoneAndCountsTheRest)
+{
+    using eKind = cBatchReport::eKind;
+    struct sCase
+    {
+        eKind mKind;
+        std::string mDestination;
+        uint64_t mPlanned;
+        std::vector<uint64_t> mDone;
+        std::function<void(cBatchReport&)> mAdd;
+        std::string mExpected;
+        std::string mHeading;
+    };
+    const auto lNothing = [](cBatchReport&) {};
+    const sCase CASES[] = {
+        {eKind::DOWNLOAD, "/home/ann/Recordings", 2, {1000, 23}, lNothing,
+         "Downloaded 2 files, 1023 bytes, to ~/Recordings", "Download finished"},
+        {eKind::DOWNLOAD, "/home/ann", 1, {2048}, lNothing,
+         "Downloaded 1 file, 2.0 KB, to ~", "Download finished"},
+        // Only the home itself is shortened, not a folder whose name starts the same.
+        {eKind::DOWNLOAD, "/home/anna/x", 1, {5}, lNothing,
+         "Downloaded 1 file, 5 bytes, to /home/anna/x", "Download finished"},
+        {eKind::DOWNLOAD, "/srv/takes", 3, {5},
+         [](cBatchReport& zrReport)
+         {
+             zrReport.AddSkipped("/srv/takes/b", "the copy already here was kept");
+             zrReport.SetStopped("c - cut off; nothing of it was kept");
+         },
+         "Downloaded 1 of 3 files, 5 bytes, to /srv/takes; 1 skipped, 1 failed",
+         "Download failed"},
+        {eKind::UPLOAD, "Test Device:/Music", 2, {3u << 20, 1u << 20},
+         [](cBatchReport& zrReport)
+         {
+             zrReport.AddConverted("a.aif", "converted to 16-bit WAV, sent as a.wav");
+             zrReport.AddRenamed("Caf\xc3\xa9.txt", "Cafe.txt");
+         },
+         "Uploaded 2 files, 4.0 MB, to Test Device:/Music; 1 renamed, 1 converted",
+         "Upload finished"},
+    };
+    for (const sCase& lrCase : CASES)
+    {
+        SCOPED_TRACE(lrCase.mExpected);
+        cBatchReport lReport(lrCase.mKind, lrCase.mDestination);
+        lReport.SetPlanned(lrCase.mPlanned);
+        for (const uint64_t lBytes : lrCase.mDone)
+            lReport.AddDone(lBytes);
+        lrCase.mAdd(lReport);
+        EXPECT_EQ(lReport.GetStatusText("/home/ann"), lrCase.mExpected);
+        EXPECT_EQ(lReport.GetHeading(), lrCase.mHeading);
+    }
+}
+
+// Totals past 4 GiB are counted in full.
+TEST(BatchReportTest, CountsPast32Bits)
+{
+    cBatchReport lReport(cBatchReport::eKind::DOWNLOAD, "/srv");
+    lReport.SetPlanned(2);
+    lReport.AddDone(uint64_t{3} << 30);
+    lReport.AddDone(uint64_t{3} << 30);
+    EXPECT_EQ(lReport.GetBytesDone(), uint64_t{6} << 30);
+    EXPECT_EQ(lReport.GetStatusText(""), "Downloaded 2 files, 6.0 GB, to /srv");
+    EXPECT_EQ(MakeBatchCountText(2, 2, uint64_t{5} << 30, uint64_t{6} << 30),
+              "File 2 of 2, 5.0 GB of 6.0 GB");
+}
 
 TEST_F(BatchTest, NestedDownloadShowsOneDialogCountingTheWholeBatch)
 {
