@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "controller/Controller.h"
 
-#include "controller/BatchReport.h"
-
 #include "audio/UploadFile.h"
+#include "controller/BatchReport.h"
 #include "dialogs/CopyFolderController.h"
 #include "dialogs/MessageBox.h"
 #include "dialogs/ProgressController.h"
@@ -401,9 +400,11 @@ std::string Controller::UploadFiles(const std::vector<std::string>& zrFiles,
     if (lFailure.empty() && !lState.mCancelled)
         lFailure = CheckSentFiles(lState);
     else
+    {
         // Sent in full before the batch stopped; there was no listing left to find them in.
         for (const sSentFile& lFile : lState.mSentFiles)
             lReport.AddDone(lFile.mSize);
+    }
     lReport.SetStopped(lFailure);
     if (lState.mCancelled)
         lReport.SetCancelled();
