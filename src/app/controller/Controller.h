@@ -127,7 +127,7 @@ public:
 
     // The end of a batch (ControllerReport.cpp): the status line, the summary window when
     // something was passed over, and a desktop notification when the user is elsewhere and
-    // the batch took a while. Nothing for a cancelled batch.
+    // the batch took a while. Nothing for a cancelled batch, or when the program is ending.
     void ReportBatch(const cBatchReport& zrReport, double zStartedAt, bool zWasInUse);
     // The user works in this window or one of its dialogs.
     bool IsWindowInUse() const;

@@ -5,6 +5,7 @@
 #include "dialogs/BatchSummary.h"
 #include "toolkit/Clock.h"
 #include "toolkit/DesktopNotification.h"
+#include "toolkit/Quitting.h"
 #include "toolkit/WindowPlacement.h"
 
 #include <QApplication>
@@ -27,7 +28,8 @@ bool Controller::IsWindowInUse() const
 
 void Controller::ReportBatch(const cBatchReport& zrReport, double zStartedAt, bool zWasInUse)
 {
-    if (zrReport.WasCancelled())
+    // A program that is ending tells nobody: the user asked it to go.
+    if (zrReport.WasCancelled() || IsQuitting())
         return;
     const std::string lStatus = zrReport.GetStatusText(QDir::homePath().toStdString());
     SetStatusText(lStatus);
