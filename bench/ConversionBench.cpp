@@ -80,8 +80,8 @@ int Convert(const std::string& zPath, const std::string& zKeepPath)
     }
     const double lSeconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - lStart).count();
-    std::printf("converted %s: %u bytes in %.3f s\n", lFile.mUploadName.c_str(), lFile.mFileSize,
-                lSeconds);
+    std::printf("converted %s: %llu bytes in %.3f s\n", lFile.mUploadName.c_str(),
+                static_cast<unsigned long long>(lFile.mFileSize), lSeconds);
     std::fflush(stdout);
     if (!zKeepPath.empty() && std::rename(lFile.mSendPath.c_str(), zKeepPath.c_str()) != 0)
     {

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A listing reply fed to the protocol client in reads of one size, against copying the same
 // reads into a buffer and searching it once for the closing tag. Prints the CPU seconds of
-// each (best of RUNS) and what the client made of the reply.
-//   quillbox_bench_reply [REPLY_BYTES [RUNS]]      (524000 bytes, 5 runs)
+// each (the median of RUNS, the two taking turns) and what the client made of the reply.
+//   quillbox_bench_reply [REPLY_BYTES [RUNS [READ_SIZE...]]]
+//       (524000 bytes, 5 runs; reads of 1 byte, 16 KiB and the whole reply)
 
 #include "protocol/ClientProtocol.h"
 
@@ -85,30 +86,47 @@ double FeedBaseline(const std::string& zReply, size_t zReadSize)
         std::fprintf(stderr, "baseline lost the closing tag\n");
     return lSeconds;
 }
+
+double Median(std::vector<double> zValues)
+{
+    std::sort(zValues.begin(), zValues.end());
+    const size_t lMiddle = zValues.size() / 2;
+    return zValues.size() % 2 ? zValues[lMiddle] : (zValues[lMiddle - 1] + zValues[lMiddle]) / 2;
+}
 } // namespace
 
 int main(int zArgCount, char** zpArgs)
 {
     const size_t lBytes = zArgCount > 1 ? std::strtoul(zpArgs[1], nullptr, 10) : 524000;
-    const int lRuns = zArgCount > 2 ? std::atoi(zpArgs[2]) : 5;
+    const int lRuns = std::max(1, zArgCount > 2 ? std::atoi(zpArgs[2]) : 5);
     size_t lEntries = 0;
     const std::string lReply = MakeListing(lBytes, lEntries);
-    std::printf("reply of %zu bytes, %zu entries, best of %d runs (CPU seconds)\n", lReply.size(),
-                lEntries, lRuns);
-    std::printf("%10s %12s %12s  %s\n", "read size", "client", "baseline", "result");
-    const std::vector<size_t> lReadSizes = {1, 16384, lReply.size()};
+    std::vector<size_t> lReadSizes;
+    for (int lArg = 3; lArg < zArgCount; ++lArg)
+        lReadSizes.push_back(std::max<size_t>(1, std::strtoul(zpArgs[lArg], nullptr, 10)));
+    if (lReadSizes.empty())
+        lReadSizes = {1, 16384, lReply.size()};
+    std::printf("reply of %zu bytes, %zu entries, median of %d runs (CPU seconds)\n",
+                lReply.size(), lEntries, lRuns);
+    std::printf("%10s %12s %12s %8s  %s\n", "read size", "client", "baseline", "ratio", "result");
     for (const size_t lReadSize : lReadSizes)
     {
-        double lClientBest = 1e9;
-        double lBaselineBest = 1e9;
+        std::vector<double> lClient;
+        std::vector<double> lBaseline;
         std::string lResult;
         for (int lRun = 0; lRun < lRuns; ++lRun)
         {
-            lClientBest = std::min(lClientBest, FeedClient(lReply, lReadSize, lResult));
-            lBaselineBest = std::min(lBaselineBest, FeedBaseline(lReply, lReadSize));
+            if (lRun % 2 == 0)
+                lClient.push_back(FeedClient(lReply, lReadSize, lResult));
+            lBaseline.push_back(FeedBaseline(lReply, lReadSize));
+            if (lRun % 2 != 0)
+                lClient.push_back(FeedClient(lReply, lReadSize, lResult));
         }
-        std::printf("%10zu %12.4f %12.4f  %s\n", lReadSize, lClientBest, lBaselineBest,
-                    lResult.c_str());
+        const double lClientMedian = Median(lClient);
+        const double lBaselineMedian = Median(lBaseline);
+        std::printf("%10zu %12.4f %12.4f %8.1f  %s\n", std::min(lReadSize, lReply.size()),
+                    lClientMedian, lBaselineMedian,
+                    lBaselineMedian > 0 ? lClientMedian / lBaselineMedian : 0.0, lResult.c_str());
     }
     return 0;
 }

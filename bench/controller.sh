@@ -1,146 +1,245 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# The transfer path that ships: the real main window (offscreen) against the substitute device,
-# each case run by two builds in turn on the same inputs (BASE_BUILD_DIR is the build to compare
-# against, e.g. one of an earlier commit with bench/ControllerBench.cpp added). Prints the
-# median of RUNS paired runs of each case, and the raw loopback copy as the baseline.
-#   bench/controller.sh BASE_BUILD_DIR BUILD_DIR       (RUNS=3)
+# The paths that ship: the real main window (offscreen, its progress dialog up) against the
+# substitute device on 127.0.0.1, each case beside its baseline in the same rounds:
+#  - 256 MiB down and up, against a raw loopback copy by socat (1 MiB buffers, into a file on
+#    the same disk); peak memory;
+#  - 500 files of 4 KiB and 5,000 of 1 KiB in 50 folders, both ways, against the same bytes as
+#    one file (the cost per file) and against scp -r to a private sshd on 127.0.0.1;
+#  - the 5,000 files uploaded into one folder against the same files in 50 folders;
+#  - a listing of 5,000 entries, parsed and on screen, against copying and scanning its bytes.
+# Prints the median of RUNS rounds; in each round every run of a case goes once, the order
+# turning by one each round.
+#   bench/controller.sh [BUILD_DIR]        (RUNS=5; LISTINGS=20 per listing run)
 set -euo pipefail
 
-BASE=${1:?base build folder}
-NEW=${2:?build folder}
-RUNS=${RUNS:-3}
-TIME=/usr/bin/time
+BUILD=${1:-build}
+RUNS=${RUNS:-5}
+LISTINGS=${LISTINGS:-20}
+CONTROLLER="$BUILD/bench/quillbox_bench_controller"
+DEVICE="$BUILD/tools/device/quillbox-device"
 BIG_BYTES=268435456
+# Uploads of 256 MiB and more are refused by the client: the largest it takes is one byte less.
 UPLOAD_BYTES=$((BIG_BYTES - 1))
 
-for lBuild in "$BASE" "$NEW"; do
-    for lBinary in bench/quillbox_bench_controller tools/device/quillbox-device; do
-        [ -x "$lBuild/$lBinary" ] || { echo "build $lBuild/$lBinary first" >&2; exit 1; }
-    done
+# shellcheck source=bench/common.sh
+. "$(dirname "$0")/common.sh"
+for lBinary in "$CONTROLLER" "$DEVICE"; do
+    [ -x "$lBinary" ] || { echo "build $lBinary first" >&2; exit 1; }
 done
-[ -x "$NEW/bench/quillbox_bench_transfer" ] || { echo "build quillbox_bench_transfer" >&2; exit 1; }
+command -v socat >/dev/null || { echo "socat is missing (Debian package socat)" >&2; exit 1; }
 
-WORK=$(mktemp -d "${TMPDIR:-/tmp}/quillbox-bench-XXXXXX")
-PIDS=()
-cleanup() {
-    for lPid in "${PIDS[@]}"; do kill "$lPid" 2>/dev/null && wait "$lPid" 2>/dev/null; done
-    rm -rf "$WORK"
-}
-trap cleanup EXIT
-mkdir -m 0700 "$WORK/runtime" "$WORK/home"
-export XDG_RUNTIME_DIR="$WORK/runtime" HOME="$WORK/home" QT_QPA_PLATFORM=offscreen
+mkdir -m 0700 "$WORK/home"
+export HOME="$WORK/home" QT_QPA_PLATFORM=offscreen
 ROOT="$WORK/root"
 OUT="$WORK/out"
 LOCAL="$WORK/local"
-mkdir -p "$ROOT" "$OUT" "$LOCAL"
+SCP_IN="$WORK/scp-in"
+mkdir -p "$ROOT" "$OUT" "$LOCAL" "$SCP_IN"
+
+free_port() {
+    python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])'
+}
 
 echo "Making inputs..."
 head -c "$BIG_BYTES" /dev/urandom >"$ROOT/big.bin"
 head -c "$UPLOAD_BYTES" "$ROOT/big.bin" >"$LOCAL/upload.bin"
 python3 - "$ROOT" "$LOCAL" <<'PY'
-import os, sys
+import os, shutil, sys
 root, local = sys.argv[1], sys.argv[2]
-def write(path, size):
+def write(path, data):
     os.makedirs(os.path.dirname(path), exist_ok=True)
     with open(path, "wb") as f:
-        f.write(os.urandom(size))
-# 500 files of 4 KiB in 10 folders, beside 30,000 files of 1 KiB in 300 folders.
-for d in range(10):
-    for f in range(50):
-        write(f"{root}/Tree/d{d}/f{f}.bin", 4096)
+        f.write(data)
+# Small files in 50 folders, and their bytes as one file; the same for uploading.
+for name, count, size in (("Small4k", 500, 4096), ("Small1k", 5000, 1024)):
+    parts = []
+    for i in range(count):
+        data = os.urandom(size)
+        parts.append(data)
+        write(f"{root}/{name}/d{i % 50}/f{i}.bin", data)
+        if name == "Small1k":
+            write(f"{local}/Flat1k/f{i}.bin", data)
+    write(f"{root}/{name}.bin", b"".join(parts))
+    shutil.copytree(f"{root}/{name}", f"{local}/Up{name[5:]}")
+    shutil.copyfile(f"{root}/{name}.bin", f"{local}/Up{name[5:]}.bin")
+# A large tree beside them, as a device holds: 30,000 files of 1 KiB in 300 folders.
 for d in range(300):
     for f in range(100):
-        write(f"{root}/Many/d{d}/f{f}.bin", 1024)
+        write(f"{root}/Many/d{d}/f{f}.bin", os.urandom(1024))
 # A folder of 5,000 entries to list.
 for f in range(5000):
-    write(f"{root}/Wide/Take {f:04d}.{('wav', 'aif', 'txt', 'mp3')[f % 4]}", 16)
-# 5,000 files of 512 bytes to upload, in one folder and in 50.
-for f in range(5000):
-    write(f"{local}/Flat/f{f}.bin", 512)
-    write(f"{local}/Spread/d{f % 50}/f{f}.bin", 512)
+    write(f"{root}/Wide/Take {f:04d}.{('wav', 'aif', 'txt', 'mp3')[f % 4]}", b"0123456789abcdef")
 PY
 cat "$ROOT/big.bin" "$LOCAL/upload.bin" >/dev/null
-# The device's folders changed in its last seconds are read again on every listing.
+# The device reads a folder changed in its last seconds again on every listing.
 sleep 3
 
-start_device() {
-    "$1/tools/device/quillbox-device" --root "$ROOT" --port 0 --announce off \
-        >"$WORK/$2.out" 2>"$WORK/$2.log" &
-    PIDS+=($!)
+"$DEVICE" --root "$ROOT" --port 0 --announce off >"$WORK/device.out" 2>"$WORK/device.log" &
+BENCH_PIDS+=($!)
+for _ in $(seq 50); do
+    grep -q '^listening on' "$WORK/device.out" && break
+    sleep 0.1
+done
+PORT=$(sed -n 's/^listening on .*:\([0-9]*\)$/\1/p' "$WORK/device.out")
+[ -n "$PORT" ] || { echo "the device did not start:" >&2; cat "$WORK/device.log" >&2; exit 1; }
+
+# scp -r to this machine needs an sshd: a private one on a spare port with throwaway keys,
+# reached over one master connection, so the handshake is left out as Quillbox's connect is.
+# SCP_WHY says why when it cannot run.
+SCP=()
+SCP_WHY=
+start_sshd() {
+    local lSsh="$WORK/ssh" lPort
+    if [ ! -x /usr/sbin/sshd ] || ! command -v scp >/dev/null; then
+        SCP_WHY="no sshd or scp (Debian packages openssh-server, openssh-client)"
+        return
+    fi
+    if [ ! -d /run/sshd ] && ! mkdir -p /run/sshd 2>/dev/null; then
+        SCP_WHY="sshd needs its privilege separation folder /run/sshd, which only root can make"
+        return
+    fi
+    mkdir -m 0700 "$lSsh"
+    ssh-keygen -q -t ed25519 -N '' -f "$lSsh/host_key"
+    ssh-keygen -q -t ed25519 -N '' -f "$lSsh/user_key"
+    cp "$lSsh/user_key.pub" "$lSsh/authorized_keys"
+    lPort=$(free_port)
+    cat >"$lSsh/sshd_config" <<EOF
+ListenAddress 127.0.0.1
+Port $lPort
+HostKey $lSsh/host_key
+AuthorizedKeysFile $lSsh/authorized_keys
+PidFile $lSsh/sshd.pid
+StrictModes no
+UsePAM no
+PasswordAuthentication no
+KbdInteractiveAuthentication no
+PermitRootLogin prohibit-password
+Subsystem sftp internal-sftp
+EOF
+    /usr/sbin/sshd -D -e -f "$lSsh/sshd_config" 2>"$lSsh/sshd.log" &
+    BENCH_PIDS+=($!)
+    local lOptions=(-F /dev/null -i "$lSsh/user_key" -o BatchMode=yes -o StrictHostKeyChecking=no
+        -o UserKnownHostsFile=/dev/null -o LogLevel=ERROR -o ControlPath="$lSsh/master")
     for _ in $(seq 50); do
-        grep -q '^listening on' "$WORK/$2.out" && break
+        ssh "${lOptions[@]}" -p "$lPort" -o ControlMaster=yes -o ControlPersist=yes -fN \
+            "$(id -un)@127.0.0.1" 2>/dev/null && break
         sleep 0.1
     done
-    sed -n 's/^listening on .*:\([0-9]*\)$/\1/p' "$WORK/$2.out"
+    if ! ssh "${lOptions[@]}" -p "$lPort" -O check "$(id -un)@127.0.0.1" 2>/dev/null; then
+        SCP_WHY="sshd did not take the throwaway key: $(tail -n 3 "$lSsh/sshd.log" | tr '\n' ' ')"
+        return
+    fi
+    BENCH_AT_EXIT+=("ssh ${lOptions[*]} -p $lPort -O exit $(id -un)@127.0.0.1 2>/dev/null")
+    SCP=(scp -q -r "${lOptions[@]}" -P "$lPort")
+    SCP_HOST="$(id -un)@127.0.0.1"
 }
-BASE_PORT=$(start_device "$BASE" base)
-NEW_PORT=$(start_device "$NEW" new)
+start_sshd
+[ -z "$SCP_WHY" ] || echo "scp baseline left out: $SCP_WHY"
 
-# One run: "seconds peak-KiB". CLEAN runs afterwards.
-measure() {
-    local lBuild=$1 lPort=$2 lClean=$3
-    shift 3
-    if ! "$TIME" -f "%M" -o "$WORK/time.txt" "$lBuild/bench/quillbox_bench_controller" \
-        127.0.0.1 "$lPort" "$@" >"$WORK/seconds.txt" 2>"$WORK/run.log"; then
-        echo "failed: $lBuild $*" >&2
-        cat "$WORK/run.log" >&2
+# "seconds peak-KiB" of one Quillbox run: the operation's own seconds (connecting excluded) and
+# the peak RSS of the whole process. CHECK must succeed afterwards; CLEAN then runs.
+quillbox() {
+    local lCheck=$1 lClean=$2
+    shift 2
+    if ! "$TIME" -f "%M" -o "$WORK/time.txt" "$CONTROLLER" 127.0.0.1 "$PORT" "$@" \
+        >"$WORK/run.out" 2>"$WORK/run.log"; then
+        echo "failed: $*" >&2
+        tail -n 20 "$WORK/run.log" >&2
         exit 1
     fi
+    eval "$lCheck" || { echo "the copy differs: $*" >&2; exit 1; }
     eval "$lClean"
-    echo "$(tail -n 1 "$WORK/seconds.txt") $(tail -n 1 "$WORK/time.txt")"
+    echo "$(tail -n 1 "$WORK/run.out") $(tail -n 1 "$WORK/time.txt")"
 }
 
-median() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
-
-# A case in RUNS pairs, the two builds taking turns to go first: "base-s base-KiB new-s new-KiB".
-paired() {
-    local lCheck=$1 lClean=$2 lRun
+# "seconds 0" of a baseline command, from its start to its end.
+timed() {
+    local lCheck=$1 lClean=$2 lStart lEnd
     shift 2
-    : >"$WORK/base.txt"
-    : >"$WORK/new.txt"
-    for lRun in $(seq "$RUNS"); do
-        for lWhich in $( ((lRun % 2)) && echo "base new" || echo "new base"); do
-            if [ "$lWhich" = base ]; then
-                measure "$BASE" "$BASE_PORT" "$lCheck && $lClean" "$@" >>"$WORK/base.txt"
-            else
-                measure "$NEW" "$NEW_PORT" "$lCheck && $lClean" "$@" >>"$WORK/new.txt"
-            fi
-        done
+    lStart=$(date +%s.%N)
+    "$@" >/dev/null 2>"$WORK/run.log" || { echo "failed: $*" >&2; cat "$WORK/run.log" >&2; exit 1; }
+    lEnd=$(date +%s.%N)
+    eval "$lCheck" || { echo "the copy differs: $*" >&2; exit 1; }
+    eval "$lClean"
+    awk -v s="$lStart" -v e="$lEnd" 'BEGIN { printf "%.3f 0\n", e - s }'
+}
+
+RAW_PORT=$(free_port)
+# SOURCE to TARGET through a loopback TCP connection, 1 MiB at a time, as socat copies.
+raw_copy() {
+    socat -b 1048576 -u TCP-LISTEN:"$RAW_PORT",bind=127.0.0.1,reuseaddr OPEN:"$2",creat,trunc &
+    local lListener=$!
+    for _ in $(seq 100); do
+        ss -Hltn "sport = :$RAW_PORT" | grep -q . && break
+        sleep 0.01
     done
-    echo "$(cut -d' ' -f1 "$WORK/base.txt" | median) $(cut -d' ' -f2 "$WORK/base.txt" | sort -n | tail -1)" \
-        "$(cut -d' ' -f1 "$WORK/new.txt" | median) $(cut -d' ' -f2 "$WORK/new.txt" | sort -n | tail -1)"
+    socat -b 1048576 -u OPEN:"$1" TCP:127.0.0.1:"$RAW_PORT"
+    wait "$lListener"
 }
 
-report() {
-    read -r lBaseS lBaseK lNewS lNewK
-    printf '%-46s %9s %9s %8.2f %11s %11s\n' "$1" "$lBaseS" "$lNewS" \
-        "$(awk -v b="$lBaseS" -v n="$lNewS" 'BEGIN{print (n > 0) ? b / n : 0}')" "$lBaseK" "$lNewK"
-}
+run_down_big() { quillbox 'cmp -s "$ROOT/big.bin" "$OUT/big.bin"' 'rm -f "$OUT/big.bin"' download big.bin "$OUT"; }
+run_raw_down() { timed 'cmp -s "$ROOT/big.bin" "$OUT/raw.bin"' 'rm -f "$OUT/raw.bin"' raw_copy "$ROOT/big.bin" "$OUT/raw.bin"; }
+run_up_big() { quillbox 'cmp -s "$LOCAL/upload.bin" "$ROOT/upload.bin"' 'rm -f "$ROOT/upload.bin"' upload "" "$LOCAL/upload.bin"; }
+run_raw_up() { timed 'cmp -s "$LOCAL/upload.bin" "$ROOT/raw.bin"' 'rm -f "$ROOT/raw.bin"' raw_copy "$LOCAL/upload.bin" "$ROOT/raw.bin"; }
 
-: >"$WORK/raw.txt"
-for _ in $(seq "$RUNS"); do
-    "$NEW/bench/quillbox_bench_transfer" raw "$ROOT/big.bin" "$OUT/raw.bin" >>"$WORK/raw.txt"
-    cmp -s "$ROOT/big.bin" "$OUT/raw.bin" || { echo "the raw copy differs" >&2; exit 1; }
-    rm -f "$OUT/raw.bin"
+# The small-file runs of one set: Small4k or Small1k on the device, Up4k or Up1k here.
+small_runs() {
+    local lSet=$1 lUp=Up${1#Small}
+    eval "run_down_tree_$lSet() { quillbox 'diff -r \"\$ROOT/$lSet\" \"\$OUT/$lSet\" >/dev/null' 'rm -rf \"\$OUT/$lSet\"' download $lSet \"\$OUT\"; }"
+    eval "run_down_one_$lSet() { quillbox 'cmp -s \"\$ROOT/$lSet.bin\" \"\$OUT/$lSet.bin\"' 'rm -f \"\$OUT/$lSet.bin\"' download $lSet.bin \"\$OUT\"; }"
+    eval "run_up_tree_$lSet() { quillbox 'diff -r \"\$LOCAL/$lUp\" \"\$ROOT/$lUp\" >/dev/null' 'rm -rf \"\$ROOT/$lUp\"' upload '' \"\$LOCAL/$lUp\"; }"
+    eval "run_up_one_$lSet() { quillbox 'cmp -s \"\$LOCAL/$lUp.bin\" \"\$ROOT/$lUp.bin\"' 'rm -f \"\$ROOT/$lUp.bin\"' upload '' \"\$LOCAL/$lUp.bin\"; }"
+    eval "run_scp_down_$lSet() { timed 'diff -r \"\$ROOT/$lSet\" \"\$OUT/$lSet\" >/dev/null' 'rm -rf \"\$OUT/$lSet\"' \"\${SCP[@]}\" \"\$SCP_HOST:\$ROOT/$lSet\" \"\$OUT/\"; }"
+    eval "run_scp_up_$lSet() { timed 'diff -r \"\$LOCAL/$lUp\" \"\$SCP_IN/$lUp\" >/dev/null' 'rm -rf \"\$SCP_IN/$lUp\"' \"\${SCP[@]}\" \"\$LOCAL/$lUp\" \"\$SCP_HOST:\$SCP_IN/\"; }"
+    local lNames=("down_tree_$lSet" "down_one_$lSet" "up_tree_$lSet" "up_one_$lSet")
+    [ -n "$SCP_WHY" ] || lNames+=("scp_down_$lSet" "scp_up_$lSet")
+    [ "$lSet" = Small1k ] && lNames+=(up_flat)
+    paired_rounds "${lNames[@]}"
+}
+run_up_flat() { quillbox 'diff -r "$LOCAL/Flat1k" "$ROOT/Flat1k" >/dev/null' 'rm -rf "$ROOT/Flat1k"' upload "" "$LOCAL/Flat1k"; }
+run_list() { quillbox true true list Wide "$LISTINGS"; }
+
+describe_machine
+echo "device on 127.0.0.1:$PORT; median of $RUNS rounds"
+paired_rounds down_big raw_down up_big raw_up
+small_runs Small4k
+small_runs Small1k
+paired_rounds list
+
+echo
+echo "Transfer of 256 MiB (goal: at least 0.9 of the raw copy, peak RSS under 40 MB)"
+printf '%-34s %10s %10s %10s %14s\n' case "Quillbox" "raw copy" "of raw" "Quillbox KiB"
+for lWay in down up; do
+    printf '%-34s %10s %10s %10s %14s\n' "${lWay}load $([ $lWay = down ] && echo $BIG_BYTES || echo $UPLOAD_BYTES) bytes" \
+        "$(median_of ${lWay}_big)" "$(median_of raw_$lWay)" "$(median_ratio raw_$lWay ${lWay}_big)" \
+        "$(peak_of ${lWay}_big)"
 done
-RAW_S=$(median <"$WORK/raw.txt")
 
-echo "median of $RUNS paired runs; base $BASE, new $NEW"
-printf '%-46s %9s %9s %8s %11s %11s\n' case "base (s)" "new (s)" speedup "base KiB" "new KiB"
-paired 'cmp -s "$ROOT/big.bin" "$OUT/big.bin"' 'rm -f "$OUT/big.bin"' \
-    download big.bin "$OUT" | tee "$WORK/down.txt" | report "download 268,435,456 bytes"
-paired 'cmp -s "$LOCAL/upload.bin" "$ROOT/upload.bin"' 'rm -f "$ROOT/upload.bin"' \
-    upload "" "$LOCAL/upload.bin" | tee "$WORK/up.txt" | report "upload 268,435,455 bytes"
-paired 'diff -r "$LOCAL/Flat" "$ROOT/Flat" >/dev/null' 'rm -rf "$ROOT/Flat"' \
-    upload "" "$LOCAL/Flat" | report "upload 5,000 files into one folder"
-paired 'diff -r "$LOCAL/Spread" "$ROOT/Spread" >/dev/null' 'rm -rf "$ROOT/Spread"' \
-    upload "" "$LOCAL/Spread" | report "upload 5,000 files in 50 folders"
-paired true true list Wide 20 | report "list a folder of 5,000 entries 20 times"
-paired 'diff -r "$ROOT/Tree" "$OUT/Tree" >/dev/null' 'rm -rf "$OUT/Tree"' \
-    download Tree "$OUT" | report "download 500 files of 4 KiB (root: 30,500 files)"
-read -r _ _ DOWN_S _ <"$WORK/down.txt"
-read -r _ _ UP_S _ <"$WORK/up.txt"
-awk -v r="$RAW_S" -v d="$DOWN_S" -v u="$UP_S" -v b="$BIG_BYTES" 'BEGIN {
-    printf "raw loopback copy of %d bytes: %.3f s; new download %.2f of raw, new upload %.2f\n",
-        b, r, r / d, r / u }'
+echo
+echo "Small files (goal: at most 0.25 ms a file on top of the bytes, at least 3 times as fast as scp -r)"
+printf '%-34s %10s %10s %10s %10s %10s\n' case "tree (s)" "one (s)" "ms a file" "scp (s)" "scp/tree"
+for lSet in Small4k Small1k; do
+    lCount=$([ $lSet = Small4k ] && echo 500 || echo 5000)
+    for lWay in down up; do
+        lTree=$(median_of ${lWay}_tree_$lSet)
+        lOne=$(median_of ${lWay}_one_$lSet)
+        if [ -n "$SCP_WHY" ]; then lScp=-; lRatio=-; else
+            lScp=$(median_of scp_${lWay}_$lSet)
+            lRatio=$(median_ratio scp_${lWay}_$lSet ${lWay}_tree_$lSet)
+        fi
+        printf '%-34s %10s %10s %10.3f %10s %10s\n' "${lWay}load $lCount x ${lSet#Small}iB, 50 folders" \
+            "$lTree" "$lOne" "$(awk -v t="$lTree" -v o="$lOne" -v n="$lCount" 'BEGIN { print (t - o) / n * 1000 }')" \
+            "$lScp" "$lRatio"
+    done
+done
+[ -z "$SCP_WHY" ] || echo "(no scp baseline: $SCP_WHY)"
+echo "upload of the 5,000 files into one folder: $(median_of up_flat) s, $(median_ratio up_flat up_tree_Small1k)" \
+    "times the same files in 50 folders (goal: at most 1.2)"
+
+echo
+echo "Listing of 5,000 entries, milliseconds after the reply's last block (goal: parsed under 3, on screen under 15)"
+echo "parsed $(cut -d' ' -f1 "$WORK/list.runs" | median), on screen $(cut -d' ' -f2 "$WORK/list.runs" | median)," \
+    "copying and scanning the reply's bytes $(cut -d' ' -f3 "$WORK/list.runs" | median)" \
+    "(median of $RUNS runs of the median of $LISTINGS listings)"
+echo "load average at the end: $(cut -d' ' -f1-3 /proc/loadavg)"

@@ -11,17 +11,11 @@ BENCH="$BUILD_DIR/bench/quillbox_bench_conversion"
 RUNS=${RUNS:-5}
 SECONDS_LONG=${SECONDS_LONG:-300}
 SECONDS_SHORT=${SECONDS_SHORT:-30}
-TIME=/usr/bin/time
 
+# shellcheck source=bench/common.sh
+. "$(dirname "$0")/common.sh"
 [ -x "$BENCH" ] || { echo "build $BENCH first" >&2; exit 1; }
 command -v sox >/dev/null || { echo "sox is missing" >&2; exit 1; }
-[ -x "$TIME" ] || { echo "$TIME is missing (Debian package time)" >&2; exit 1; }
-
-WORK=$(mktemp -d "${TMPDIR:-/tmp}/quillbox-bench-XXXXXX")
-trap 'rm -rf "$WORK"' EXIT
-# The converted copy goes to the private temporary folder: keep it on the same disk as sox's.
-mkdir -m 0700 "$WORK/runtime"
-export XDG_RUNTIME_DIR="$WORK/runtime"
 
 # Appends "wall-seconds peak-KiB cpu-seconds" of one run of the command to the file $1.
 measure() {
@@ -31,19 +25,9 @@ measure() {
     awk '{ printf "%s %s %.2f\n", $1, $2, $3 + $4 }' "$WORK/time.txt" >>"$lInto"
 }
 
-# Median of one column of numbers on standard input.
-median() {
-    sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
-}
-
 # "median-wall largest-peak-KiB median-cpu" of the runs in a file.
 summary() {
     echo "$(cut -d' ' -f1 "$1" | median) $(cut -d' ' -f2 "$1" | sort -n | tail -1) $(cut -d' ' -f3 "$1" | median)"
-}
-
-# Median over the rounds of the wall time of $2's run over $1's in the same round.
-median_ratio() {
-    paste -d' ' "$WORK/$1.runs" "$WORK/$2.runs" | awk '{ printf "%.3f\n", $4 / $1 }' | median
 }
 
 # RUNS rounds; each round runs every command once, one after the other, so all of them see the
@@ -90,8 +74,8 @@ row "Quillbox, ${SECONDS_SHORT} s at 96 kHz" qbshort
 row "sox -D -b 16 -r 48000, ${SECONDS_SHORT} s" soxshort
 row "Quillbox, ${SECONDS_LONG} s at 48 kHz (copied)" qbplain
 row "sox -D -b 16, ${SECONDS_LONG} s at 48 kHz" soxplain
-echo "resampling, sox's time over Quillbox's in the same round (median): $(median_ratio qb sox)" \
-    "against sox -b 16, $(median_ratio qb soxnd) against sox -D -b 16"
+echo "resampling, sox's time over Quillbox's in the same round (median): $(median_ratio sox qb)" \
+    "against sox -b 16, $(median_ratio soxnd qb) against sox -D -b 16"
 
 # Same input, same recipe: how far apart the two 16-bit results are.
 "$BENCH" convert "$WORK/long.aiff" "$WORK/ours.wav" >/dev/null

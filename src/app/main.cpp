@@ -13,6 +13,8 @@ namespace
 const char* const MAIN_ICON_NAME = "io.github.quillbox.Quillbox";
 
 const int MAIN_ICON_SIZES[] = {16, 24, 32, 48, 64, 128, 256};
+// The exit code of a command line the program does not understand.
+const int EXIT_USAGE = 2;
 
 QIcon GetProgramIcon()
 {
@@ -67,9 +69,16 @@ int main(int zArgc, char** zpArgv)
     if (lInfoExit >= 0)
         return lInfoExit;
     QApplication lApplication(zArgc, zpArgv);
+    // The toolkit has taken its own options out by now: what the parser does not know is
+    // a mistake of the user's, told as such.
     QCommandLineParser lParser;
     SetUpCommandLine(lParser);
-    lParser.process(lApplication);
+    if (!lParser.parse(QApplication::arguments()))
+    {
+        std::fprintf(stderr, "quillbox: %s\nTry 'quillbox --help' for the options.\n",
+                     lParser.errorText().toLocal8Bit().constData());
+        return EXIT_USAGE;
+    }
     QApplication::setWindowIcon(GetProgramIcon());
     Controller lController;
     // A logout or a Ctrl+C in the terminal still saves the settings and disconnects.

@@ -242,6 +242,15 @@ std::function<void(QWidget&)> PressingKey(Qt::Key zKey)
     return [zKey](QWidget& zrWindow) { PressKey(zrWindow, zKey); };
 }
 
+std::function<void(QWidget&)> PressingMnemonic(Qt::Key zKey)
+{
+    return [zKey](QWidget& zrWindow)
+    {
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&zrWindow));
+        QTest::keyClick(&zrWindow, zKey, Qt::AltModifier);
+    };
+}
+
 std::function<void(QWidget&)> ClosingWindow()
 {
     return [](QWidget& zrWindow) { zrWindow.close(); };

@@ -71,4 +71,6 @@ QStringList ButtonTitles(QWidget& zrWindow);
 std::function<void(QWidget&)> ClickingButton(const char* zpObjectName);
 std::function<void(QWidget&)> ClickingButtonWithText(const char* zpText);
 std::function<void(QWidget&)> PressingKey(Qt::Key zKey);
+// Alt and the key, once the window is active: mnemonics serve the active window only.
+std::function<void(QWidget&)> PressingMnemonic(Qt::Key zKey);
 std::function<void(QWidget&)> ClosingWindow();

@@ -95,6 +95,22 @@ TEST(cAnnounceTest, LoopbackAnnouncementsRepeatFrom127001)
     }
 }
 
+// A device on a loopback address of its own announces from it, so the address a program
+// hears is the one it can connect to.
+TEST(cAnnounceTest, LoopbackAnnouncementsComeFromTheListenAddress)
+{
+    cGroupListener lListener;
+    ASSERT_TRUE(lListener.IsReady());
+    cDeviceProcess lDevice;
+    ASSERT_TRUE(lDevice.Start(MakeScratchFolder("announce-own"),
+                              {"--listen", "127.0.0.97", "--name", "Shelf Recorder",
+                               "--announce", "loopback", "--announce-interval", "0.2"}));
+    const std::vector<cDatagram> lHeard = lListener.Collect(1000, "Shelf Recorder:");
+    ASSERT_GE(lHeard.size(), 2u);
+    for (const cDatagram& lrDatagram : lHeard)
+        EXPECT_EQ(lrDatagram.mSender, "127.0.0.97");
+}
+
 TEST(cAnnounceTest, AnnounceOffSendsNothing)
 {
     cGroupListener lListener;

@@ -2,6 +2,7 @@
 #include "Announcer.h"
 
 #include "DeviceLog.h"
+#include "protocol/NetworkNumbers.h"
 
 #include <QHostAddress>
 #include <QNetworkInterface>
@@ -12,8 +13,6 @@
 
 namespace
 {
-const char* const ANNOUNCE_GROUP = "225.1.1.1";
-constexpr quint16 ANNOUNCE_PORT = 10245;
 const char* const ANNOUNCE_SERVICE = "FileServer";
 } // namespace
 
@@ -22,8 +21,9 @@ cAnnouncer::cAnnouncer(QObject* zpParent) : QObject(zpParent)
     connect(&mTimer, &QTimer::timeout, this, &cAnnouncer::Announce);
 }
 
-// Sent out of the loopback interface the datagrams come from 127.0.0.1, which a desktop
-// program on this machine does not take for one of its own addresses.
+// Sent out of the loopback interface the datagrams come from a loopback address (127.0.0.1
+// unless bound to another), which a desktop program on this machine does not take for one of
+// its own addresses.
 std::string cAnnouncer::UseLoopback()
 {
     for (const QNetworkInterface& lInterface : QNetworkInterface::allInterfaces())
@@ -36,12 +36,16 @@ std::string cAnnouncer::UseLoopback()
     return "no loopback interface is up";
 }
 
-std::string cAnnouncer::Start(eAnnounceMode zMode, const std::string& zName, uint16_t zPort,
-                              double zIntervalSeconds)
+std::string cAnnouncer::Start(eAnnounceMode zMode, const QHostAddress& zListenAddress,
+                              const std::string& zName, uint16_t zPort, double zIntervalSeconds)
 {
     if (zMode == ANNOUNCE_OFF)
         return {};
-    if (!mSocket.bind(QHostAddress::AnyIPv4, 0))
+    const QHostAddress lSource = zMode == ANNOUNCE_LOOPBACK && zListenAddress.isLoopback() &&
+                                         zListenAddress.protocol() == QAbstractSocket::IPv4Protocol
+                                     ? zListenAddress
+                                     : QHostAddress(QHostAddress::AnyIPv4);
+    if (!mSocket.bind(lSource, 0))
         return "cannot bind the announcement socket: " + mSocket.errorString().toStdString();
     mSocket.setSocketOption(QAbstractSocket::MulticastTtlOption, 1);
     mSocket.setSocketOption(QAbstractSocket::MulticastLoopbackOption, 1);
@@ -61,7 +65,7 @@ std::string cAnnouncer::Start(eAnnounceMode zMode, const std::string& zName, uin
 void cAnnouncer::Announce()
 {
     const qint64 lSent =
-        mSocket.writeDatagram(mDatagram, QHostAddress(ANNOUNCE_GROUP), ANNOUNCE_PORT);
+        mSocket.writeDatagram(mDatagram, QHostAddress(DISCOVER_GROUP), DISCOVER_UDP_PORT);
     if (lSent == mDatagram.size())
         mReportedFailure = false;
     else if (!mReportedFailure)

@@ -4,6 +4,7 @@
 #include "DeviceOptions.h"
 
 #include <QByteArray>
+#include <QHostAddress>
 #include <QObject>
 #include <QTimer>
 #include <QUdpSocket>
@@ -19,9 +20,11 @@ class cAnnouncer : public QObject
   public:
     explicit cAnnouncer(QObject* zpParent = nullptr);
 
-    // Empty text on success; with ANNOUNCE_OFF nothing is sent at all.
-    std::string Start(eAnnounceMode zMode, const std::string& zName, uint16_t zPort,
-                      double zIntervalSeconds);
+    // Empty text on success; with ANNOUNCE_OFF nothing is sent at all. On loopback the
+    // announcements come from zListenAddress when it is a loopback address of its own, so the
+    // address a program hears is the one this device serves on.
+    std::string Start(eAnnounceMode zMode, const QHostAddress& zListenAddress,
+                      const std::string& zName, uint16_t zPort, double zIntervalSeconds);
 
   private:
     void Announce();

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "protocol/NetworkNumbers.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -17,7 +19,7 @@ struct cDeviceOptions
 {
     std::string mRoot;
     std::string mListenAddress = "127.0.0.1";
-    uint16_t mPort = 10240;
+    uint16_t mPort = DEVICE_PORT;
     std::string mName = "Quillbox Test Device";
     std::string mVersion = "1.10";
     std::string mId = "QBX-0001";

@@ -9,9 +9,11 @@
 
 namespace
 {
-constexpr qint64 WRITER_PIECE_SIZE = 64 * 1024;
-constexpr qint64 WRITER_HIGH_WATER = 512 * 1024;
+constexpr qint64 WRITER_PIECE_SIZE = 1024 * 1024;
+constexpr qint64 WRITER_HIGH_WATER = 4 * 1024 * 1024;
 constexpr int WRITER_TICK_MS = 20;
+// From this size on a piece is handed to the socket without being copied.
+constexpr qint64 WRITER_SHARED_SIZE = 64 * 1024;
 } // namespace
 
 cPacedWriter::cPacedWriter(QTcpSocket* zpSocket, uint64_t zBytesPerSecond, QObject* zpParent)
@@ -117,8 +119,10 @@ QByteArray cPacedWriter::TakePiece(qint64 zMax)
         lrFront.remove(0, zMax);
         return lPiece;
     }
+    // Filled by the read below: no need to clear it first.
     QByteArray lPiece(
-        static_cast<qsizetype>(std::min<uint64_t>(mSourceLeft, static_cast<uint64_t>(zMax))), '\0');
+        static_cast<qsizetype>(std::min<uint64_t>(mSourceLeft, static_cast<uint64_t>(zMax))),
+        Qt::Uninitialized);
     ssize_t lRead = -1;
     do
         lRead = read(mSourceFd, lPiece.data(), static_cast<size_t>(lPiece.size()));
@@ -146,7 +150,13 @@ void cPacedWriter::Pump()
         const QByteArray lPiece = TakePiece(lAllowance);
         if (lPiece.isEmpty())
             return;
-        mpSocket->write(lPiece);
+        // A small piece joins what waits in the socket's last block, so a download's length
+        // and a small body leave in one write (one wake-up of the client, not two); a large
+        // one is handed over as it is, without a copy.
+        if (lPiece.size() < WRITER_SHARED_SIZE)
+            mpSocket->write(lPiece.constData(), lPiece.size());
+        else
+            mpSocket->write(lPiece);
         if (mBytesPerSecond > 0)
             mBudget -= static_cast<double>(lPiece.size());
     }

@@ -72,8 +72,8 @@ int main(int zArgc, char** zpArgv)
                         std::to_string(lOptions.mPort) + ": " + lError,
                     DEVICE_EXIT_FAILURE);
     cAnnouncer lAnnouncer;
-    lError = lAnnouncer.Start(lOptions.mAnnounce, lOptions.mName, lServer.GetPort(),
-                              lOptions.mAnnounceIntervalSeconds);
+    lError = lAnnouncer.Start(lOptions.mAnnounce, lListenAddress, lOptions.mName,
+                              lServer.GetPort(), lOptions.mAnnounceIntervalSeconds);
     if (!lError.empty())
         return Fail(lError, DEVICE_EXIT_FAILURE);
 

@@ -4,11 +4,13 @@
 #include "controller/FileTableModel.h"
 #include "controller/SocketClientProtocol.h"
 #include "controller/TableRows.h"
+#include "protocol/NetworkNumbers.h"
 #include "toolkit/TcpSocket.h"
 
 #include <QMainWindow>
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,6 +19,7 @@ class Discover;
 class BatchSummary;
 class cBatchReport;
 class ProgressController;
+class QMenu;
 class cModalSession;
 class cStopSignals;
 namespace Ui
@@ -32,8 +35,9 @@ constexpr int REPLY_CANCELLED = 3;
 // The client would not start the command: nothing was sent, and the reason is given.
 constexpr int REPLY_REFUSED = 4;
 
-constexpr int32_t DEVICE_PORT = 10240;
 constexpr int32_t DESKTOP_DISCOVERY_PORT = 10241;
+// An operation that finds the connection gone, with no other text to give.
+constexpr const char* CONNECTION_CLOSED_TEXT = "Connection has been closed";
 // A cancelled reply still gets this long to come in.
 constexpr double REPLY_GRACE_SECONDS = 4.0;
 
@@ -84,7 +88,8 @@ public:
     void ReconnectToFolder(const std::string& zFolder);
 
     // Browser.
-    void SetCurrentDirectory(std::string zPath);
+    // True when the folder was listed.
+    bool SetCurrentDirectory(std::string zPath);
     bool GetDirectoryContents(cModalSession* zpSession, const std::string& zPath);
     bool GetDirectoryContents(cModalSession* zpSession, const std::string& zPath,
                               cDeviceDirList* zpDirList);
@@ -99,9 +104,19 @@ public:
     void OnBackButton();
     void OnTableViewDoubleClick(int zRow);
     void OpenSelectedFolder();
+    // Lists the current folder again; the rows selected before stay selected by name.
+    void OnRefreshButton();
+    // Selects the rows of those names (exactly as listed) alone, the first of them current and
+    // in sight.
+    void SelectRowsByName(const std::vector<std::string>& zrNames);
 
     // Download (ControllerDownload.cpp).
     void OnDownloadButton();
+    // The selected rows into a folder the user chooses, or, unless zAskForFolder, into the last
+    // download folder while it is still there.
+    void DownloadSelectedRows(bool zAskForFolder);
+    // "" when the user chose none.
+    std::string ChooseDownloadFolder();
     std::string DownloadFiles(const std::string& zDestination,
                               const cDeviceDirList& zrDeviceFileList);
     // The state of one download: the sizing step's plan, then the transfers it lists.
@@ -117,6 +132,11 @@ public:
     bool DownloadPlanned(sDownloadWalk& zrWalk);
     bool DownloadFile(const sDownloadEntry& zrEntry, sDownloadWalk& zrWalk);
     void ShowDownloadProgress(const sDownloadEntry& zrEntry, const sDownloadWalk& zrWalk);
+    // Tree sizes the sizing step found, by device folder path, until the rows show them.
+    std::map<std::string, int64_t> mKnownFolderSizes;
+    // The shown folder's rows take the tree sizes known for them; the rest are forgotten, as
+    // the next listing may no longer match them.
+    void ShowKnownFolderSizes();
     // The selected rows worth downloading, as a list of the current folder.
     cDeviceDirList GetSelectedDownloadList() const;
 
@@ -135,6 +155,9 @@ public:
     // Delete and create folder (ControllerEdit.cpp).
     void OnDeleteButton();
     void OnCreateFolderButton();
+    // Gives the one selected entry the name the user types, cut and made ASCII as a new
+    // folder's name is.
+    void OnRenameButton();
 
     // Drag and drop (ControllerDragDrop.cpp).
     // Lets the table take dropped files and give its rows to other programs.
@@ -167,9 +190,17 @@ protected:
 
 private:
     void ConnectControls();
+    void ConnectActions();
     void AddKeyboardShortcuts();
-    void AddAboutAction();
+    void AddRowsMenu();
+    void ShowAbout();
     bool RunConnectLoop(cModalSession& zrSession);
+    // A connect that failed, with the address and port it went to.
+    std::string MakeConnectFailureText(const std::string& zError) const;
+    // Names the device that answered the connect, but not with a welcome; "" otherwise.
+    std::string GetWelcomeRefusal() const;
+    // The connect attempt ends with zText in the status line ("" for the default text).
+    void GiveUpConnect(const std::string& zText);
     // The awaited operation is over one way or another: done, failed or cut off.
     bool HasReplyEnded() const;
     // Rows for the current listing, sorted by the header's order, or by type when zByType
@@ -178,6 +209,8 @@ private:
     void ClearTableRows();
     void sortDescriptorsDidChange();
     std::vector<int> GetSelectedRows() const;
+    // The entry a row shows; null outside the rows.
+    const cClientProtocol::cDeviceFileInfo* GetRowEntry(int zRow) const;
     void UpdateWindowTitle();
 
     std::unique_ptr<Ui::MainWindow> mpUi;
@@ -198,9 +231,13 @@ public:
 
 private:
     cFileTableModel* mpTableModel = nullptr;
+    // The rows' context menu: the window's own actions for what is selected.
+    QMenu* mpRowsMenu = nullptr;
     std::unique_ptr<cStopSignals> mpStopSignals;
     bool mTerminated = false;
     bool mReconnecting = false;
     // A listing for SetCurrentDirectory is under way: its rows are sorted by type.
     bool mSortListingByType = false;
+    // The user sorted by a header: listings keep that order from then on.
+    bool mSortPickedByUser = false;
 };

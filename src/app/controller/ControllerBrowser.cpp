@@ -9,6 +9,8 @@
 #include "ui_MainWindow.h"
 
 #include <QHeaderView>
+#include <QItemSelection>
+#include <QItemSelectionModel>
 #include <QSignalBlocker>
 
 #include <algorithm>
@@ -18,30 +20,32 @@ namespace
 const char* const APP_TITLE = "Quillbox";
 const char* const BROWSER_READING_TITLE = "Reading Folder Contents";
 const char* const BROWSER_CANNOT_OPEN_TEXT = "Folder cannot be opened";
+const size_t BROWSER_FOLDER_SHOWN_CHARACTERS = 120;
 } // namespace
 
-void Controller::SetCurrentDirectory(std::string zPath)
+bool Controller::SetCurrentDirectory(std::string zPath)
 {
     ClearTableRows();
     if (!IsConnected())
-        return;
+        return false;
     std::unique_ptr<cModalSession> lpSession = InitProgressDialogue(BROWSER_READING_TITLE);
     std::string lRefusal;
-    // The new rows are sorted by type as they are made, once.
+    // The new rows are sorted as they are made, once: by type until the user picks an order.
     const bool lWasSortingByType = mSortListingByType;
-    mSortListingByType = true;
+    mSortListingByType = !mSortPickedByUser;
     const int lCode = ReadDirectory(lpSession.get(), zPath, nullptr, lRefusal);
     mSortListingByType = lWasSortingByType;
     if (lCode == REPLY_DONE)
     {
         SetDirectoryText(mCurrentDirList.mDir);
-        sortDescriptorsDidChange();
+        mpUi->tableView->clearSelection();
     }
     EndProgressDialogue(lpSession);
     UpdateControls();
     // The shown folder stays as it was; the user learns why the other one did not open.
     if (lCode == REPLY_REFUSED)
         MessageBox(BROWSER_CANNOT_OPEN_TEXT, lRefusal, MESSAGE_OK);
+    return lCode == REPLY_DONE;
 }
 
 bool Controller::GetDirectoryContents(cModalSession* zpSession, const std::string& zPath)
@@ -117,8 +121,34 @@ void Controller::RebuildTableRows(bool zByType)
 
 void Controller::sortDescriptorsDidChange()
 {
+    // Only a header (or an order restored for the user) sorts the model itself.
+    mSortPickedByUser = true;
     mpUi->tableView->clearSelection();
     UpdateControls();
+}
+
+void Controller::SelectRowsByName(const std::vector<std::string>& zrNames)
+{
+    QItemSelection lSelection;
+    int lFirst = -1;
+    for (size_t lRow = 0; lRow < mTableEntries.size(); ++lRow)
+    {
+        if (std::find(zrNames.begin(), zrNames.end(), mTableEntries[lRow].mName) == zrNames.end())
+            continue;
+        const QModelIndex lIndex = mpTableModel->index(static_cast<int>(lRow), COLUMN_NAME);
+        lSelection.select(lIndex, lIndex);
+        if (lFirst < 0)
+            lFirst = static_cast<int>(lRow);
+    }
+    QItemSelectionModel* lpSelection = mpUi->tableView->selectionModel();
+    lpSelection->select(lSelection,
+                        QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    if (lFirst < 0)
+        return;
+    // Keys go on from the first of them, and it is in sight.
+    const QModelIndex lCurrent = mpTableModel->index(lFirst, COLUMN_NAME);
+    lpSelection->setCurrentIndex(lCurrent, QItemSelectionModel::NoUpdate);
+    mpUi->tableView->scrollTo(lCurrent);
 }
 
 std::vector<int> Controller::GetSelectedRows() const
@@ -133,34 +163,38 @@ std::vector<int> Controller::GetSelectedRows() const
 
 void Controller::UpdateControls()
 {
+    // The buttons follow their actions; the menus, keys and the rows' menu are the actions.
     const bool lConnected = IsConnected() && mpSocket != nullptr;
     mpUi->mpConnectButton->setChecked(lConnected);
     mpUi->mpDirectoryText->setEnabled(lConnected);
     mpUi->tableView->setEnabled(lConnected);
-    mpUi->mpConnectButton->setText(lConnected ? "Disconnect" : "Connect");
-    if (lConnected)
-    {
-        const int32_t lDirRights = mpSocket->mDirRights;
-        const std::vector<int> lSelected = GetSelectedRows();
-        const bool lAllDeletable =
-            std::all_of(lSelected.begin(), lSelected.end(), [this](int zRow) {
-                const auto* lpEntry = mTableEntries[static_cast<size_t>(zRow)].mFileInfo.mpFileInfo;
-                return lpEntry != nullptr && (lpEntry->mRights & cClientProtocol::RIGHTS_DELETE) != 0;
-            });
-        mpUi->mpCreateFolderButton->setEnabled((lDirRights & cClientProtocol::RIGHTS_CREATE) != 0);
-        mpUi->mpUploadButton->setEnabled((lDirRights & cClientProtocol::RIGHTS_READ_ONLY) == 0);
-        mpUi->mpDeleteButton->setEnabled(!lSelected.empty() && lAllDeletable);
-        mpUi->mpDownloadButton->setEnabled(!lSelected.empty());
-        mpUi->mpBackButton->setEnabled(!mCurrentDirList.mDir.empty());
-    }
-    else
-    {
-        for (QPushButton* lpButton : {mpUi->mpCreateFolderButton, mpUi->mpUploadButton,
-                                      mpUi->mpDeleteButton, mpUi->mpDownloadButton,
-                                      mpUi->mpBackButton})
-            lpButton->setEnabled(false);
+    mpUi->mpConnectButton->setText(lConnected ? "Dis&connect" : "&Connect");
+    mpUi->mpConnectAction->setText(lConnected ? "Dis&connect" : "&Connect...");
+    const int32_t lDirRights = lConnected ? mpSocket->mDirRights : 0;
+    const std::vector<int> lSelected = lConnected ? GetSelectedRows() : std::vector<int>();
+    const auto lEntryOf = [this](int zRow) {
+        return mTableEntries[static_cast<size_t>(zRow)].mFileInfo.mpFileInfo;
+    };
+    const bool lAllDeletable = std::all_of(lSelected.begin(), lSelected.end(), [&](int zRow) {
+        const auto* lpEntry = lEntryOf(zRow);
+        return lpEntry != nullptr && (lpEntry->mRights & cClientProtocol::RIGHTS_DELETE) != 0;
+    });
+    const bool lCanCreate = (lDirRights & cClientProtocol::RIGHTS_CREATE) != 0;
+    const bool lCanUpload = lConnected && (lDirRights & cClientProtocol::RIGHTS_READ_ONLY) == 0;
+    // A rename takes the entry away from its name and gives the folder a new one: the device
+    // allows it as it allows a delete, then a new folder or an upload there.
+    const cClientProtocol::cDeviceFileInfo* lpOnly = lSelected.size() == 1 ? lEntryOf(lSelected.front()) : nullptr;
+    const bool lCanRename = lpOnly != nullptr && lAllDeletable && (lpOnly->mIsDir ? lCanCreate : lCanUpload);
+    mpUi->mpNewFolderAction->setEnabled(lCanCreate);
+    mpUi->mpUploadAction->setEnabled(lCanUpload);
+    mpUi->mpDeleteAction->setEnabled(!lSelected.empty() && lAllDeletable);
+    mpUi->mpDownloadAction->setEnabled(!lSelected.empty());
+    mpUi->mpBackAction->setEnabled(lConnected && !mCurrentDirList.mDir.empty());
+    mpUi->mpRenameAction->setEnabled(lCanRename);
+    mpUi->mpRefreshAction->setEnabled(lConnected);
+    mpUi->mpSelectAllAction->setEnabled(lConnected && !mTableEntries.empty());
+    if (!lConnected)
         SetDirectoryText("");
-    }
     UpdateWindowTitle();
 }
 
@@ -183,7 +217,10 @@ void Controller::SetStatusText(const std::string& zText)
 
 void Controller::SetDirectoryText(const std::string& zPath)
 {
-    mpUi->mpDirectoryText->setText(QString::fromStdString("/" + zPath));
+    // A deep folder keeps its start and its end in view; the whole path is the tooltip.
+    const std::string lPath = "/" + zPath;
+    mpUi->mpDirectoryText->setText(QString::fromStdString(ElideMiddle(lPath, BROWSER_FOLDER_SHOWN_CHARACTERS)));
+    mpUi->mpDirectoryText->setToolTip(QString::fromStdString(lPath));
 }
 
 void Controller::OnBackButton()
@@ -193,23 +230,53 @@ void Controller::OnBackButton()
     std::string lPath = mCurrentDirList.mDir;
     if (lPath.back() == '/' || lPath.back() == '\\')
         lPath.pop_back();
+    const std::string lChild = lPath;
     RemoveLastPathComponent(lPath);
-    SetCurrentDirectory(lPath);
+    // The folder the user came from is where the eye looks first.
+    const std::string lCameFrom = lChild.substr(lPath.empty() ? 0 : lPath.size() + 1);
+    if (SetCurrentDirectory(lPath))
+        SelectRowsByName({lCameFrom});
+}
+
+const cClientProtocol::cDeviceFileInfo* Controller::GetRowEntry(int zRow) const
+{
+    if (zRow < 0 || zRow >= static_cast<int>(mTableEntries.size()))
+        return nullptr;
+    return mTableEntries[static_cast<size_t>(zRow)].mFileInfo.mpFileInfo;
 }
 
 void Controller::OnTableViewDoubleClick(int zRow)
 {
-    if (zRow < 0 || zRow >= static_cast<int>(mTableEntries.size()))
+    const auto* lpEntry = GetRowEntry(zRow);
+    if (lpEntry == nullptr)
         return;
-    const auto* lpEntry = mTableEntries[static_cast<size_t>(zRow)].mFileInfo.mpFileInfo;
-    if (lpEntry == nullptr || !lpEntry->mIsDir)
+    if (lpEntry->mIsDir)
+    {
+        SetCurrentDirectory(AppendPathComponent(mCurrentDirList.mDir, lpEntry->mName));
         return;
-    SetCurrentDirectory(AppendPathComponent(mCurrentDirList.mDir, lpEntry->mName));
+    }
+    // A file goes where the last download went, the row alone whatever else was selected.
+    SelectRowsByName({lpEntry->mName});
+    DownloadSelectedRows(false);
+}
+
+void Controller::OnRefreshButton()
+{
+    if (!IsConnected())
+        return;
+    std::vector<std::string> lNames;
+    for (const int lRow : GetSelectedRows())
+        lNames.push_back(mTableEntries[static_cast<size_t>(lRow)].mName);
+    SetCurrentDirectory(mCurrentDirList.mDir);
+    SelectRowsByName(lNames);
 }
 
 void Controller::OpenSelectedFolder()
 {
     const std::vector<int> lSelected = GetSelectedRows();
-    if (lSelected.size() == 1)
-        OnTableViewDoubleClick(lSelected.front());
+    if (lSelected.size() != 1)
+        return;
+    const auto* lpEntry = GetRowEntry(lSelected.front());
+    if (lpEntry != nullptr && lpEntry->mIsDir)
+        SetCurrentDirectory(AppendPathComponent(mCurrentDirList.mDir, lpEntry->mName));
 }

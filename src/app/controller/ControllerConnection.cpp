@@ -14,12 +14,11 @@
 
 #include <algorithm>
 
-namespace
+std::string Controller::MakeConnectFailureText(const std::string& zError) const
 {
-const int SELECT_RESULT_OPEN = 0;
-const int SELECT_RESULT_CHOSEN = 1;
-const char* const CONNECTION_CLOSED_TEXT = "Connection has been closed";
-} // namespace
+    return StringFormat("Could not connect to %s, port %d: %s", ShownName(mIPAddressStr).c_str(),
+                        static_cast<int>(mPortNumber & 0xFFFF), zError.c_str());
+}
 
 bool Controller::IsConnected() const
 {
@@ -122,10 +121,10 @@ bool Controller::RunConnectLoop(cModalSession& zrSession)
         // A quit served inside the session has ended the client's session: it reads as idle.
         if (zrSession.Run() != MODAL_CONTINUES || IsQuitting())
         {
-            DisconnectDevice();
+            GiveUpConnect("");
             return false;
         }
-        progressDlg->SetProgress("", 0);
+        progressDlg->SetProgress(GetWelcomeRefusal(), 0);
         PauseThread(SLICE_PAUSE_SECONDS);
         if (mpSocket->mState == cClientProtocol::FTS_IDLE)
         {
@@ -136,14 +135,14 @@ bool Controller::RunConnectLoop(cModalSession& zrSession)
         }
         if (progressDlg->GetCancelled())
         {
-            DisconnectDevice();
+            GiveUpConnect("");
             return false;
         }
         const std::string lError = GetLastError();
         // A connection that is gone can bring no welcome: waiting on would never end.
         if (!lError.empty() || !IsConnected())
         {
-            DisconnectDevice(lError);
+            GiveUpConnect(lError.empty() ? lError : MakeConnectFailureText(lError));
             return false;
         }
         // Not on FTS_ERROR: a malformed welcome waits for Cancel, and ending every slice at
@@ -153,6 +152,25 @@ bool Controller::RunConnectLoop(cModalSession& zrSession)
                    !GetLastError().empty() || !IsConnected() || IsQuitting();
         });
     }
+}
+
+std::string Controller::GetWelcomeRefusal() const
+{
+    if (!mpSocket->mWelcomeRefused)
+        return "";
+    return StringFormat("The device at %s answered, but not as a Quillbox device",
+                        ShownName(mIPAddressStr).c_str());
+}
+
+// A device that answered without a welcome is named in the status line, whatever else went
+// wrong. Set last: the socket's closing report puts its own text there meanwhile.
+void Controller::GiveUpConnect(const std::string& zText)
+{
+    const std::string lRefusal = GetWelcomeRefusal();
+    mpSocket->EndSession();
+    DisconnectDevice(zText);
+    if (!lRefusal.empty())
+        SetStatusText(lRefusal);
 }
 
 bool Controller::DisconnectDevice()
@@ -221,7 +239,14 @@ int Controller::CheckForReply(cModalSession* zpSession)
         return REPLY_CANCELLED;
     if (!GetLastError().empty())
         return REPLY_FAILED;
-    WaitTimeSlice([this] { return HasReplyEnded() || progressDlg->GetCancelled(); });
+    const tSliceEnd lEnd = [this] { return HasReplyEnded() || progressDlg->GetCancelled(); };
+    // A file on the wire is not held up by the pause: it would stop the bytes for a tenth of
+    // every slice. The slice still ends with the transfer, on Cancel or when the link goes.
+    const int32_t lState = mpSocket->mState;
+    if (lState == cClientProtocol::FTS_DOWNLOADING || lState == cClientProtocol::FTS_UPLOADING)
+        RunTimeSlice(SLICE_SECONDS, lEnd);
+    else
+        WaitTimeSlice(lEnd);
     return REPLY_WAITING;
 }
 

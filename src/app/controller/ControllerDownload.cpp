@@ -4,6 +4,7 @@
 #include "controller/BatchReport.h"
 #include "dialogs/CopyFolderController.h"
 #include "dialogs/MessageBox.h"
+#include "dialogs/OverwriteAnswers.h"
 #include "dialogs/ProgressController.h"
 #include "local/LocalFiles.h"
 #include "local/LocalPaths.h"
@@ -16,7 +17,6 @@
 #include <QDir>
 
 #include <algorithm>
-#include <type_traits>
 
 namespace
 {
@@ -24,7 +24,6 @@ using cDeviceFileInfo = cClientProtocol::cDeviceFileInfo;
 using cDeviceDirList = cClientProtocol::cDeviceDirList;
 
 const char* const DOWNLOAD_FAILED_TEXT = "Download failed";
-const char* const DOWNLOAD_CLOSED_TEXT = "Connection has been closed";
 const char* const DOWNLOAD_NONE_SELECTED_TEXT = "No files selected";
 const char* const DOWNLOAD_NONE_SELECTED_INFO = "Please select the files you wish to download";
 const char* const DOWNLOAD_PANEL_TITLE = "Choose file download destination folder";
@@ -36,6 +35,9 @@ const char* const DOWNLOAD_NOT_LISTED_TEXT =
 const char* const DOWNLOAD_KEPT_TEXT = "the copy already here was kept";
 const char* const DOWNLOAD_NOTHING_KEPT_TEXT = "nothing of it was kept";
 const char* const DOWNLOAD_NAME_SEPARATOR = " - ";
+const char* const DOWNLOAD_SKIPPED_IDENTICAL_TEXT = "already here with the same size";
+const char* const DOWNLOAD_ARRIVED_EMPTY_FORMAT =
+    " - the device sent no data for this file, listed with %s; nothing was saved";
 
 // A device tree is far shallower and smaller than this; a folder that lists itself is not.
 const int32_t WALK_MAX_DEPTH = 64;
@@ -45,11 +47,16 @@ const char* const WALK_TOO_MANY_TEXT = " - the folder tree holds more than %zu e
 const char* const WALK_LINK_TEXT =
     " - a link stands in its place in the destination, so nothing was saved into it";
 
-// The size a listing gives, read as unsigned: a count of bytes is never negative.
+// The size a listing gives; one that is no size counts as none.
 uint64_t GetEntrySize(const cDeviceFileInfo& zrEntry)
 {
-    using tUnsigned = std::make_unsigned_t<decltype(zrEntry.mSize)>;
-    return static_cast<uint64_t>(static_cast<tUnsigned>(zrEntry.mSize));
+    return zrEntry.mSize > 0 ? static_cast<uint64_t>(zrEntry.mSize) : 0;
+}
+
+// A file of the listed size already stands at the local path.
+bool IsSameSizeHere(const std::string& zLocalPath, uint64_t zSize)
+{
+    return InspectOwnFile(zLocalPath) == OWN_FILE_REGULAR && GetLocalFileSize(zLocalPath) == zSize;
 }
 
 bool IsInsideFolder(const std::string& zPath, const std::string& zFolder)
@@ -84,13 +91,15 @@ struct Controller::sDownloadWalk
     cBatchReport& mrReport;
     std::string mError;
     cModalSession* mpSession = nullptr;
-    bool mOverwriteAll = false;
+    cOverwriteAnswers mOverwrite;
     // The user stopped the walk: it ends silently, whatever was passed over before.
     bool mCancelled = false;
     std::vector<sDownloadEntry> mEntries;
     size_t mEntriesListed = 0;
     uint64_t mFilesPlanned = 0;
     uint64_t mBytesPlanned = 0;
+    // Every file listed, those passed over too: the folders' tree sizes.
+    uint64_t mBytesListed = 0;
     // Files had their turn (copied or passed over), and their bytes.
     uint64_t mFilesHandled = 0;
     uint64_t mBytesHandled = 0;
@@ -116,7 +125,28 @@ Controller::cDeviceDirList Controller::GetSelectedDownloadList() const
     return lList;
 }
 
+std::string Controller::ChooseDownloadFolder()
+{
+    cOpenPanel lPanel;
+    lPanel.SetCanChooseFiles(false);
+    lPanel.SetCanChooseDirectories(true);
+    lPanel.SetCanCreateDirectories(true);
+    lPanel.SetTitle(DOWNLOAD_PANEL_TITLE);
+    std::string lStartFolder = cSettings::Get().mRecentDownloadPath;
+    if (lStartFolder.empty())
+        lStartFolder = QDir::homePath().toStdString();
+    if (lPanel.RunModal(lStartFolder, this) != cOpenPanel::OPEN_PANEL_OK ||
+        lPanel.GetFilenames().empty())
+        return "";
+    return lPanel.GetFilenames().front();
+}
+
 void Controller::OnDownloadButton()
+{
+    DownloadSelectedRows(true);
+}
+
+void Controller::DownloadSelectedRows(bool zAskForFolder)
 {
     if (!IsConnected())
         return;
@@ -129,19 +159,11 @@ void Controller::OnDownloadButton()
     if (lList.mFile.empty())
         return;
 
-    cOpenPanel lPanel;
-    lPanel.SetCanChooseFiles(false);
-    lPanel.SetCanChooseDirectories(true);
-    lPanel.SetCanCreateDirectories(true);
-    lPanel.SetTitle(DOWNLOAD_PANEL_TITLE);
-    std::string lStartFolder = cSettings::Get().mRecentDownloadPath;
-    if (lStartFolder.empty())
-        lStartFolder = QDir::homePath().toStdString();
-    if (lPanel.RunModal(lStartFolder, this) != cOpenPanel::OPEN_PANEL_OK ||
-        lPanel.GetFilenames().empty() || lPanel.GetFilenames().front().empty())
+    std::string lDestination = cSettings::Get().mRecentDownloadPath;
+    if (zAskForFolder || lDestination.empty() || !IsLocalFolder(lDestination))
+        lDestination = ChooseDownloadFolder();
+    if (lDestination.empty())
         return;
-
-    const std::string lDestination = lPanel.GetFilenames().front();
     cSettings::Get().mRecentDownloadPath = lDestination;
     const std::string lError = DownloadFiles(lDestination, lList);
     if (!lError.empty())
@@ -152,7 +174,7 @@ std::string Controller::DownloadFiles(const std::string& zDestination,
                                       const cDeviceDirList& zrDeviceFileList)
 {
     if (!IsConnected())
-        return DOWNLOAD_CLOSED_TEXT;
+        return CONNECTION_CLOSED_TEXT;
 
     const double lStartedAt = GetCurrentTime();
     cBatchReport lReport(cBatchReport::eKind::DOWNLOAD, zDestination);
@@ -177,6 +199,9 @@ std::string Controller::DownloadFiles(const std::string& zDestination,
     progressDlg->canceled = false;
     // The walk listed subfolders: the shown folder is listed again, rights included.
     GetDirectoryContents(lpSession.get(), zrDeviceFileList.mDir);
+    ShowKnownFolderSizes();
+    for (const std::string& lName : lWalk.mOverwrite.GetSkippedIdentical())
+        lReport.AddSkipped(lName, DOWNLOAD_SKIPPED_IDENTICAL_TEXT);
     const bool lInUse = IsWindowInUse();
     EndProgressDialogue(lpSession);
     UpdateControls();
@@ -191,12 +216,16 @@ bool Controller::PlanDownload(const std::string& zDestination,
     for (const cDeviceFileInfo& lEntry : zrDeviceFileList.mFile)
     {
         const std::string lDevicePath = AppendPathComponent(zrDeviceFileList.mDir, lEntry.mName);
+        if (!lEntry.mIsDir)
+            zrWalk.mBytesListed += GetEntrySize(lEntry);
         // Checked before anything is made locally: nothing is left that the device never filled.
         std::string lRefusal = GetLocalNameRefusal(lEntry.mName);
         if (!lRefusal.empty())
             lRefusal = lDevicePath + DOWNLOAD_NAME_SEPARATOR + lRefusal;
         else
             lRefusal = cClientProtocol::GetUnsendableRefusal(lDevicePath);
+        if (lRefusal.empty() && !lEntry.mIsDir)
+            lRefusal = cClientProtocol::GetDownloadSizeRefusal(lDevicePath, lEntry.mSize);
         if (!lRefusal.empty())
         {
             zrWalk.mPassedOver.push_back(lRefusal);
@@ -257,10 +286,15 @@ bool Controller::PlanFolder(const std::string& zLocalPath, const std::string& zD
         return false;
     }
     progressDlg->SetProgress(DOWNLOAD_SIZING_TEXT, 0.0f);
+    const uint64_t lBytesBefore = zrWalk.mBytesListed;
     progressDlg->SetCountText(StringFormat(DOWNLOAD_SIZING_COUNT_FORMAT,
                                            static_cast<unsigned long long>(zrWalk.mFilesPlanned),
                                            FormatFileSize(static_cast<int64_t>(zrWalk.mBytesPlanned)).c_str()));
-    return PlanDownload(zLocalPath, lSubList, zrWalk, zDepth);
+    if (!PlanDownload(zLocalPath, lSubList, zrWalk, zDepth))
+        return false;
+    // The tree's size, for the folder's row.
+    mKnownFolderSizes[zDevicePath] = static_cast<int64_t>(zrWalk.mBytesListed - lBytesBefore);
+    return true;
 }
 
 bool Controller::DownloadPlanned(sDownloadWalk& zrWalk)
@@ -314,9 +348,9 @@ void Controller::ShowDownloadProgress(const sDownloadEntry& zrEntry, const sDown
 bool Controller::DownloadFile(const sDownloadEntry& zrEntry, sDownloadWalk& zrWalk)
 {
     const bool lExisted = LocalPathExists(zrEntry.mLocalPath);
-    if (lExisted && !zrWalk.mOverwriteAll)
+    if (lExisted)
     {
-        const int32_t lAnswer = CopyFolderController::Ask(*this, false, zrEntry.mLocalPath);
+        const int32_t lAnswer = zrWalk.mOverwrite.Decide(*this, false, zrEntry.mLocalPath);
         if (lAnswer == CopyFolderController::COPY_CANCEL)
         {
             zrWalk.mCancelled = true;
@@ -329,8 +363,14 @@ bool Controller::DownloadFile(const sDownloadEntry& zrEntry, sDownloadWalk& zrWa
             zrWalk.mBytesHandled += zrEntry.mSize;
             return true;
         }
-        if (lAnswer == CopyFolderController::COPY_YES_TO_ALL)
-            zrWalk.mOverwriteAll = true;
+        if (lAnswer == CopyFolderController::COPY_SKIP_IDENTICAL &&
+            IsSameSizeHere(zrEntry.mLocalPath, zrEntry.mSize))
+        {
+            zrWalk.mOverwrite.AddSkippedIdentical(zrEntry.mLocalPath);
+            ++zrWalk.mFilesHandled;
+            zrWalk.mBytesHandled += zrEntry.mSize;
+            return true;
+        }
     }
 
     const std::string lStartError =
@@ -366,6 +406,34 @@ bool Controller::DownloadFile(const sDownloadEntry& zrEntry, sDownloadWalk& zrWa
     }
     ++zrWalk.mFilesHandled;
     zrWalk.mBytesHandled += zrEntry.mSize;
+    // Length 0 is the device's "no such file": for a file listed with bytes it is a failure.
+    if (mpSocket->mDownloadArrivedEmpty && zrEntry.mSize > 0)
+    {
+        zrWalk.mrReport.AddRefused(
+            AppendPathComponent(zrEntry.mDeviceFolder, zrEntry.mName) +
+            StringFormat(DOWNLOAD_ARRIVED_EMPTY_FORMAT,
+                         FormatFileSize(static_cast<int64_t>(zrEntry.mSize)).c_str()));
+        return true;
+    }
     zrWalk.mrReport.AddDone(zrEntry.mSize);
     return true;
+}
+
+void Controller::ShowKnownFolderSizes()
+{
+    for (sTableRow& lRow : mTableEntries)
+    {
+        const cDeviceFileInfo* lpEntry = lRow.mFileInfo.mpFileInfo;
+        if (lpEntry == nullptr || !lpEntry->mIsDir)
+            continue;
+        const auto lKnown =
+            mKnownFolderSizes.find(AppendPathComponent(mCurrentDirList.mDir, lpEntry->mName));
+        if (lKnown != mKnownFolderSizes.end() && lKnown->second >= 0)
+            lRow.mFolderSize = lKnown->second;
+    }
+    mKnownFolderSizes.clear();
+    if (!mTableEntries.empty())
+        emit mpTableModel->dataChanged(
+            mpTableModel->index(0, COLUMN_SIZE),
+            mpTableModel->index(static_cast<int>(mTableEntries.size()) - 1, COLUMN_SIZE));
 }

@@ -12,6 +12,8 @@
 #include "toolkit/Quitting.h"
 #include "ui_MainWindow.h"
 
+#include <algorithm>
+#include <functional>
 #include <optional>
 
 namespace
@@ -23,6 +25,9 @@ using cDeviceDirList = cClientProtocol::cDeviceDirList;
 const int EDIT_FOLDER_NAME_LENGTH = 24;
 const char* const EDIT_DOT_NAME_TEXT = " - is not a valid folder name";
 const char* const EDIT_SLASH_TEXT = " - a folder name cannot hold '/'";
+const char* const EDIT_EXISTS_TITLE = "File already exists";
+const char* const EDIT_EXISTS_TEXT = "A file or folder called '%s' already exists.  Please try another name.";
+const char* const EDIT_RENAME_FAILED_TITLE = "Rename Failed";
 
 std::string MakeDeleteQuestion(int zCount, bool zOneFolder, const std::string& zDevice,
                                const std::string& zFolder)
@@ -103,12 +108,15 @@ bool HasEntryNamed(const cDeviceDirList& zrList, const std::string& zName)
     return cDirListIndex(zrList).Find(zName) != nullptr;
 }
 
-// The name typed in the folder-name dialog, "" when cancelled.
-std::string AskNewFolderName(QWidget& zrParent)
+// The name typed in the folder-name dialog, "" when cancelled; a rename starts from the
+// entry's name.
+std::string AskNewFolderName(QWidget& zrParent, const std::string* zpOldName = nullptr)
 {
     if (IsQuitting())
         return "";
     CreateFolderController lDialog(&zrParent);
+    if (zpOldName != nullptr)
+        lDialog.AskForNewName(*zpOldName);
     lDialog.exec();
     const std::string lName = lDialog.GetFolderName();
     // The dialog's loop is over; its window goes and the main window takes the keyboard back.
@@ -117,10 +125,13 @@ std::string AskNewFolderName(QWidget& zrParent)
     return lName;
 }
 
-std::string MakeDeviceFolder(Controller& zrController, const std::string& zPath)
+// Sends one command that the device does not answer and waits until it has gone: "" then,
+// else why it did not.
+std::string SendEditCommand(Controller& zrController, const char* zpTitle,
+                            const std::function<std::string()>& zSend)
 {
-    std::unique_ptr<cModalSession> lpSession = zrController.InitProgressDialogue("Creating Folder");
-    std::string lError = zrController.mpSocket->MakeDirectory(zPath);
+    std::unique_ptr<cModalSession> lpSession = zrController.InitProgressDialogue(zpTitle);
+    std::string lError = zSend();
     int lReply = lError.empty() ? REPLY_WAITING : REPLY_REFUSED;
     while (lReply == REPLY_WAITING)
         lReply = zrController.CheckForReply(lpSession.get());
@@ -128,6 +139,40 @@ std::string MakeDeviceFolder(Controller& zrController, const std::string& zPath)
         lError = zrController.GetTransferFailure();
     zrController.EndProgressDialogue(lpSession);
     return lError;
+}
+
+std::string MakeDeviceFolder(Controller& zrController, const std::string& zPath)
+{
+    return SendEditCommand(zrController, "Creating Folder",
+                           [&] { return zrController.mpSocket->MakeDirectory(zPath); });
+}
+
+// The entry of exactly that name (a listing may hold names that differ only in case).
+const cDeviceFileInfo* FindExactly(const cDeviceDirList& zrList, const std::string& zName)
+{
+    const auto lFound = std::find_if(zrList.mFile.begin(), zrList.mFile.end(),
+                                     [&zName](const cDeviceFileInfo& zrEntry) { return zrEntry.mName == zName; });
+    return lFound != zrList.mFile.end() ? &*lFound : nullptr;
+}
+
+// Another entry already has the name in some letter case; the entry itself may change case.
+bool IsNameTakenBesides(const cDeviceDirList& zrList, const std::string& zName,
+                        const cDeviceFileInfo& zrEntry)
+{
+    for (const cDeviceFileInfo* lpFound : cDirListIndex(zrList).FindAll(zName))
+        if (lpFound != &zrEntry)
+            return true;
+    return false;
+}
+
+// The new name as it would be sent (every typed character leaves at least one); the refusal
+// to say when it cannot be, "" for none.
+std::string MakeNewName(const std::string& zTyped, std::string& zrName)
+{
+    zrName.clear();
+    ToAsciiFileName(zTyped, zrName);
+    TruncateString(zrName, EDIT_FOLDER_NAME_LENGTH);
+    return CheckNewFolderName(zrName);
 }
 } // namespace
 
@@ -152,10 +197,13 @@ void Controller::OnDeleteButton()
                                             : std::nullopt);
     }
     const cDeviceFileInfo* lpFirst = mTableEntries[static_cast<size_t>(lRows.front())].mFileInfo.mpFileInfo;
-    const std::string lQuestion =
+    std::string lQuestion =
         MakeDeleteQuestion(lCount, lpFirst != nullptr && lpFirst->mIsDir, ShownName(mDeviceName),
                            ShownName(lFolder));
-    if (MessageBox("Delete files", lQuestion, MESSAGE_OK_CANCEL) == 0)
+    // "this file" is the one named above the question.
+    if (lCount == 1 && lpFirst != nullptr)
+        lQuestion = "'" + ShownName(lpFirst->mName) + "'\n\n" + lQuestion;
+    if (AskToConfirm("Delete files", lQuestion, "&Delete") == 0)
         return;
     // Socket reports go on while the box is up: the connection may have gone meanwhile.
     if (!IsConnected())
@@ -191,11 +239,7 @@ void Controller::OnCreateFolderButton()
     {
         lError = CheckNewFolderName(lName);
         if (lError.empty() && HasEntryNamed(mCurrentDirList, lName))
-            MessageBox("File already exists",
-                       StringFormat("A file or folder called '%s' already exists.  "
-                                    "Please try another name.",
-                                    lPath.c_str()),
-                       MESSAGE_OK);
+            MessageBox(EDIT_EXISTS_TITLE, StringFormat(EDIT_EXISTS_TEXT, lPath.c_str()), MESSAGE_OK);
         else if (lError.empty())
             lError = MakeDeviceFolder(*this, lPath);
     }
@@ -206,4 +250,51 @@ void Controller::OnCreateFolderButton()
     }
     else
         MessageBox("Create Folder Failed", lError, MESSAGE_OK);
+}
+
+void Controller::OnRenameButton()
+{
+    if (!IsConnected())
+        return;
+    const std::vector<int> lRows = GetSelectedRows();
+    const cDeviceFileInfo* lpEntry =
+        lRows.size() == 1 ? mTableEntries[static_cast<size_t>(lRows.front())].mFileInfo.mpFileInfo : nullptr;
+    if (lpEntry == nullptr)
+    {
+        MessageBox("Select one item to rename", "Please select the one file or folder you wish to rename",
+                   MESSAGE_OK);
+        return;
+    }
+    // The dialog lets socket reports in: the entry may go with the connection meanwhile.
+    const std::string lOldName = lpEntry->mName;
+    const std::string lTyped = AskNewFolderName(*this, &lOldName);
+    if (lTyped.empty() || lTyped == lOldName || !IsConnected())
+        return;
+    lpEntry = FindExactly(mCurrentDirList, lOldName);
+    const std::string lFolder = mCurrentDirList.mDir;
+    std::string lName;
+    std::string lError = MakeNewName(lTyped, lName);
+    const std::string lPath = AppendPathComponent(lFolder, lName);
+    if (lError.empty() && lName != lOldName && lpEntry != nullptr &&
+        IsNameTakenBesides(mCurrentDirList, lName, *lpEntry))
+    {
+        MessageBox(EDIT_EXISTS_TITLE, StringFormat(EDIT_EXISTS_TEXT, lPath.c_str()), MESSAGE_OK);
+        return;
+    }
+    if (lError.empty() && lName != lOldName)
+        lError = SendEditCommand(*this, "Renaming", [&] {
+            return mpSocket->Rename(AppendPathComponent(lFolder, lOldName), lPath);
+        });
+    if (lError.empty())
+    {
+        SetCurrentDirectory(lFolder);
+        // The device answers nothing: the listing shows whether it did it.
+        if (FindExactly(mCurrentDirList, lName) == nullptr && IsConnected())
+            lError = StringFormat("The device did not rename '%s' to '%s'.", ShownName(lOldName).c_str(),
+                                  ShownName(lName).c_str());
+        else
+            SelectRowsByName({lName});
+    }
+    if (!lError.empty())
+        MessageBox(EDIT_RENAME_FAILED_TITLE, lError, MESSAGE_OK);
 }

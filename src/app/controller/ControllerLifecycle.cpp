@@ -2,23 +2,56 @@
 #include "controller/Controller.h"
 
 #include "dialogs/AboutController.h"
+#include "dialogs/HelpWindow.h"
 #include "dialogs/ProgressController.h"
 #include "discovery/Discover.h"
 #include "settings/Settings.h"
 #include "toolkit/Quitting.h"
 #include "toolkit/StopSignals.h"
+#include "toolkit/WindowState.h"
 #include "ui_MainWindow.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QHeaderView>
+#include <QIcon>
 #include <QKeySequence>
+#include <QMenu>
 #include <QShortcut>
+
+#include <functional>
 
 namespace
 {
 const int TABLE_ROW_HEIGHT = 20;
+const int BUNDLED_ICON_SIZES[] = {24, 48};
+
+// The desktop theme's icon of that name; ours from the resources where the theme has none.
+QIcon GetCommandIcon(const char* zpThemeName, const char* zpBundledName)
+{
+    QIcon lBundled;
+    for (int lSize : BUNDLED_ICON_SIZES)
+        lBundled.addFile(QStringLiteral(":/actions/%1-%2.png").arg(zpBundledName).arg(lSize),
+                         QSize(lSize, lSize));
+    return QIcon::fromTheme(QString::fromLatin1(zpThemeName), lBundled);
+}
+
+// The button stands for the action: pressing it triggers the action, and it may be pressed
+// exactly when the action may be used.
+void BindButton(QPushButton& zrButton, QAction& zrAction)
+{
+    zrButton.setIcon(zrAction.icon());
+    QObject::connect(&zrButton, &QPushButton::clicked, &zrAction, [&zrAction] { zrAction.trigger(); });
+    QObject::connect(&zrAction, &QAction::changed, &zrButton,
+                     [&zrButton, &zrAction] { zrButton.setEnabled(zrAction.isEnabled()); });
+}
+
+// A window system that does not let a program change its window's opacity.
+bool CanChangeWindowOpacity()
+{
+    return !QGuiApplication::platformName().startsWith(QStringLiteral("wayland"));
+}
 
 // Dialogs run with exec end as cancelled; the progress dialog only leaves the screen.
 void CloseModalWindowsBesides(const QWidget& zrMain)
@@ -29,8 +62,15 @@ void CloseModalWindowsBesides(const QWidget& zrMain)
 }
 } // namespace
 
+// The icons are linked into a static library: they are there once asked for.
+static void InitCommandIcons()
+{
+    Q_INIT_RESOURCE(actions);
+}
+
 Controller::Controller(QWidget* zpParent) : QMainWindow(zpParent), mpUi(new Ui::MainWindow)
 {
+    InitCommandIcons();
     mpUi->setupUi(this);
     mpTableModel = new cFileTableModel(mTableEntries, this);
     mpUi->tableView->setModel(mpTableModel);
@@ -39,9 +79,16 @@ Controller::Controller(QWidget* zpParent) : QMainWindow(zpParent), mpUi(new Ui::
     lpHeader->resizeSection(COLUMN_TYPE, 110);
     lpHeader->resizeSection(COLUMN_DATE_MODIFIED, 170);
     lpHeader->resizeSection(COLUMN_SIZE, 90);
+    mpUi->mpToolBar->addWidget(mpUi->mpButtonBar);
+    mpUi->mpToolBar->toggleViewAction()->setText(QStringLiteral("Show &Toolbar"));
+    const bool lHasOpacity = CanChangeWindowOpacity();
+    mpUi->transparency->setVisible(lHasOpacity);
+    mpUi->transparencyLabel->setVisible(lHasOpacity);
+    ConnectActions();
     ConnectControls();
     AddKeyboardShortcuts();
-    AddAboutAction();
+    AddRowsMenu();
+    RestoreWindowState(*this, *lpHeader);
 }
 
 Controller::~Controller()
@@ -49,15 +96,49 @@ Controller::~Controller()
     EndQuitting();
 }
 
+void Controller::ConnectActions()
+{
+    struct sCommand
+    {
+        QAction* mpAction;
+        const char* mpThemeIcon;
+        const char* mpBundledIcon;
+        std::function<void()> mRun;
+    };
+    const sCommand lCommands[] = {
+        {mpUi->mpConnectAction, "network-connect", "connect", [this] { OnConnectButton(); }},
+        {mpUi->mpUploadAction, "document-send", "upload", [this] { OnUploadButton(); }},
+        {mpUi->mpDownloadAction, "document-save", "download", [this] { OnDownloadButton(); }},
+        {mpUi->mpQuitAction, "application-exit", nullptr, [this] { close(); }},
+        {mpUi->mpNewFolderAction, "folder-new", "folder-new", [this] { OnCreateFolderButton(); }},
+        {mpUi->mpRenameAction, "edit-rename", "rename", [this] { OnRenameButton(); }},
+        {mpUi->mpDeleteAction, "edit-delete", "delete", [this] { OnDeleteButton(); }},
+        {mpUi->mpSelectAllAction, "edit-select-all", nullptr, [this] { mpUi->tableView->selectAll(); }},
+        {mpUi->mpBackAction, "go-up", "back", [this] { OnBackButton(); }},
+        {mpUi->mpRefreshAction, "view-refresh", "refresh", [this] { OnRefreshButton(); }},
+        {mpUi->mpHelpAction, "help-contents", nullptr, [this] { ShowHelp(this); }},
+        {mpUi->mpAboutAction, "help-about", nullptr, [this] { ShowAbout(); }},
+    };
+    for (const sCommand& lrCommand : lCommands)
+    {
+        lrCommand.mpAction->setIcon(lrCommand.mpBundledIcon != nullptr
+                                        ? GetCommandIcon(lrCommand.mpThemeIcon, lrCommand.mpBundledIcon)
+                                        : QIcon::fromTheme(QString::fromLatin1(lrCommand.mpThemeIcon)));
+        connect(lrCommand.mpAction, &QAction::triggered, this, lrCommand.mRun);
+    }
+    // Back has the keys of file managers, and the one it always had.
+    mpUi->mpBackAction->setShortcuts({QKeySequence(Qt::ALT | Qt::Key_Left), QKeySequence(Qt::Key_Backspace),
+                                      QKeySequence(Qt::ALT | Qt::Key_Up)});
+    BindButton(*mpUi->mpConnectButton, *mpUi->mpConnectAction);
+    BindButton(*mpUi->mpBackButton, *mpUi->mpBackAction);
+    BindButton(*mpUi->mpCreateFolderButton, *mpUi->mpNewFolderAction);
+    BindButton(*mpUi->mpDeleteButton, *mpUi->mpDeleteAction);
+    BindButton(*mpUi->mpUploadButton, *mpUi->mpUploadAction);
+    BindButton(*mpUi->mpDownloadButton, *mpUi->mpDownloadAction);
+}
+
 void Controller::ConnectControls()
 {
-    connect(mpUi->mpConnectButton, &QPushButton::clicked, this, [this] { OnConnectButton(); });
-    connect(mpUi->mpBackButton, &QPushButton::clicked, this, [this] { OnBackButton(); });
-    connect(mpUi->mpDownloadButton, &QPushButton::clicked, this, [this] { OnDownloadButton(); });
-    connect(mpUi->mpUploadButton, &QPushButton::clicked, this, [this] { OnUploadButton(); });
-    connect(mpUi->mpDeleteButton, &QPushButton::clicked, this, [this] { OnDeleteButton(); });
-    connect(mpUi->mpCreateFolderButton, &QPushButton::clicked, this,
-            [this] { OnCreateFolderButton(); });
     connect(mpUi->tableView, &QTableView::doubleClicked, this,
             [this](const QModelIndex& zrIndex) { OnTableViewDoubleClick(zrIndex.row()); });
     connect(mpUi->tableView->selectionModel(), &QItemSelectionModel::selectionChanged, this,
@@ -77,21 +158,26 @@ void Controller::AddKeyboardShortcuts()
     };
     lAddShortcut(QKeySequence(Qt::Key_Return), mpUi->tableView, [this] { OpenSelectedFolder(); });
     lAddShortcut(QKeySequence(Qt::Key_Enter), mpUi->tableView, [this] { OpenSelectedFolder(); });
-    lAddShortcut(QKeySequence(Qt::Key_Backspace), this, [this] { OnBackButton(); });
-    lAddShortcut(QKeySequence(Qt::ALT | Qt::Key_Up), this, [this] { OnBackButton(); });
 }
 
-// Until the window has a menu bar, About is on the window's context menu.
-void Controller::AddAboutAction()
+// A right-click selects the row under the pointer, then offers what can be done with it.
+void Controller::AddRowsMenu()
 {
-    auto* lpAbout = new QAction(QStringLiteral("About Quillbox"), this);
-    lpAbout->setObjectName(QStringLiteral("mpAboutAction"));
-    connect(lpAbout, &QAction::triggered, this, [this] {
-        AboutController lAbout(this);
-        lAbout.exec();
+    mpRowsMenu = new QMenu(this);
+    mpRowsMenu->setObjectName(QStringLiteral("mpRowsMenu"));
+    mpRowsMenu->addActions({mpUi->mpDownloadAction, mpUi->mpRenameAction, mpUi->mpDeleteAction});
+    mpRowsMenu->addSeparator();
+    mpRowsMenu->addActions({mpUi->mpNewFolderAction, mpUi->mpUploadAction, mpUi->mpRefreshAction});
+    mpUi->tableView->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(mpUi->tableView, &QWidget::customContextMenuRequested, this, [this](const QPoint& zrAt) {
+        mpRowsMenu->popup(mpUi->tableView->viewport()->mapToGlobal(zrAt));
     });
-    addAction(lpAbout);
-    setContextMenuPolicy(Qt::ActionsContextMenu);
+}
+
+void Controller::ShowAbout()
+{
+    AboutController lAbout(this);
+    lAbout.exec();
 }
 
 void Controller::applicationDidFinishLaunching()
@@ -117,6 +203,7 @@ int Controller::applicationShouldTerminate()
     mTerminated = true;
     BeginQuitting();
     cSettings::Get().Save();
+    SaveWindowState(*this, *mpUi->tableView->horizontalHeader());
     // The client stays until the window goes: a wait further down the stack may still read
     // it. Ending its session closes the files and drops a partial download.
     if (mpSocket != nullptr)

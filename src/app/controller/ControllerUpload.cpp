@@ -3,8 +3,10 @@
 
 #include "audio/UploadFile.h"
 #include "controller/BatchReport.h"
+#include "controller/UploadPlan.h"
 #include "dialogs/CopyFolderController.h"
 #include "dialogs/MessageBox.h"
+#include "dialogs/OverwriteAnswers.h"
 #include "dialogs/ProgressController.h"
 #include "local/LocalFiles.h"
 #include "local/LocalPaths.h"
@@ -21,6 +23,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <set>
 
 namespace
 {
@@ -30,10 +33,10 @@ using cDeviceDirList = cClientProtocol::cDeviceDirList;
 const size_t UPLOAD_LOOKUP_LENGTH = 24;
 // Where the base length starts; local paths this long cannot be opened anyway.
 const size_t UPLOAD_FIRST_BASE_LENGTH = 1024;
-const char* const UPLOAD_CLOSED_TEXT = "Connection has been closed";
 const char* const UPLOAD_READ_ONLY_TEXT = "This folder is read only.";
 const char* const UPLOAD_NOT_STORED_TEXT = " - not found on the device after the upload";
 const char* const UPLOAD_CONVERTED_FORMAT = "converted to 16-bit WAV, sent as %s";
+const char* const UPLOAD_SKIPPED_IDENTICAL_TEXT = "already on the device with the same size";
 
 // What the first pass decided to send.
 struct sUploadJob
@@ -41,8 +44,10 @@ struct sUploadJob
     size_t mBaseLength = 0;
     std::vector<std::string> mFiles;
     uint64_t mTotalSize = 0;
-    bool mOverwriteAllFolders = false;
-    bool mOverwriteAllFiles = false;
+    cOverwriteAnswers mOverwrite;
+    // The collected files that Skip Identical holds for.
+    std::set<std::string> mCheckIdentical;
+    cUploadPlan mPlan;
 };
 
 // A file the device has been sent, to be found in its folder afterwards.
@@ -51,14 +56,14 @@ struct sSentFile
     std::string mRelativePath;
     std::string mDeviceFolder;
     std::string mName;
-    uint32_t mSize;
+    uint64_t mSize;
 };
 
 // The second pass: one file on the wire at a time, under the progress dialog.
 struct sSendState
 {
     sSendState(Controller& zrController, cModalSession* zpSession, const std::string& zrDevicePath,
-               const sUploadJob& zrJob, cBatchReport& zrReport)
+               sUploadJob& zrJob, cBatchReport& zrReport)
         : mrController(zrController), mpSession(zpSession), mrDevicePath(zrDevicePath),
           mrJob(zrJob), mrReport(zrReport)
     {
@@ -67,7 +72,7 @@ struct sSendState
     Controller& mrController;
     cModalSession* mpSession;
     const std::string& mrDevicePath;
-    const sUploadJob& mrJob;
+    sUploadJob& mrJob;
     cBatchReport& mrReport;
     uint64_t mBytesSent = 0;
     // Files that had their turn, the running one included.
@@ -144,6 +149,8 @@ const cDeviceFileInfo* FindListedEntry(const cDirListIndex& zrListing, const std
 
 void AddFile(const std::string& zPath, sUploadJob& zrJob)
 {
+    if (zrJob.mOverwrite.IsSkippingIdentical())
+        zrJob.mCheckIdentical.insert(zPath);
     zrJob.mFiles.push_back(zPath);
     zrJob.mTotalSize += GetLocalFileSize(zPath);
 }
@@ -180,18 +187,11 @@ bool AskAndCollect(Controller& zrController, const std::vector<std::string>& zrI
             // A file meeting a folder of its name, or the reverse, is passed over.
             if (lpEntry->mIsDir != lIsFolder)
                 continue;
-            bool& lrOverwriteAll =
-                lIsFolder ? zrJob.mOverwriteAllFolders : zrJob.mOverwriteAllFiles;
-            if (!lrOverwriteAll)
-            {
-                const int32_t lAnswer = CopyFolderController::Ask(zrController, lIsFolder, lRelative);
-                if (lAnswer == CopyFolderController::COPY_CANCEL)
-                    return false;
-                if (lAnswer == CopyFolderController::COPY_NO)
-                    continue;
-                if (lAnswer == CopyFolderController::COPY_YES_TO_ALL)
-                    lrOverwriteAll = true;
-            }
+            const int32_t lAnswer = zrJob.mOverwrite.Decide(zrController, lIsFolder, lRelative);
+            if (lAnswer == CopyFolderController::COPY_CANCEL)
+                return false;
+            if (lAnswer == CopyFolderController::COPY_NO)
+                continue;
         }
         if (lIsFolder)
             WalkFolder(lItem, zrJob);
@@ -201,7 +201,25 @@ bool AskAndCollect(Controller& zrController, const std::vector<std::string>& zrI
     return true;
 }
 
-void ShowSendProgress(sSendState& zrState, const std::string& zLabel, uint32_t zFileSize,
+// Every collected file as the device will name it, for the plan to look over.
+std::vector<sPlannedFile> GetPlannedFiles(const sUploadJob& zrJob)
+{
+    std::vector<sPlannedFile> lFiles;
+    lFiles.reserve(zrJob.mFiles.size());
+    for (const std::string& lPath : zrJob.mFiles)
+    {
+        sPlannedFile lFile;
+        lFile.mLocalPath = lPath;
+        lFile.mRelativePath = GetRelativePath(lPath, zrJob.mBaseLength);
+        ToAsciiFileName(GetParentFolder(lFile.mRelativePath), lFile.mDeviceFolder);
+        lFile.mDeviceFileName = GetExpectedUploadName(lPath);
+        lFile.mCheckIdentical = zrJob.mCheckIdentical.count(lPath) != 0;
+        lFiles.push_back(std::move(lFile));
+    }
+    return lFiles;
+}
+
+void ShowSendProgress(sSendState& zrState, const std::string& zLabel, uint64_t zFileSize,
                       float zFileFraction)
 {
     const uint64_t lTotal = zrState.mrJob.mTotalSize;
@@ -232,7 +250,14 @@ void ReportNewName(sSendState& zrState, const cUploadFile& zrFile, const std::st
 int SendFile(sSendState& zrState, const cUploadFile& zrFile, const std::string& zRelativePath)
 {
     Controller& lrController = zrState.mrController;
-    const std::string lDeviceName = MakeDeviceName(zRelativePath, zrFile.mUploadName);
+    const sUploadJob& lrJob = zrState.mrJob;
+    const std::string lDeviceName = lrJob.mPlan.GetDeviceName(
+        zrFile.mSourcePath, MakeDeviceName(zRelativePath, zrFile.mUploadName));
+    if (lrJob.mPlan.IsIdenticalOnDevice(zrFile.mSourcePath, lDeviceName, zrFile.mFileSize))
+    {
+        zrState.mrJob.mOverwrite.AddSkippedIdentical(zRelativePath);
+        return REPLY_DONE;
+    }
     // Commands carry names unescaped: such a name never goes into one.
     const std::string lUnsendable = cClientProtocol::GetUnsendableRefusal(lDeviceName);
     if (!lUnsendable.empty())
@@ -262,7 +287,7 @@ int SendFile(sSendState& zrState, const cUploadFile& zrFile, const std::string& 
         RemoveLastPathComponent(lSubFolder);
         zrState.mSentFiles.push_back({zRelativePath,
                                       JoinDevicePath(zrState.mrDevicePath, lSubFolder),
-                                      zrFile.mUploadName, zrFile.mFileSize});
+                                      GetLastPathComponent(lDeviceName), zrFile.mFileSize});
     }
     return lReply;
 }
@@ -302,7 +327,8 @@ bool HoldsFile(const cDirListIndex& zrListing, const sSentFile& zrFile)
 {
     const std::vector<const cDeviceFileInfo*> lNamed = zrListing.FindAll(zrFile.mName);
     return std::any_of(lNamed.begin(), lNamed.end(), [&zrFile](const cDeviceFileInfo* zpEntry) {
-        return !zpEntry->mIsDir && static_cast<uint32_t>(zpEntry->mSize) == zrFile.mSize;
+        return !zpEntry->mIsDir && zpEntry->mSize >= 0 &&
+               static_cast<uint64_t>(zpEntry->mSize) == zrFile.mSize;
     });
 }
 
@@ -380,7 +406,7 @@ std::string Controller::UploadFiles(const std::vector<std::string>& zrFiles,
                                     const std::string& zrDevicePath)
 {
     if (!IsConnected())
-        return UPLOAD_CLOSED_TEXT;
+        return CONNECTION_CLOSED_TEXT;
     if (IsListedReadOnly(*this, zrDevicePath))
         return UPLOAD_READ_ONLY_TEXT;
     sUploadJob lJob;
@@ -389,6 +415,11 @@ std::string Controller::UploadFiles(const std::vector<std::string>& zrFiles,
         return "";
     if (zrFiles.empty() || lJob.mTotalSize == 0)
         return "";
+    std::string lPlanFailure;
+    const cUploadPlan::ePrepared lPlanned =
+        lJob.mPlan.Prepare(*this, zrDevicePath, GetPlannedFiles(lJob), lPlanFailure);
+    if (lPlanned != cUploadPlan::PLAN_READY)
+        return lPlanFailure;
 
     const double lStartedAt = GetCurrentTime();
     cBatchReport lReport(cBatchReport::eKind::UPLOAD,
@@ -410,6 +441,8 @@ std::string Controller::UploadFiles(const std::vector<std::string>& zrFiles,
         lReport.SetCancelled();
     const bool lInUse = IsWindowInUse();
     EndProgressDialogue(lpSession);
+    for (const std::string& lName : lJob.mOverwrite.GetSkippedIdentical())
+        lReport.AddSkipped(lName, UPLOAD_SKIPPED_IDENTICAL_TEXT);
     ReportBatch(lReport, lStartedAt, lInUse);
     return lState.mCancelled ? "" : lReport.GetFailureText();
 }

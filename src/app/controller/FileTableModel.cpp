@@ -33,6 +33,9 @@ QVariant cFileTableModel::data(const QModelIndex& zrIndex, int zRole) const
     const sTableRow& lRow = mrRows[static_cast<size_t>(zrIndex.row())];
     if (zRole == Qt::DisplayRole)
         return QString::fromStdString(GetRowText(lRow, zrIndex.column()));
+    if (zRole == Qt::DecorationRole && zrIndex.column() == COLUMN_NAME &&
+        lRow.mFileInfo.mpFileInfo != nullptr)
+        return mIcons.GetIcon(*lRow.mFileInfo.mpFileInfo);
     if (zRole == Qt::TextAlignmentRole && zrIndex.column() == COLUMN_SIZE)
         return QVariant(Qt::AlignRight | Qt::AlignVCenter);
     return QVariant();
@@ -58,6 +61,7 @@ void cFileTableModel::sort(int zColumn, Qt::SortOrder zOrder)
 void cFileTableModel::Reload()
 {
     beginResetModel();
+    mIcons.ForgetNames();
     endResetModel();
 }
 

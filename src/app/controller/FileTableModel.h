@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "controller/RowIcons.h"
 #include "controller/TableRows.h"
 
 #include <QAbstractTableModel>
@@ -58,4 +59,5 @@ signals:
 private:
     std::vector<sTableRow>& mrRows;
     sTableDragDropHooks mHooks;
+    mutable cRowIcons mIcons;
 };

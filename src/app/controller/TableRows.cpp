@@ -4,6 +4,8 @@
 #include "local/LocalPaths.h"
 #include "local/TextFormat.h"
 
+#include <QCollator>
+#include <QLocale>
 #include <QString>
 
 #include <algorithm>
@@ -19,21 +21,71 @@ int64_t GetRowSize(const sTableRow& zrRow)
     return (lpEntry == nullptr || lpEntry->mIsDir) ? -1 : lpEntry->mSize;
 }
 
-// What a row is ordered by, made once per row: QString's caseless comparison on texts
-// converted in every comparison made a long listing's sort slow.
+// What the Size column shows: a file's listed size, a folder's once known; -1 for nothing.
+int64_t GetShownSize(const sTableRow& zrRow)
+{
+    const auto* lpEntry = zrRow.mFileInfo.mpFileInfo;
+    return (lpEntry != nullptr && lpEntry->mIsDir) ? zrRow.mFolderSize : GetRowSize(zrRow);
+}
+
+// Names in the order people read them: note2 before note10, case aside. The C locale has no
+// collation rules, so its keys would be neither numeric nor caseless.
+QCollator MakeNameCollator()
+{
+    QLocale lLocale;
+    if (lLocale.language() == QLocale::C)
+        lLocale = QLocale(QLocale::English);
+    QCollator lCollator(lLocale);
+    lCollator.setNumericMode(true);
+    lCollator.setCaseSensitivity(Qt::CaseInsensitive);
+    return lCollator;
+}
+
+// The text in lower case when it is all ASCII, where that orders as QString's caseless
+// comparison does; false for any other text.
+bool FoldAscii(const std::string& zText, std::string& zrFolded)
+{
+    zrFolded = zText;
+    for (char& lrChar : zrFolded)
+    {
+        if (static_cast<unsigned char>(lrChar) >= 0x80)
+            return false;
+        if (lrChar >= 'A' && lrChar <= 'Z')
+            lrChar = static_cast<char>(lrChar - 'A' + 'a');
+    }
+    return true;
+}
+
+// What a row is ordered by, made once per row: keys converted or folded again in every
+// comparison made a long listing's sort slow. Rows sorted by name keep their type text for
+// names that compare equal.
 struct sSortKey
 {
     QString mText;
-    QString mName;
+    std::string mFoldedText;
+    bool mAscii;
+    QCollatorSortKey mName;
     int64_t mSize;
-    size_t mRow;
 };
 
-sSortKey MakeSortKey(const sTableRow& zrRow, int zColumn, size_t zIndex)
+sSortKey MakeSortKey(const QCollator& zrCollator, const sTableRow& zrRow, int zColumn)
 {
     const bool lBySize = zColumn == COLUMN_SIZE;
-    return {lBySize ? QString() : QString::fromStdString(GetRowText(zrRow, zColumn)),
-            QString::fromStdString(zrRow.mName), lBySize ? GetRowSize(zrRow) : 0, zIndex};
+    const int lTextColumn = zColumn == COLUMN_NAME ? COLUMN_TYPE : zColumn;
+    const std::string lText = lBySize ? std::string() : GetRowText(zrRow, lTextColumn);
+    sSortKey lKey{QString::fromStdString(lText), {}, false,
+                  zrCollator.sortKey(QString::fromStdString(zrRow.mName)),
+                  lBySize ? GetRowSize(zrRow) : 0};
+    lKey.mAscii = FoldAscii(lText, lKey.mFoldedText);
+    return lKey;
+}
+
+// Negative, 0 or positive: the texts, caseless.
+int CompareTexts(const sSortKey& zrA, const sSortKey& zrB)
+{
+    if (zrA.mAscii && zrB.mAscii)
+        return zrA.mFoldedText.compare(zrB.mFoldedText);
+    return zrA.mText.compare(zrB.mText, Qt::CaseInsensitive);
 }
 
 // Negative, 0 or positive; the Size column by the number, folders before every file.
@@ -41,7 +93,18 @@ int CompareKeys(const sSortKey& zrA, const sSortKey& zrB, int zColumn)
 {
     if (zColumn == COLUMN_SIZE)
         return (zrA.mSize > zrB.mSize) - (zrA.mSize < zrB.mSize);
-    return zrA.mText.compare(zrB.mText, Qt::CaseInsensitive);
+    if (zColumn == COLUMN_NAME)
+        return zrA.mName.compare(zrB.mName);
+    return CompareTexts(zrA, zrB);
+}
+
+// Rows whose keys are equal keep the order of their names, and rows of equal names are
+// ordered by their type.
+int CompareTies(const sSortKey& zrA, const sSortKey& zrB, int zColumn)
+{
+    if (zColumn == COLUMN_NAME)
+        return CompareTexts(zrA, zrB);
+    return zrA.mName.compare(zrB.mName);
 }
 } // namespace
 
@@ -71,7 +134,7 @@ std::string GetRowText(const sTableRow& zrRow, int zColumn)
     case COLUMN_DATE_MODIFIED:
         return zrRow.mDateModified;
     case COLUMN_SIZE:
-        return GetRowSize(zrRow) < 0 ? "" : FormatFileSize(GetRowSize(zrRow));
+        return GetShownSize(zrRow) < 0 ? "" : FormatFileSize(GetShownSize(zrRow));
     default:
         return "";
     }
@@ -79,35 +142,26 @@ std::string GetRowText(const sTableRow& zrRow, int zColumn)
 
 void SortTableRows(std::vector<sTableRow>& zrRows, int zColumn, bool zAscending)
 {
+    const QCollator lCollator = MakeNameCollator();
     std::vector<sSortKey> lKeys;
     lKeys.reserve(zrRows.size());
-    for (size_t lIndex = 0; lIndex < zrRows.size(); ++lIndex)
-        lKeys.push_back(MakeSortKey(zrRows[lIndex], zColumn, lIndex));
-    std::stable_sort(lKeys.begin(), lKeys.end(), [&](const sSortKey& zrA, const sSortKey& zrB) {
-        const int lOrder = CompareKeys(zrA, zrB, zColumn);
-        if (lOrder != 0)
-            return zAscending ? lOrder < 0 : lOrder > 0;
-        // Rows whose keys are equal keep the order of their names.
-        return zrA.mName.compare(zrB.mName, Qt::CaseInsensitive) < 0;
+    for (const sTableRow& lRow : zrRows)
+        lKeys.push_back(MakeSortKey(lCollator, lRow, zColumn));
+    // The row numbers are sorted, not the keys: each move is then a number's.
+    std::vector<size_t> lOrder(lKeys.size());
+    for (size_t lIndex = 0; lIndex < lOrder.size(); ++lIndex)
+        lOrder[lIndex] = lIndex;
+    std::stable_sort(lOrder.begin(), lOrder.end(), [&](size_t zA, size_t zB) {
+        const sSortKey& lrA = lKeys[zA];
+        const sSortKey& lrB = lKeys[zB];
+        const int lCompared = CompareKeys(lrA, lrB, zColumn);
+        if (lCompared != 0)
+            return zAscending ? lCompared < 0 : lCompared > 0;
+        return CompareTies(lrA, lrB, zColumn) < 0;
     });
     std::vector<sTableRow> lSorted;
     lSorted.reserve(zrRows.size());
-    for (const sSortKey& lKey : lKeys)
-        lSorted.push_back(std::move(zrRows[lKey.mRow]));
+    for (const size_t lRow : lOrder)
+        lSorted.push_back(std::move(zrRows[lRow]));
     zrRows = std::move(lSorted);
-}
-
-std::string FormatFileSize(int64_t zBytes)
-{
-    if (zBytes < 1024)
-        return StringFormat("%lld bytes", static_cast<long long>(zBytes));
-    const char* const lUnits[] = {"KB", "MB", "GB"};
-    double lValue = static_cast<double>(zBytes) / 1024.0;
-    int lUnit = 0;
-    while (lValue >= 1024.0 && lUnit < 2)
-    {
-        lValue /= 1024.0;
-        ++lUnit;
-    }
-    return StringFormat("%.1f %s", lValue, lUnits[lUnit]);
 }

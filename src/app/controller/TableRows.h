@@ -23,6 +23,8 @@ struct sTableRow
     std::string mType;
     std::string mDateModified;
     FileInfoValue mFileInfo;
+    // A folder's tree size once the device has told it (dir_recurse); -1 while unknown.
+    int64_t mFolderSize = -1;
 };
 
 // "Name", "Type", "Date Modified", "Size".
@@ -30,7 +32,6 @@ const char* GetColumnIdentifier(int zColumn);
 sTableRow MakeTableRow(const cClientProtocol::cDeviceFileInfo& zrEntry);
 // The text a cell shows; "" outside the columns.
 std::string GetRowText(const sTableRow& zrRow, int zColumn);
-// Stable, case-insensitive on the texts; the Size column by the number.
+// Names in reading order (note2 before note10, case aside), the other texts case-insensitive,
+// the Size column by the number; equal keys by name, equal names by type, then as listed.
 void SortTableRows(std::vector<sTableRow>& zrRows, int zColumn, bool zAscending);
-// "812 bytes", "1.5 KB", "20.3 MB", "1.2 GB".
-std::string FormatFileSize(int64_t zBytes);

@@ -15,6 +15,9 @@ CopyFolderController::CopyFolderController(QWidget* zpParent)
     connect(mpUi->onYes, &QPushButton::clicked, this, &CopyFolderController::onYes);
     connect(mpUi->onYesToAll, &QPushButton::clicked, this, &CopyFolderController::onYesToAll);
     connect(mpUi->onNo, &QPushButton::clicked, this, &CopyFolderController::onNo);
+    connect(mpUi->onNoToAll, &QPushButton::clicked, this, &CopyFolderController::onNoToAll);
+    connect(mpUi->onSkipIdentical, &QPushButton::clicked, this,
+            &CopyFolderController::onSkipIdentical);
     connect(mpUi->onCancel, &QPushButton::clicked, this, &CopyFolderController::onCancel);
     windowDidLoad();
 }
@@ -59,6 +62,16 @@ void CopyFolderController::onYesToAll()
 void CopyFolderController::onNo()
 {
     Answer(COPY_NO);
+}
+
+void CopyFolderController::onNoToAll()
+{
+    Answer(COPY_NO_TO_ALL);
+}
+
+void CopyFolderController::onSkipIdentical()
+{
+    Answer(COPY_SKIP_IDENTICAL);
 }
 
 void CopyFolderController::onCancel()

@@ -24,6 +24,10 @@ public:
     static constexpr int32_t COPY_NO = 1;
     static constexpr int32_t COPY_YES = 2;
     static constexpr int32_t COPY_YES_TO_ALL = 3;
+    // Keep this item and every later existing one of the same kind.
+    static constexpr int32_t COPY_NO_TO_ALL = 4;
+    // Pass over this item and every later one that exists with the same size; replace the rest.
+    static constexpr int32_t COPY_SKIP_IDENTICAL = 5;
 
     explicit CopyFolderController(QWidget* zpParent = nullptr);
     ~CopyFolderController() override;
@@ -39,6 +43,8 @@ public slots:
     void onYes();
     void onYesToAll();
     void onNo();
+    void onNoToAll();
+    void onSkipIdentical();
     void onCancel();
     // Escape and the close box answer Cancel.
     void reject() override;

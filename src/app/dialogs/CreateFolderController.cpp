@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialogs/CreateFolderController.h"
 
+#include "local/TextFormat.h"
 #include "ui_CreateFolder.h"
 
 CreateFolderController::CreateFolderController(QWidget* zpParent)
@@ -14,6 +15,16 @@ CreateFolderController::CreateFolderController(QWidget* zpParent)
 }
 
 CreateFolderController::~CreateFolderController() = default;
+
+void CreateFolderController::AskForNewName(const std::string& zOldName)
+{
+    setWindowTitle(QStringLiteral("Rename"));
+    // An ampersand of the name is shown, not taken for the prompt's mnemonic.
+    const QString lShown = QString::fromStdString(ShownName(zOldName)).replace('&', QStringLiteral("&&"));
+    mpUi->prompt->setText(QStringLiteral("&New name for '%1':").arg(lShown));
+    label->setText(QString::fromStdString(zOldName));
+    label->selectAll();
+}
 
 void CreateFolderController::windowDidLoad()
 {

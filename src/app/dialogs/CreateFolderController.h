@@ -23,6 +23,8 @@ public:
     ~CreateFolderController() override;
 
     const std::string& GetFolderName() const { return mFolderName; }
+    // The same question for an entry's new name, starting from the name it has.
+    void AskForNewName(const std::string& zOldName);
 
 public slots:
     void okDlg();

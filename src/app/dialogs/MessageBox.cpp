@@ -44,6 +44,15 @@ void ShowLabelsAsPlainText(QMessageBox& zrBox)
             lpLabel->setMinimumWidth(MESSAGE_TEXT_MIN_WIDTH);
     }
 }
+void SetTexts(QMessageBox& zrBox, const std::string& zMessage, const std::string& zInformativeText)
+{
+    zrBox.setObjectName(QStringLiteral("MessageBox"));
+    zrBox.setWindowTitle(QApplication::applicationDisplayName());
+    zrBox.setTextFormat(Qt::PlainText);
+    zrBox.setText(ShownLines(zMessage));
+    zrBox.setInformativeText(ShownLines(zInformativeText));
+    ShowLabelsAsPlainText(zrBox);
+}
 } // namespace
 
 int MessageBox(const std::string& zMessage, const std::string& zInformativeText, int zButtonSet)
@@ -53,12 +62,7 @@ int MessageBox(const std::string& zMessage, const std::string& zInformativeText,
         return 0;
     // Over the window the user is working in, not wherever the screen's middle is.
     QMessageBox lBox(QApplication::activeWindow());
-    lBox.setObjectName(QStringLiteral("MessageBox"));
-    lBox.setWindowTitle(QApplication::applicationDisplayName());
-    lBox.setTextFormat(Qt::PlainText);
-    lBox.setText(ShownLines(zMessage));
-    lBox.setInformativeText(ShownLines(zInformativeText));
-    ShowLabelsAsPlainText(lBox);
+    SetTexts(lBox, zMessage, zInformativeText);
 
     QPushButton* lpDefault = nullptr;
     QPushButton* lpAlternate = nullptr;
@@ -85,4 +89,21 @@ int MessageBox(const std::string& zMessage, const std::string& zInformativeText,
 
     lBox.exec();
     return lBox.clickedButton() == lpDefault ? 1 : 0;
+}
+
+int AskToConfirm(const std::string& zMessage, const std::string& zInformativeText,
+                 const std::string& zConfirm)
+{
+    if (IsQuitting())
+        return 0;
+    QMessageBox lBox(QApplication::activeWindow());
+    SetTexts(lBox, zMessage, zInformativeText);
+    lBox.setIcon(QMessageBox::Warning);
+    QPushButton* lpConfirm = lBox.addButton(QString::fromStdString(zConfirm), QMessageBox::DestructiveRole);
+    QPushButton* lpCancel = lBox.addButton(QStringLiteral("Cancel"), QMessageBox::RejectRole);
+    // Enter alone never deletes: the default is the answer that loses nothing.
+    lBox.setDefaultButton(lpCancel);
+    lBox.setEscapeButton(lpCancel);
+    lBox.exec();
+    return lBox.clickedButton() == lpConfirm ? 1 : 0;
 }

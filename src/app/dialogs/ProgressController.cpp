@@ -55,6 +55,7 @@ void ProgressController::Init(const std::string& zTitle)
 {
     progress->setRange(0, PROGRESS_STEPS);
     progress->setValue(0);
+    progress->setUpdatesEnabled(true);
     cancel->setEnabled(true);
     canceled = false;
     setWindowTitle(ShownLine(zTitle));
@@ -71,6 +72,9 @@ void ProgressController::Init(const std::string& zTitle)
 
 void ProgressController::SetProgress(const std::string& zText, float zPosition)
 {
+    // The bar takes its value at once but is painted with the texts: a bar that moved for
+    // every small file was painted for each, at once, which cost more than the file.
+    progress->setUpdatesEnabled(false);
     progress->setValue(ToBarValue(zPosition));
     mPendingLabel = ShownLine(zText);
     mLabelPending = true;
@@ -105,6 +109,7 @@ void ProgressController::ShowTexts()
 {
     mTextTimer.stop();
     mTextShownAt = GetCurrentTime();
+    progress->setUpdatesEnabled(true);
     if (mLabelPending)
         label->setText(mPendingLabel);
     if (mCountPending)

@@ -1,29 +1,35 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialogs/SelectController.h"
 
+#include "dialogs/HelpWindow.h"
 #include "dialogs/MessageBox.h"
 #include "discovery/Discover.h"
 #include "discovery/TextScanner.h"
 #include "local/TextFormat.h"
+#include "protocol/NetworkNumbers.h"
 #include "settings/Settings.h"
-#include "toolkit/Log.h"
 #include "toolkit/ModalSession.h"
-#include "toolkit/WebPage.h"
 #include "ui_SelectView.h"
 
 #include <QAbstractTableModel>
 #include <QCoreApplication>
-#include <QFileInfo>
-#include <QUrl>
+#include <QFocusEvent>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QTimer>
+#include <QVBoxLayout>
 
 #include <algorithm>
 
 namespace
 {
-// The device file server's port, whatever port a device announces.
-const int32_t SELECT_DEVICE_PORT = 10240;
 const int32_t SELECT_FIELD_MAX = 255;
-const char* const SELECT_SUPPORT_PAGE = "help.html";
+const char* const SELECT_SEARCHING_TEXT = "Searching for devices...";
+const char* const SELECT_HELP_HINT_TEXT =
+    "No device has answered yet. Press Help to see what can keep a device from being found.";
+const char* const SELECT_NO_DISCOVERY_TEXT =
+    "Devices cannot be searched for on this computer. Enter the device's address.";
 
 std::vector<std::string> SplitAtDots(const std::string& zText)
 {
@@ -45,6 +51,18 @@ int32_t GetIntegerValue(const std::string& zText)
     return lValue;
 }
 
+bool IsAsciiNumber(const QString& zText)
+{
+    return !zText.isEmpty() && std::all_of(zText.begin(), zText.end(), [](QChar zChar)
+                                           { return zChar >= '0' && zChar <= '9'; });
+}
+
+QString ToFieldNumber(const QString& zText)
+{
+    return QString::number(
+        std::clamp(GetIntegerValue(zText.toStdString()), int32_t(0), SELECT_FIELD_MAX));
+}
+
 // The next control that takes keyboard focus after zrWidget, in the window's tab order.
 QWidget* GetNextKeyView(QWidget& zrWidget)
 {
@@ -54,22 +72,6 @@ QWidget* GetNextKeyView(QWidget& zrWidget)
             lpNext->isVisibleTo(zrWidget.window()) && (lpNext->focusPolicy() & Qt::TabFocus))
             return lpNext;
     return nullptr;
-}
-
-// Installed, the page lies in the program's share folder; in a build tree, in the sources.
-std::string FindSupportPage()
-{
-    QStringList lFolders{QCoreApplication::applicationDirPath() + "/../share/quillbox"};
-#ifdef QUILLBOX_SOURCE_DOCS_DIR
-    lFolders << QString::fromUtf8(QUILLBOX_SOURCE_DOCS_DIR);
-#endif
-    for (const QString& lFolder : lFolders)
-    {
-        const QFileInfo lPage(lFolder + "/" + SELECT_SUPPORT_PAGE);
-        if (lPage.isFile())
-            return lPage.canonicalFilePath().toStdString();
-    }
-    return "";
 }
 } // namespace
 
@@ -83,19 +85,19 @@ public:
     {
         return zParent.isValid() ? 0 : mrOwner.numberOfRowsInTableView();
     }
-    int columnCount(const QModelIndex& zParent) const override { return zParent.isValid() ? 0 : 1; }
+    int columnCount(const QModelIndex& zParent) const override { return zParent.isValid() ? 0 : 2; }
     QVariant data(const QModelIndex& zIndex, int zRole) const override
     {
         if (zRole != Qt::DisplayRole)
             return QVariant();
-        const std::optional<std::string> lName =
+        const std::optional<std::string> lValue =
             mrOwner.objectValueForTableColumn(zIndex.column(), zIndex.row());
-        return lName ? QVariant(QString::fromStdString(ShownName(*lName))) : QVariant();
+        return lValue ? QVariant(QString::fromStdString(ShownName(*lValue))) : QVariant();
     }
     QVariant headerData(int zSection, Qt::Orientation zOrientation, int zRole) const override
     {
         if (zOrientation == Qt::Horizontal && zRole == Qt::DisplayRole)
-            return QStringLiteral("Device");
+            return zSection == 0 ? QStringLiteral("Device") : QStringLiteral("Address");
         return QAbstractTableModel::headerData(zSection, zOrientation, zRole);
     }
 
@@ -112,15 +114,17 @@ SelectController::SelectController(QWidget* zpParent) : QDialog(zpParent)
 
 SelectController::~SelectController()
 {
+    if (mpUi && mpDiscover != nullptr)
+        mpDiscover->SetDeviceListListener(nullptr);
     if (tableView != nullptr)
         tableView->setModel(nullptr);
 }
 
 void SelectController::Init(Discover* zpDiscover)
 {
-    mResult = 0;
+    mResult = SELECT_RESULT_OPEN;
     mpDiscover = zpDiscover;
-    mPortNumber = SELECT_DEVICE_PORT;
+    mPortNumber = DEVICE_PORT;
 }
 
 QDialog& SelectController::GetWindow()
@@ -140,6 +144,26 @@ QDialog& SelectController::GetWindow()
 
     mpTableModel = std::make_unique<cTableModel>(*this);
     tableView->setModel(mpTableModel.get());
+    // The name takes the room; the address is never cut.
+    tableView->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    tableView->horizontalHeader()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
+    // The empty list says why it is empty, in its own place.
+    mpPlaceholder = new QLabel(tableView->viewport());
+    mpPlaceholder->setObjectName("mpPlaceholder");
+    mpPlaceholder->setTextFormat(Qt::PlainText);
+    mpPlaceholder->setWordWrap(true);
+    mpPlaceholder->setAlignment(Qt::AlignCenter);
+    mpPlaceholder->setAttribute(Qt::WA_TransparentForMouseEvents);
+    (new QVBoxLayout(tableView->viewport()))->addWidget(mpPlaceholder);
+    connect(tableView->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            [this] { mRowPickedByUser = mRowPickedByUser || !mReloading; });
+    mpHintTimer = new QTimer(this);
+    mpHintTimer->setSingleShot(true);
+    connect(mpHintTimer, &QTimer::timeout, this, &SelectController::ShowPlaceholder);
+    mpHintTimer->start(SELECT_HELP_HINT_MS);
+    if (mpDiscover != nullptr)
+        mpDiscover->SetDeviceListListener([this] { OnDeviceListChanged(); });
+
     connect(mpRefreshButton, &QPushButton::clicked, this, &SelectController::OnRefreshButton);
     connect(mpUseFoundDevice, &QAbstractButton::clicked, this,
             &SelectController::OnUseFoundDeviceButton);
@@ -147,11 +171,27 @@ QDialog& SelectController::GetWindow()
     connect(mpUi->okDlg, &QPushButton::clicked, this, &SelectController::okDlg);
     connect(mpUi->cancelDlg, &QPushButton::clicked, this, &SelectController::cancelDlg);
     connect(mpUi->OnHelpButton, &QPushButton::clicked, this, &SelectController::OnHelpButton);
-    for (QLineEdit* lpField : {ipTextField1, ipTextField2, ipTextField3, ipTextField4})
+    for (size_t i = 0; i < 4; ++i)
+    {
+        QLineEdit* lpField = GetFields()[i];
         connect(lpField, &QLineEdit::textEdited, this,
                 [this, lpField] { controlTextDidChange(*lpField); });
+        // Told after textEdited: at an edit this still holds where it began.
+        const auto lNoteEditStart = [this, i, lpField] {
+            mEditStarts[i] = lpField->hasSelectedText() ? lpField->selectionStart()
+                                                        : lpField->cursorPosition();
+        };
+        connect(lpField, &QLineEdit::selectionChanged, this, lNoteEditStart);
+        connect(lpField, &QLineEdit::cursorPositionChanged, this, lNoteEditStart);
+        lpField->installEventFilter(this);
+    }
     windowDidLoad();
     return *this;
+}
+
+std::array<QLineEdit*, 4> SelectController::GetFields() const
+{
+    return {ipTextField1, ipTextField2, ipTextField3, ipTextField4};
 }
 
 void SelectController::windowDidLoad()
@@ -171,9 +211,8 @@ void SelectController::PresetAddressFields(const std::string& zAddress)
     const std::vector<std::string> lParts = SplitAtDots(zAddress);
     if (lParts.size() != 4)
         return;
-    QLineEdit* const lFields[] = {ipTextField1, ipTextField2, ipTextField3, ipTextField4};
     for (size_t i = 0; i < lParts.size(); ++i)
-        lFields[i]->setText(QString::fromStdString(lParts[i]));
+        GetFields()[i]->setText(QString::fromStdString(lParts[i]));
 }
 
 int SelectController::numberOfRowsInTableView() const
@@ -181,18 +220,57 @@ int SelectController::numberOfRowsInTableView() const
     return static_cast<int>(mListEntries.size());
 }
 
-std::optional<std::string> SelectController::objectValueForTableColumn(int, int zRow) const
+std::optional<std::string> SelectController::objectValueForTableColumn(int zColumn, int zRow) const
 {
     if (zRow < 0 || zRow >= numberOfRowsInTableView())
         return std::nullopt;
-    return mListEntries[static_cast<size_t>(zRow)].mName;
+    const cListEntry& lrEntry = mListEntries[static_cast<size_t>(zRow)];
+    return zColumn == 1 ? lrEntry.mIPAddress : lrEntry.mName;
 }
 
-// A snapshot: hosts that discovery adds or drops later show at the next refresh.
+QString SelectController::GetPlaceholderText() const
+{
+    if (!mListEntries.empty())
+        return "";
+    if (mpDiscover == nullptr)
+        return SELECT_NO_DISCOVERY_TEXT;
+    if (!mpDiscover->GetFailure().empty())
+        return QString::fromStdString(mpDiscover->GetFailure());
+    if (mpHintTimer->isActive())
+        return SELECT_SEARCHING_TEXT;
+    return QString(SELECT_SEARCHING_TEXT) + "\n\n" + SELECT_HELP_HINT_TEXT;
+}
+
+void SelectController::ShowPlaceholder()
+{
+    const QString lText = GetPlaceholderText();
+    mpPlaceholder->setText(lText);
+    mpPlaceholder->setVisible(!lText.isEmpty());
+}
+
 void SelectController::OnRefreshButton()
 {
+    ReloadRows("");
+}
+
+// A row the user has picked stays picked while other devices come and go; until then the
+// rows are preselected as by Refresh.
+void SelectController::OnDeviceListChanged()
+{
+    const QModelIndexList lSelected = tableView->selectionModel()->selectedRows();
+    const bool lHasRow = mRowPickedByUser && !lSelected.isEmpty() &&
+                         lSelected.first().row() < numberOfRowsInTableView();
+    ReloadRows(lHasRow ? mListEntries[static_cast<size_t>(lSelected.first().row())].mIPAddress : "");
+}
+
+// The row of the address to keep is selected when there is one; otherwise the last row of the
+// recent device name, else the first.
+void SelectController::ReloadRows(const std::string& zKeepAddress)
+{
+    mReloading = true;
     const std::string& lrRecentName = cSettings::Get().mRecentDeviceName;
     size_t lPreselected = 0;
+    std::optional<size_t> lKept;
     mpTableModel->BeginReload();
     mListEntries.clear();
     if (mpDiscover != nullptr)
@@ -200,11 +278,17 @@ void SelectController::OnRefreshButton()
         {
             if (lrHost.nameValue == lrRecentName)
                 lPreselected = mListEntries.size();
+            if (!zKeepAddress.empty() && lrHost.hostValue == zKeepAddress)
+                lKept = mListEntries.size();
             mListEntries.push_back(cListEntry{lrHost.nameValue, lrHost.hostValue, lrHost.portValue});
         }
     mpTableModel->EndReload();
+    lPreselected = lKept.value_or(lPreselected);
     if (lPreselected < mListEntries.size())
         tableView->selectRow(static_cast<int>(lPreselected));
+    mReloading = false;
+    mRowPickedByUser = lKept.has_value();
+    ShowPlaceholder();
 }
 
 void SelectController::OnUseFoundDeviceButton()
@@ -222,7 +306,7 @@ void SelectController::SetAddressMode(bool zEnterIP)
     // The button turned on first, so the other one of the pair can go off.
     (zEnterIP ? mpEnterIP : mpUseFoundDevice)->setChecked(true);
     (zEnterIP ? mpUseFoundDevice : mpEnterIP)->setChecked(false);
-    for (QLineEdit* lpField : {ipTextField1, ipTextField2, ipTextField3, ipTextField4})
+    for (QLineEdit* lpField : GetFields())
         lpField->setEnabled(zEnterIP);
     mpRefreshButton->setEnabled(!zEnterIP);
     tableView->setEnabled(!zEnterIP);
@@ -233,15 +317,66 @@ void SelectController::SetAddressMode(bool zEnterIP)
 }
 
 // After every edit the field holds a plain number from 0 to 255; a typed "." goes on to the
-// next field.
+// next field, and a whole address put into any field fills all four.
 void SelectController::controlTextDidChange(QLineEdit& zrField)
 {
-    const std::string lText = zrField.text().toStdString();
-    const int32_t lValue = std::clamp(GetIntegerValue(lText), int32_t(0), SELECT_FIELD_MAX);
-    zrField.setText(QString::number(lValue));
-    if (!lText.empty() && lText.back() == '.')
+    const std::array<QLineEdit*, 4> lFields = GetFields();
+    const size_t lIndex =
+        static_cast<size_t>(std::find(lFields.begin(), lFields.end(), &zrField) - lFields.begin());
+    const QString lText = zrField.text();
+    // What the edit put in runs from where it began to the cursor.
+    const int lStart = mEditStarts[lIndex];
+    if (zrField.cursorPosition() > lStart &&
+        FillFromAddress(lText.mid(lStart, zrField.cursorPosition() - lStart)))
+        return;
+    zrField.setText(ToFieldNumber(lText));
+    if (lText.endsWith('.'))
         if (QWidget* lpNext = GetNextKeyView(zrField))
             lpNext->setFocus(Qt::TabFocusReason);
+}
+
+bool SelectController::FillFromAddress(const QString& zText)
+{
+    const QStringList lParts = zText.trimmed().split('.');
+    if (lParts.size() != 4 || !std::all_of(lParts.begin(), lParts.end(), IsAsciiNumber))
+        return false;
+    for (size_t i = 0; i < 4; ++i)
+        GetFields()[i]->setText(ToFieldNumber(lParts[static_cast<qsizetype>(i)]));
+    return true;
+}
+
+bool SelectController::eventFilter(QObject* zpWatched, QEvent* zpEvent)
+{
+    // Only the address fields are watched.
+    auto* lpField = static_cast<QLineEdit*>(zpWatched);
+    if (zpEvent->type() == QEvent::FocusIn)
+    {
+        // A press places the cursor after the focus comes, and a menu's Paste acts on what
+        // the user had selected.
+        const Qt::FocusReason lReason = static_cast<QFocusEvent*>(zpEvent)->reason();
+        if (lReason == Qt::MouseFocusReason)
+            mpMouseFocusedField = lpField;
+        else if (lReason != Qt::PopupFocusReason)
+            lpField->selectAll();
+    }
+    else if (zpEvent->type() == QEvent::FocusOut)
+        mpMouseFocusedField = nullptr;
+    else if (zpEvent->type() == QEvent::MouseButtonRelease && lpField == mpMouseFocusedField)
+    {
+        mpMouseFocusedField = nullptr;
+        // A drag over the text has selected what the user wants.
+        if (!lpField->hasSelectedText())
+            lpField->selectAll();
+    }
+    return QDialog::eventFilter(zpWatched, zpEvent);
+}
+
+QLineEdit* SelectController::FindEmptyField() const
+{
+    for (QLineEdit* lpField : GetFields())
+        if (lpField->text().trimmed().isEmpty())
+            return lpField;
+    return nullptr;
 }
 
 int SelectController::GetChosenRow() const
@@ -266,7 +401,7 @@ void SelectController::okDlg()
                            MESSAGE_YES_NO) == 1)
                 OnEnterIPButton();
             else
-                Finish(2);
+                Finish(SELECT_RESULT_CANCELLED);
             return;
         }
         const cListEntry& lrEntry = mListEntries[static_cast<size_t>(GetChosenRow())];
@@ -277,18 +412,24 @@ void SelectController::okDlg()
     }
     else
     {
+        // An address with a part missing could only fail later: the user is shown the gap.
+        if (QLineEdit* lpEmpty = FindEmptyField())
+        {
+            lpEmpty->setFocus(Qt::OtherFocusReason);
+            return;
+        }
         lrSettings.mConnectionAuto = false;
         mIPAddressStr = (ipTextField1->text() + "." + ipTextField2->text() + "." +
                          ipTextField3->text() + "." + ipTextField4->text())
                             .toStdString();
     }
     lrSettings.mRecentDeviceIP = mIPAddressStr;
-    Finish(1);
+    Finish(SELECT_RESULT_CHOSEN);
 }
 
 void SelectController::cancelDlg()
 {
-    Finish(2);
+    Finish(SELECT_RESULT_CANCELLED);
 }
 
 void SelectController::reject()
@@ -305,13 +446,5 @@ void SelectController::Finish(int zResult)
 
 void SelectController::OnHelpButton()
 {
-    const std::string lPage = FindSupportPage();
-    if (lPage.empty())
-    {
-        LogLine(std::string("Help page not found: ") + SELECT_SUPPORT_PAGE);
-        return;
-    }
-    const std::string lAddress = QUrl::fromLocalFile(QString::fromStdString(lPage)).toString().toStdString();
-    if (!OpenWebPage(lAddress))
-        LogLine("Help page could not be opened: " + lAddress);
+    ShowHelp(this);
 }

@@ -3,6 +3,7 @@
 
 #include <QDialog>
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -11,18 +12,29 @@
 
 class Discover;
 class QAbstractButton;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTableView;
+class QTimer;
 namespace Ui
 {
 class SelectView;
 }
 
+// Answers of SelectController::GetResult.
+constexpr int SELECT_RESULT_OPEN = 0;
+constexpr int SELECT_RESULT_CHOSEN = 1;
+constexpr int SELECT_RESULT_CANCELLED = 2;
+
+// How long the list may stay empty before it points the user at Help.
+constexpr int SELECT_HELP_HINT_MS = 5000;
+
 // The dialog in which the user picks the device to connect to: one that discovery has found,
 // or one reached by a typed IPv4 address. The caller gives it the discovery object with Init,
-// loads it with GetWindow, runs it in a modal session until GetResult is not 0, and on 1 reads
-// the address, port and name. The choice is also kept in the settings.
+// loads it with GetWindow, runs it in a modal session while GetResult is SELECT_RESULT_OPEN,
+// and on SELECT_RESULT_CHOSEN reads the address, port and name. The choice is also kept in the settings. The list follows
+// discovery by itself while the dialog is open.
 class SelectController : public QDialog
 {
     Q_OBJECT
@@ -44,7 +56,7 @@ public:
     // The dialog's window, loaded from "SelectView" and preset on the first call.
     QDialog& GetWindow();
 
-    // 0 while open, 1 for a chosen device or address, 2 when cancelled.
+    // One of SELECT_RESULT_OPEN, _CHOSEN, _CANCELLED.
     int GetResult() const { return mResult; }
     const std::string& GetIPAddressStr() const { return mIPAddressStr; }
     // Always the device file server's port: a device's announced port is not used.
@@ -53,7 +65,8 @@ public:
     const std::string& GetDeviceName() const { return mDeviceName; }
 
     int numberOfRowsInTableView() const;
-    // The row's device name, whatever the column; none for a row that does not exist.
+    // Column 0 holds the row's device name, column 1 its address; none for a row that does
+    // not exist.
     std::optional<std::string> objectValueForTableColumn(int zColumn, int zRow) const;
 
 public slots:
@@ -66,18 +79,40 @@ public slots:
     // Escape and the close box cancel; the caller takes the window away.
     void reject() override;
 
+protected:
+    // An address field selects its text when it gets the focus, so typing replaces it.
+    bool eventFilter(QObject* zpWatched, QEvent* zpEvent) override;
+
 private:
     class cTableModel;
 
+    std::array<QLineEdit*, 4> GetFields() const;
     void windowDidLoad();
     void controlTextDidChange(QLineEdit& zrField);
+    bool FillFromAddress(const QString& zText);
     void PresetAddressFields(const std::string& zAddress);
     void SetAddressMode(bool zEnterIP);
+    void ReloadRows(const std::string& zKeepAddress);
+    void OnDeviceListChanged();
+    // What the empty list says in its place: searching, a pointer to Help once searching has
+    // gone on a while, or why devices cannot be found at all. "" while there are rows.
+    QString GetPlaceholderText() const;
+    void ShowPlaceholder();
+    QLineEdit* FindEmptyField() const;
     int GetChosenRow() const;
     void Finish(int zResult);
 
     std::unique_ptr<Ui::SelectView> mpUi;
     std::unique_ptr<cTableModel> mpTableModel;
+    QLabel* mpPlaceholder = nullptr;
+    QTimer* mpHintTimer = nullptr;
+    // Where in each field, left to right, the next edit begins: the selection, else the cursor.
+    int mEditStarts[4] = {};
+    // The user has selected a row since the last reload: live updates keep it.
+    bool mRowPickedByUser = false;
+    bool mReloading = false;
+    // The field that took the focus from a mouse press selects its text once the button is up.
+    QLineEdit* mpMouseFocusedField = nullptr;
 
 public:
     // Outlets of "SelectView".

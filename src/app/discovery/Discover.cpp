@@ -75,30 +75,45 @@ bool Discover::GatherLocalAddresses()
     return true;
 }
 
-bool Discover::connectSocket()
+bool Discover::connectSocket(uint16_t zPort)
 {
     socket = std::make_unique<cUdpSocket>(this);
+    const std::string lPort = "UDP port " + std::to_string(zPort);
     std::string lError;
-    if (!socket->BindToPort(DISCOVER_UDP_PORT, lError))
+    if (!socket->BindToPort(zPort, lError))
     {
-        LogLine("Discover: Can't bind socket, " + lError);
-        socket.reset();
+        // Taken without address reuse by another program: nothing else can have the port.
+        FailToStart(socket->IsAddressInUse()
+                        ? "Another program on this computer holds " + lPort +
+                              ", so no device can be found. Close that program, or enter "
+                              "the device's address."
+                        : "No device can be found: " + lPort + " could not be opened (" +
+                              lError + ").",
+                    "Discover: Can't bind socket, " + lError);
         return false;
     }
     if (!socket->JoinMulticastGroup(DISCOVER_GROUP, lError))
     {
-        LogLine("Discover: Can't join group, " + lError);
-        socket.reset();
+        FailToStart("No device can be found: the discovery group could not be joined (" +
+                        lError + ").",
+                    "Discover: Can't join group, " + lError);
         return false;
     }
     address4.sin_family = AF_INET;
-    address4.sin_port = htons(DISCOVER_UDP_PORT);
+    address4.sin_port = htons(zPort);
     inet_aton(DISCOVER_GROUP, &address4.sin_addr);
     sendString();
     timer = std::make_unique<cRepeatingTimer>(DISCOVER_ANNOUNCE_SECONDS, [this] { sendString(); });
     socket->ReceiveWithTag(0);
     LogLine("Discover: Socket created");
     return true;
+}
+
+void Discover::FailToStart(const std::string& zText, const std::string& zLogLine)
+{
+    LogLine(zLogLine);
+    mFailure = zText;
+    socket.reset();
 }
 
 void Discover::sendString()
@@ -109,11 +124,13 @@ void Discover::sendString()
         socket->SendData(QByteArray::fromStdString(lText), address4, 0);
     const double lNow = mClock();
     ExpireHosts(desktopList, lNow, "desktop");
-    ExpireHosts(deviceList, lNow, "device");
+    const bool lDevicesGone = ExpireHosts(deviceList, lNow, "device");
     mLog.Flush();
+    if (lDevicesGone)
+        TellDeviceListChanged();
 }
 
-void Discover::ExpireHosts(std::vector<HostRecord>& zrList, double zNow, const char* zpKind)
+bool Discover::ExpireHosts(std::vector<HostRecord>& zrList, double zNow, const char* zpKind)
 {
     const auto lExpired =
         std::stable_partition(zrList.begin(), zrList.end(),
@@ -121,7 +138,9 @@ void Discover::ExpireHosts(std::vector<HostRecord>& zrList, double zNow, const c
                               { return zNow - zrRecord.dateValue <= DISCOVER_EXPIRY_SECONDS; });
     for (auto lIt = lExpired; lIt != zrList.end(); ++lIt)
         LogLine("Discover - Removing " + std::string(zpKind) + " host: " + lIt->nameValue);
+    const bool lAnyGone = lExpired != zrList.end();
     zrList.erase(lExpired, zrList.end());
+    return lAnyGone;
 }
 
 const std::vector<HostRecord>& Discover::GetDeviceList() const
@@ -129,9 +148,16 @@ const std::vector<HostRecord>& Discover::GetDeviceList() const
     return deviceList;
 }
 
-const std::vector<HostRecord>& Discover::GetDesktopList() const
+void Discover::SetDeviceListListener(std::function<void()> zListener)
 {
-    return desktopList;
+    mDeviceListListener = std::move(zListener);
+}
+
+// The listener may change the listener or read the list, so it gets a copy of itself.
+void Discover::TellDeviceListChanged()
+{
+    if (const std::function<void()> lListener = mDeviceListListener)
+        lListener();
 }
 
 const std::set<std::string>& Discover::GetLocalIPs() const
@@ -155,33 +181,38 @@ bool Discover::onUdpSocketDidReceiveData(cUdpSocket& zrSocket, const QByteArray&
     if (localIPs.count(zHost) != 0)
         return false;
     const std::string_view lPayload(zData.constData(), static_cast<size_t>(zData.size()));
+    bool lDevicesChanged = false;
     for (const cAnnouncement& lRecord : ParseAnnouncements(lPayload))
-        FileRecord(lRecord, zHost);
+        lDevicesChanged = FileRecord(lRecord, zHost) || lDevicesChanged;
     zrSocket.ReceiveWithTag(0);
+    if (lDevicesChanged)
+        TellDeviceListChanged();
     return true;
 }
 
-void Discover::FileRecord(const cAnnouncement& zrRecord, const std::string& zHost)
+bool Discover::FileRecord(const cAnnouncement& zrRecord, const std::string& zHost)
 {
     const bool lIsDesktop = zrRecord.mServiceType == DISCOVER_NAME_DESKTOP;
     if (!lIsDesktop && zrRecord.mServiceType != DISCOVER_NAME_DEVICE)
     {
         mLog.LogLine(DISCOVER_UNKNOWN_TEXT, DISCOVER_UNKNOWN_TEXT + (": " + zrRecord.mServiceType));
-        return;
+        return false;
     }
     std::vector<HostRecord>& lrList = lIsDesktop ? desktopList : deviceList;
     std::string lName = zrRecord.mName;
     CutUtf8(lName, TEXT_NAME_KEPT_BYTES);
     if (HostRecord* lpKnown = FindHost(lrList, zHost))
     {
+        const bool lChanged = lpKnown->nameValue != lName || lpKnown->portValue != zrRecord.mPort;
         lpKnown->nameValue = lName;
         lpKnown->portValue = zrRecord.mPort;
         lpKnown->dateValue = mClock();
-        return;
+        return lChanged && !lIsDesktop;
     }
     if (lrList.size() >= DISCOVER_MAX_HOSTS)
-        return;
+        return false;
     const char* lpNewText = lIsDesktop ? "New desktop host" : "New device host";
     mLog.LogLine(lpNewText, lpNewText + (": " + zHost));
     lrList.push_back(HostRecord{zHost, lName, zrRecord.mPort, mClock()});
+    return !lIsDesktop;
 }

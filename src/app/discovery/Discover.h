@@ -3,6 +3,7 @@
 
 #include "discovery/DatagramParser.h"
 #include "discovery/HostRecord.h"
+#include "protocol/NetworkNumbers.h"
 #include "toolkit/Log.h"
 #include "toolkit/RepeatingTimer.h"
 #include "toolkit/UdpSocket.h"
@@ -18,8 +19,6 @@
 
 const int DISCOVER_TYPE_DESKTOP = 1;
 const int DISCOVER_TYPE_DEVICE = 2;
-const uint16_t DISCOVER_UDP_PORT = 10245;
-const char* const DISCOVER_GROUP = "225.1.1.1";
 const double DISCOVER_ANNOUNCE_SECONDS = 4.0;
 // A host silent for longer than this is dropped at the next announcement.
 const double DISCOVER_EXPIRY_SECONDS = 10.0;
@@ -43,13 +42,18 @@ class Discover : public cUdpSocketDelegate
     Discover& operator=(const Discover&) = delete;
 
     // Binds, joins the group, announces at once and then every 4 seconds, and listens.
-    // False (and inactive for good) when the socket cannot be bound or no join succeeds.
-    bool connectSocket();
+    // False (and inactive for good) when the socket cannot be bound or no join succeeds;
+    // GetFailure then tells the user why. zPort is the discovery port unless a test says.
+    bool connectSocket(uint16_t zPort = DISCOVER_UDP_PORT);
+    // Why discovery is not running, in words for the user; "" while it runs.
+    const std::string& GetFailure() const { return mFailure; }
     // The timer's handler: announces once, then drops the hosts that fell silent.
     void sendString();
     // Owned by this object; valid until the next turn of the event loop changes it.
     const std::vector<HostRecord>& GetDeviceList() const;
-    const std::vector<HostRecord>& GetDesktopList() const;
+    // Called whenever a device comes, goes, or announces another name or port (not when it
+    // only repeats itself). One listener at a time; none stops the calls.
+    void SetDeviceListListener(std::function<void()> zListener);
     // The IPv4 addresses of this machine's non-loopback interfaces: announcements from them
     // are this program's own (or another local program's) and are not taken.
     const std::set<std::string>& GetLocalIPs() const;
@@ -62,8 +66,11 @@ class Discover : public cUdpSocketDelegate
   private:
     Discover(const std::string& zOptionName, int32_t zOptionPort, cClock zClock);
     bool GatherLocalAddresses();
-    void FileRecord(const cAnnouncement& zrRecord, const std::string& zHost);
-    void ExpireHosts(std::vector<HostRecord>& zrList, double zNow, const char* zpKind);
+    void FailToStart(const std::string& zText, const std::string& zLogLine);
+    // True when the device list changed.
+    bool FileRecord(const cAnnouncement& zrRecord, const std::string& zHost);
+    bool ExpireHosts(std::vector<HostRecord>& zrList, double zNow, const char* zpKind);
+    void TellDeviceListChanged();
 
     std::vector<HostRecord> deviceList;
     std::vector<HostRecord> desktopList;
@@ -74,6 +81,8 @@ class Discover : public cUdpSocketDelegate
     std::string optionName;
     int32_t optionPort;
     cClock mClock;
+    std::string mFailure;
+    std::function<void()> mDeviceListListener;
     // Every datagram may bring these lines: a flood of records must not become one of lines.
     cLogThrottle mLog;
 };

@@ -11,8 +11,9 @@
 
 namespace
 {
-// One data report carries at most this much, so its length always fits the report.
-constexpr int64_t SOCKET_READ_PIECE = 16 * 1024 * 1024;
+// One data report carries at most this much, so its length always fits the report; the
+// socket holds no more than that read ahead, so memory stays flat however fast bytes come.
+constexpr int64_t SOCKET_READ_PIECE = 2 * 1024 * 1024;
 
 const char* DescribeSocketError(QAbstractSocket::SocketError zError)
 {
@@ -86,6 +87,10 @@ bool cTcpSocket::Write(const uint8_t* zpData, int32_t zLength)
     // An empty write is done as soon as every earlier one is.
     if (zLength == 0 && mPendingWrites.size() == 1)
         CompleteWrites(0);
+    // Out now rather than on the next turn of the event loop: a command reaches the device
+    // one turn sooner. Its written report is still queued, never told inside this call.
+    else if (zLength > 0 && mpSocket->state() == QAbstractSocket::ConnectedState)
+        mpSocket->flush();
     return true;
 }
 
@@ -135,6 +140,7 @@ int64_t cTcpSocket::GetBytesToWrite() const
 void cTcpSocket::OnSocketConnected()
 {
     mpSocket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
+    mpSocket->setReadBufferSize(SOCKET_READ_PIECE);
     QueueReport(REPORT_OPENED);
 }
 
@@ -142,8 +148,10 @@ void cTcpSocket::OnSocketReadyRead()
 {
     while (mpSocket->bytesAvailable() > 0)
     {
-        QByteArray lData =
-            mpSocket->read(std::min<int64_t>(mpSocket->bytesAvailable(), SOCKET_READ_PIECE));
+        // All that is held, in one block when it fits: Qt then hands over its buffer uncopied.
+        QByteArray lData = mpSocket->bytesAvailable() <= SOCKET_READ_PIECE
+                               ? mpSocket->readAll()
+                               : mpSocket->read(SOCKET_READ_PIECE);
         if (lData.isEmpty())
             break;
         if (!mDisconnectAsked)

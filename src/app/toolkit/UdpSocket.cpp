@@ -50,6 +50,11 @@ bool cUdpSocket::BindToPort(uint16_t zPort, std::string& zrError)
     return false;
 }
 
+bool cUdpSocket::IsAddressInUse() const
+{
+    return mSocket.error() == QAbstractSocket::AddressInUseError;
+}
+
 bool cUdpSocket::JoinMulticastGroup(const std::string& zGroup, std::string& zrError)
 {
     const QHostAddress lGroup(QString::fromStdString(zGroup));

@@ -34,6 +34,8 @@ public:
 
     // Every local IPv4 address, the port shared with other programs that bind it too.
     bool BindToPort(uint16_t zPort, std::string& zrError);
+    // After a failed bind: another socket holds the port and does not share it.
+    bool IsAddressInUse() const;
     // Joins on the default interface, on loopback and on every other up IPv4 multicast
     // interface. True when at least one join succeeded; otherwise zrError tells why not.
     bool JoinMulticastGroup(const std::string& zGroup, std::string& zrError);

@@ -9,8 +9,6 @@
 
 namespace
 {
-const int UPLOAD_NAME_MAX_BASE = 24;
-
 std::string LowerAscii(std::string zText)
 {
     for (char& lChar : zText)
@@ -77,7 +75,7 @@ void cUploadFile::SetUploadName(const std::string& zPath, const std::string& zEx
 {
     // The cut counts what the device gets: a letter spelt with two counts twice.
     ToAsciiFileName(GetFileNameNoExtension(zPath), mUploadName);
-    TruncateString(mUploadName, UPLOAD_NAME_MAX_BASE);
+    TruncateString(mUploadName, static_cast<int>(UPLOAD_NAME_MAX_BASE));
     std::string lExtension;
     ToAsciiFileName(zExtension, lExtension);
     mUploadName += "." + lExtension;

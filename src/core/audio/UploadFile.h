@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -10,6 +11,8 @@
 extern const std::array<std::string_view, 4> gAudioExtensions;
 // What a converted copy is, and is called on the device.
 inline constexpr const char* UPLOAD_CONVERTED_EXTENSION = "wav";
+// The most characters of a device name before its extension.
+inline constexpr size_t UPLOAD_NAME_MAX_BASE = 24;
 
 // One file on its way to the device: which bytes are sent, under which name, and the
 // converted copy it owns when the file is audio.
@@ -41,5 +44,5 @@ class cUploadFile
     std::string mUploadName;
     std::string mSendPath;
     std::string mErrorText;
-    uint32_t mFileSize;
+    uint64_t mFileSize;
 };

@@ -93,12 +93,12 @@ bool RenameLocalFile(const std::string& zOldPath, const std::string& zNewPath)
     return std::rename(zOldPath.c_str(), zNewPath.c_str()) == 0;
 }
 
-uint32_t GetLocalFileSize(const std::string& zPath)
+uint64_t GetLocalFileSize(const std::string& zPath)
 {
     struct stat lInfo;
     if (zPath.find('\0') != std::string::npos || stat(zPath.c_str(), &lInfo) != 0)
         return 0;
-    return static_cast<uint32_t>(static_cast<unsigned long long>(lInfo.st_size) & 0xFFFFFFFFull);
+    return static_cast<uint64_t>(lInfo.st_size);
 }
 
 bool IsLocalFolder(const std::string& zPath)

@@ -30,8 +30,8 @@ private:
 };
 
 bool RenameLocalFile(const std::string& zOldPath, const std::string& zNewPath);
-// Low 32 bits of the size, links followed; 0 when the path cannot be examined.
-uint32_t GetLocalFileSize(const std::string& zPath);
+// The size in bytes, links followed; 0 when the path cannot be examined.
+uint64_t GetLocalFileSize(const std::string& zPath);
 bool IsLocalFolder(const std::string& zPath);
 // Anything at all stands at the path, a link to nothing included (links are not followed).
 bool LocalPathExists(const std::string& zPath);

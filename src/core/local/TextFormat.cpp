@@ -58,6 +58,21 @@ void PauseThread(float zSeconds)
         std::this_thread::sleep_for(std::chrono::duration<float>(zSeconds));
 }
 
+std::string FormatFileSize(int64_t zBytes)
+{
+    if (zBytes < 1024)
+        return StringFormat("%lld bytes", static_cast<long long>(zBytes));
+    const char* const lUnits[] = {"KB", "MB", "GB"};
+    double lValue = static_cast<double>(zBytes) / 1024.0;
+    int lUnit = 0;
+    while (lValue >= 1024.0 && lUnit < 2)
+    {
+        lValue /= 1024.0;
+        ++lUnit;
+    }
+    return StringFormat("%.1f %s", lValue, lUnits[lUnit]);
+}
+
 std::string MakeItemReport(const std::string& zFailure, const std::vector<std::string>& zrItems)
 {
     std::vector<std::string> lLines;

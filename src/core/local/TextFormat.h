@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,8 @@ std::string StringFormat(const char* zpFormat, ...) QB_PRINTF_LIKE(1, 2);
 // Diagnostic text on standard output, at most 1023 characters; no line feed is added.
 void DebugPrint(const char* zpFormat, ...) QB_PRINTF_LIKE(1, 2);
 void PauseThread(float zSeconds);
+// A byte count as the user reads it: "812 bytes", "1.5 KB", "20.3 MB", "3.0 GB".
+std::string FormatFileSize(int64_t zBytes);
 // The final report of an operation over many items: the failure first, then each item that
 // was passed over, one a line (the first REPORT_MAX_NAMED_ITEMS; the others are counted).
 constexpr size_t REPORT_MAX_NAMED_ITEMS = 20;

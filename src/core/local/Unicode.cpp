@@ -6,63 +6,25 @@
 
 namespace
 {
+// ASCII for U+00C0 to U+00FF, the letters of Latin-1 (and the two signs among them).
+const char* const UNICODE_LATIN1_LETTERS[64] = {
+    "A", "A", "A", "A", "A", "A", "AE", "C", "E", "E", "E", "E", "I", "I", "I", "I", // U+00C0
+    "D", "N", "O", "O", "O", "O", "O", "x", "O", "U", "U", "U", "U", "Y", "D", "ss", // U+00D0
+    "a", "a", "a", "a", "a", "a", "ae", "c", "e", "e", "e", "e", "i", "i", "i", "i", // U+00E0
+    "o", "n", "o", "o", "o", "o", "o", "!", "o", "u", "u", "u", "u", "y", "d", "y",  // U+00F0
+};
+
+// Below U+007F the character itself (none); delete, the controls and the signs up to U+00BE
+// become "!", the inverted question mark "?".
 const char* AsciiForLatin1(char16_t zUnit)
 {
     if (zUnit <= 0x7E)
-        return nullptr; // the character itself
-    if (zUnit <= 0xBE)
+        return nullptr;
+    if (zUnit < 0xBF)
         return "!";
     if (zUnit == 0xBF)
         return "?";
-    if (zUnit <= 0xC5)
-        return "A";
-    if (zUnit == 0xC6)
-        return "AE";
-    if (zUnit == 0xC7)
-        return "C";
-    if (zUnit <= 0xCB)
-        return "E";
-    if (zUnit <= 0xCF)
-        return "I";
-    if (zUnit == 0xD0)
-        return "D";
-    if (zUnit == 0xD1)
-        return "N";
-    if (zUnit == 0xD7)
-        return "x";
-    if (zUnit <= 0xD8)
-        return "O";
-    if (zUnit <= 0xDC)
-        return "U";
-    if (zUnit == 0xDD)
-        return "Y";
-    if (zUnit == 0xDE)
-        return "D";
-    if (zUnit == 0xDF)
-        return "ss";
-    if (zUnit <= 0xE5)
-        return "a";
-    if (zUnit == 0xE6)
-        return "ae";
-    if (zUnit == 0xE7)
-        return "c";
-    if (zUnit <= 0xEB)
-        return "e";
-    if (zUnit <= 0xEF)
-        return "i";
-    if (zUnit == 0xF0)
-        return "o";
-    if (zUnit == 0xF1)
-        return "n";
-    if (zUnit == 0xF7)
-        return "!";
-    if (zUnit <= 0xF8)
-        return "o";
-    if (zUnit <= 0xFC)
-        return "u";
-    if (zUnit == 0xFD || zUnit == 0xFF)
-        return "y";
-    return "d"; // U+00FE
+    return UNICODE_LATIN1_LETTERS[zUnit - 0xC0];
 }
 
 const char* AsciiForUnit(char16_t zUnit)

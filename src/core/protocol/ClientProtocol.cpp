@@ -94,6 +94,7 @@ void cClientProtocol::BeginSession()
     ResetCounters();
     mReplyBuffer.clear();
     mLastError.clear();
+    mWelcomeRefused = false;
     mState = FTS_WAIT_WELCOME;
 }
 

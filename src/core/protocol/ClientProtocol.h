@@ -19,7 +19,9 @@ class cClientProtocol
         std::string mName;
         std::string mDate;
         bool mIsDir = false;
-        int32_t mSize = 0;
+        // Bytes as listed: a file's size, past 4 GiB too. The download body's length has
+        // 32 bits, so what a file may be downloaded at is decided from this before it is asked for.
+        int64_t mSize = 0;
         int32_t mRights = 0;
     };
 
@@ -91,7 +93,8 @@ class cClientProtocol
 
     bool GetAttribute(const std::string& zText, const char* zpKey, std::string& zrValue) const;
     bool GetAttributeInt(const std::string& zText, const char* zpKey, int32_t& zrValue) const;
-    bool GetAttributeLong(const std::string& zText, const char* zpKey, int32_t& zrValue) const;
+    // For byte counts: 64 bits, held at the ends of that range.
+    bool GetAttributeLong(const std::string& zText, const char* zpKey, int64_t& zrValue) const;
     bool ParseWelcomeReply();
     bool ParseDirReply();
     bool ParseDirRecurseReply();
@@ -107,6 +110,10 @@ class cClientProtocol
     // path (relative to the root) may be sent; otherwise the text that names it and the
     // character, e.g. "Music/a<b - name holds '<', which cannot be sent to the device".
     static std::string GetUnsendableRefusal(const std::string& zPath);
+    // "" when a file listed with zListedSize bytes can be downloaded; otherwise the text that
+    // names it (zPath), its size and the limit. Such a file is never asked for: the device
+    // would send more than a download may take, or, from 4 GiB on, nothing at all.
+    static std::string GetDownloadSizeRefusal(const std::string& zPath, int64_t zListedSize);
 
     static constexpr const char* PROTOCOL_BUSY_TEXT = "Waiting for operation to finish";
 
@@ -121,19 +128,24 @@ class cClientProtocol
     std::string mCommand;
     std::string mTempFilePath;
     std::string mLocalFilePath;
-    std::string mFileName;
     std::string mRootFolder;
     std::string mDirPath;
     cDeviceDirList* mpDirList;
-    int32_t mDirRecurseSize;
+    int64_t mDirRecurseSize;
     int32_t mDirRecurseNumFiles;
     int32_t mDirRights;
     std::string mLastError;
+    // The device answered the last download with length 0: it sent no file (it has none by
+    // that name, or cannot describe one of 4 GiB or more in the 32-bit length).
+    bool mDownloadArrivedEmpty = false;
     float mProgress;
     int32_t mServerVersion;
     std::string mServerVersionText;
     std::string mServerName;
     std::string mServerID;
+    // The peer answered the session's start, but not with a welcome this client can read; the
+    // client waits in FTS_ERROR with no text, as for any malformed reply. Until the next session.
+    bool mWelcomeRefused = false;
 
   private:
     // How much of the front of mReplyBuffer is known to hold no closing tag.

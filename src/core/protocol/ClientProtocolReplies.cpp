@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 namespace
 {
@@ -50,12 +51,22 @@ size_t FindKey(const std::string& zText, const char* zpKey)
     const size_t lKeyLength = std::strlen(zpKey);
     if (lKeyLength == 0)
         return std::string::npos;
-    bool lInQuotes = false;
-    for (size_t lPosition = 0; lPosition < zText.size(); ++lPosition)
+    // Every entry of a listing is searched once per key: a quoted value is passed over in one
+    // step, and only a position holding the key's first character is compared further.
+    const char* const lpText = zText.data();
+    const size_t lSize = zText.size();
+    for (size_t lPosition = 0; lPosition < lSize; ++lPosition)
     {
-        if (zText[lPosition] == '"')
-            lInQuotes = !lInQuotes;
-        else if (!lInQuotes && zText.compare(lPosition, lKeyLength, zpKey) == 0 &&
+        const char lChar = lpText[lPosition];
+        if (lChar == '"')
+        {
+            const void* lpClose = std::memchr(lpText + lPosition + 1, '"', lSize - lPosition - 1);
+            if (lpClose == nullptr)
+                break; // the rest is inside the quotes
+            lPosition = static_cast<size_t>(static_cast<const char*>(lpClose) - lpText);
+        }
+        else if (lChar == zpKey[0] && lSize - lPosition >= lKeyLength &&
+                 std::memcmp(lpText + lPosition, zpKey, lKeyLength) == 0 &&
                  StandsAsKey(zText, lPosition, lKeyLength))
             return lPosition;
     }
@@ -118,7 +129,10 @@ void cClientProtocol::ReceiveReplyBytes(const uint8_t* zpData, int32_t zLength)
     if (lParsed)
         EndOperation(false);
     else
+    {
+        mWelcomeRefused = mState == FTS_WAIT_WELCOME;
         SetError("");
+    }
 }
 
 bool cClientProtocol::FindClosingTag(const char* zpTag, size_t zOldLength)
@@ -175,9 +189,12 @@ bool cClientProtocol::GetAttributeInt(const std::string& zText, const char* zpKe
 }
 
 bool cClientProtocol::GetAttributeLong(const std::string& zText, const char* zpKey,
-                                       int32_t& zrValue) const
+                                       int64_t& zrValue) const
 {
-    return GetAttributeInt(zText, zpKey, zrValue);
+    std::string lValue;
+    GetAttribute(zText, zpKey, lValue);
+    zrValue = ParseLeadingInteger64(lValue);
+    return true;
 }
 
 bool cClientProtocol::ParseWelcomeReply()
@@ -208,25 +225,27 @@ bool cClientProtocol::ParseDirReply()
     mDirRights = ParseRights(lRights);
     mpDirList->mDir = mDirPath;
 
-    // Entries follow one another directly, each "<" ... ">".
+    // Entries follow one another directly, each "<" ... ">". Each entry's text reuses one
+    // buffer: a long listing then allocates less.
+    std::string lEntry;
     size_t lStart = (lBody.size() > 1) ? lBody.find('<', 1) : std::string::npos;
     while (lStart != std::string::npos && lStart < lBody.size())
     {
         const size_t lEnd = lBody.find('>', lStart + 1);
         if (lEnd == std::string::npos)
             break;
-        const std::string lEntry = lBody.substr(lStart + 1, lEnd - lStart - 1);
+        lEntry.assign(lBody, lStart + 1, lEnd - lStart - 1);
         cDeviceFileInfo lInfo;
         std::string lType;
         std::string lEntryRights;
         GetAttribute(lEntry, "Name", lInfo.mName);
         GetAttribute(lEntry, "Type", lType);
         GetAttribute(lEntry, "Date", lInfo.mDate);
-        GetAttributeInt(lEntry, "Size", lInfo.mSize);
+        GetAttributeLong(lEntry, "Size", lInfo.mSize);
         GetAttribute(lEntry, "Rights", lEntryRights);
         lInfo.mRights = ParseRights(lEntryRights);
         lInfo.mIsDir = EqualsAsciiNoCase(lType, "Dir");
-        mpDirList->mFile.push_back(lInfo);
+        mpDirList->mFile.push_back(std::move(lInfo));
         lStart = lEnd + 1;
     }
     return true;
@@ -239,7 +258,7 @@ bool cClientProtocol::ParseDirRecurseReply()
         return false;
     GetAttributeLong(lElement, "Size", mDirRecurseSize);
     GetAttributeInt(lElement, "NumFiles", mDirRecurseNumFiles);
-    DebugPrint("Dir Size = %dMB\n", static_cast<int>(mDirRecurseSize / 1048576));
+    DebugPrint("Dir Size = %lldMB\n", static_cast<long long>(mDirRecurseSize / 1048576));
     return true;
 }
 

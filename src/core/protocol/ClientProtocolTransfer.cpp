@@ -16,6 +16,10 @@ namespace
 const char* const TRANSFER_OPEN_TEXT = "Could not open file";
 const char* const TRANSFER_ZERO_SIZE_TEXT = "File zero size";
 const char* const TRANSFER_TOO_LARGE_TEXT = "File too large";
+const char* const TRANSFER_UPLOAD_LIMIT_FORMAT =
+    "File too large: %s, uploads must be smaller than %s";
+const char* const TRANSFER_DOWNLOAD_LIMIT_FORMAT = " - too large to download: %s, %s";
+const char* const TRANSFER_DOWNLOAD_LIMIT_TEXT = "downloads can be at most %s";
 const char* const TRANSFER_READ_TEXT = "Couldn't read file";
 const char* const TRANSFER_DOWNLOAD_TOO_LARGE_TEXT = " too large to download";
 const char* const TRANSFER_READ_FAILED_TEXT = " - failed to read file while sending it";
@@ -60,7 +64,21 @@ float ClampProgress(float zProgress)
 {
     return std::min(1.0f, std::max(0.0f, zProgress));
 }
+
+std::string DescribeDownloadLimit()
+{
+    return StringFormat(TRANSFER_DOWNLOAD_LIMIT_TEXT,
+                        FormatFileSize(cClientProtocol::PROTOCOL_DOWNLOAD_SIZE_LIMIT).c_str());
+}
 } // namespace
+
+std::string cClientProtocol::GetDownloadSizeRefusal(const std::string& zPath, int64_t zListedSize)
+{
+    if (zListedSize <= static_cast<int64_t>(PROTOCOL_DOWNLOAD_SIZE_LIMIT))
+        return "";
+    return zPath + StringFormat(TRANSFER_DOWNLOAD_LIMIT_FORMAT, FormatFileSize(zListedSize).c_str(),
+                                DescribeDownloadLimit().c_str());
+}
 
 std::string cClientProtocol::CheckTransferStart(const std::string& zDeviceFolder,
                                                 const std::string& zFileName,
@@ -83,7 +101,7 @@ std::string cClientProtocol::DownloadFile(const std::string& zLocalPath,
         return lRefusal;
 
     mLocalFilePath = zLocalPath;
-    mFileName = zFileName;
+    mDownloadArrivedEmpty = false;
     // Created before anything is sent.
     mpFile = CreateDownloadTempFile(zLocalPath, mTempFilePath);
     if (mpFile == nullptr)
@@ -107,7 +125,6 @@ std::string cClientProtocol::UploadFile(const std::string& zLocalPath,
 
     mTempFilePath.clear();
     mLocalFilePath = zLocalPath;
-    mFileName = zFileName;
     mpFile = OpenLocalFile(zLocalPath, "rb");
     if (mpFile == nullptr)
         return TRANSFER_OPEN_TEXT;
@@ -116,6 +133,9 @@ std::string cClientProtocol::UploadFile(const std::string& zLocalPath,
     {
         std::fclose(mpFile);
         mpFile = nullptr;
+        if (lSize > 0)
+            return StringFormat(TRANSFER_UPLOAD_LIMIT_FORMAT, FormatFileSize(lSize).c_str(),
+                                FormatFileSize(PROTOCOL_UPLOAD_SIZE_LIMIT).c_str());
         return (lSize == 0) ? TRANSFER_ZERO_SIZE_TEXT : TRANSFER_TOO_LARGE_TEXT;
     }
     QB_ASSERT(mpSendBuffer == NULL);
@@ -219,9 +239,15 @@ int32_t cClientProtocol::TakeDownloadLength(const uint8_t* zpData, int32_t zLeng
         (static_cast<uint32_t>(lpBytes[2]) << 16) | (static_cast<uint32_t>(lpBytes[3]) << 24);
     mReplyBuffer.clear();
     if (lLength == 0)
-        EndOperation(true); // no such file: nothing is made, an existing target stays
+    {
+        // No file: nothing is made, an existing target stays. The owner knows whether the
+        // listing promised bytes.
+        mDownloadArrivedEmpty = true;
+        EndOperation(true);
+    }
     else if (lLength > PROTOCOL_DOWNLOAD_SIZE_LIMIT)
-        SetError(mLocalFilePath + TRANSFER_DOWNLOAD_TOO_LARGE_TEXT);
+        SetError(mLocalFilePath + TRANSFER_DOWNLOAD_TOO_LARGE_TEXT + " (" +
+                 DescribeDownloadLimit() + ")");
     else
         mReceiveFileSize = lLength;
     return static_cast<int32_t>(lTake);

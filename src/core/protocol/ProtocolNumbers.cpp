@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "protocol/ProtocolNumbers.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace
@@ -42,20 +43,31 @@ int32_t ClampToInt32(double zValue)
 }
 } // namespace
 
-int32_t ParseLeadingInteger(const std::string& zText)
+int64_t ParseLeadingInteger64(const std::string& zText)
 {
     bool lNegative = false;
     size_t lPosition = SkipToDigits(zText, lNegative);
-    const int64_t lLimit = lNegative ? -static_cast<int64_t>(std::numeric_limits<int32_t>::min())
-                                     : std::numeric_limits<int32_t>::max();
-    int64_t lValue = 0;
+    // The magnitude of the range's end on the sign's side: 2^63 below, 2^63 - 1 above.
+    const uint64_t lLimit =
+        static_cast<uint64_t>(std::numeric_limits<int64_t>::max()) + (lNegative ? 1u : 0u);
+    uint64_t lValue = 0;
     for (; lPosition < zText.size() && IsDigit(zText[lPosition]); ++lPosition)
     {
-        lValue = lValue * 10 + (zText[lPosition] - '0');
-        if (lValue > lLimit)
-            lValue = lLimit; // keeps the value small however many digits follow
+        const unsigned lDigit = static_cast<unsigned>(zText[lPosition] - '0');
+        // Held at the limit however many digits follow, before anything can wrap.
+        lValue = (lValue > (lLimit - lDigit) / 10) ? lLimit : lValue * 10 + lDigit;
     }
-    return static_cast<int32_t>(lNegative ? -lValue : lValue);
+    if (!lNegative)
+        return static_cast<int64_t>(lValue);
+    return lValue == lLimit ? std::numeric_limits<int64_t>::min() : -static_cast<int64_t>(lValue);
+}
+
+int32_t ParseLeadingInteger(const std::string& zText)
+{
+    const int64_t lValue = ParseLeadingInteger64(zText);
+    return static_cast<int32_t>(
+        std::min<int64_t>(std::max<int64_t>(lValue, std::numeric_limits<int32_t>::min()),
+                          std::numeric_limits<int32_t>::max()));
 }
 
 int32_t ParseVersionTimes100(const std::string& zText)

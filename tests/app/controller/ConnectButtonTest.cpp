@@ -104,7 +104,7 @@ TEST_F(ControllerTest, CancelledSelectionStaysDisconnected)
     QTest::mouseClick(&Button("mpConnectButton"), Qt::LeftButton);
     EXPECT_TRUE(lpAnswer->WasAnswered());
     EXPECT_FALSE(mpController->IsConnected());
-    EXPECT_EQ(Button("mpConnectButton").text(), "Connect");
+    EXPECT_EQ(Button("mpConnectButton").text(), "&Connect");
     EXPECT_FALSE(Button("mpConnectButton").isChecked());
 }
 } // namespace

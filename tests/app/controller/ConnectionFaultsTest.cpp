@@ -2,11 +2,15 @@
 #include "ControllerFixture.h"
 
 #include "ModalHelper.h"
+#include "dialogs/ProgressController.h"
 #include "support/TestHome.h"
 
+#include <QElapsedTimer>
+#include <QLabel>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTest>
+#include <QTimer>
 
 #include <fstream>
 
@@ -41,7 +45,7 @@ TEST_F(ControllerTest, RefusedConnectionShowsTheSocketError)
     EXPECT_NE(StatusText(), DEFAULT_STATUS);
     EXPECT_TRUE(StatusText().contains("refused", Qt::CaseInsensitive))
         << StatusText().toStdString();
-    EXPECT_EQ(Button("mpConnectButton").text(), "Connect");
+    EXPECT_EQ(Button("mpConnectButton").text(), "&Connect");
 }
 
 TEST_F(ControllerTest, SilentDeviceWaitsForCancelThenConnectsAgain)
@@ -68,16 +72,60 @@ TEST_F(ControllerTest, SilentDeviceWaitsForCancelThenConnectsAgain)
     EXPECT_EQ(StatusText(), "Connected to 'Test Device'");
 }
 
-TEST_F(ControllerTest, MalformedWelcomeWaitsForCancel)
+// The device is named as one that answered, but not as a device: the user knows the address
+// was reached, and that something else listens there.
+TEST_F(ControllerTest, MalformedWelcomeWaitsForCancelAndNamesTheDevice)
 {
     ASSERT_TRUE(StartDevice({"--bad-welcome"}));
-    auto lpCancel = CancelProgressWhen(
-        [this] { return mpController->mpSocket->mState == cClientProtocol::FTS_ERROR; });
+    const QString lRefusal = QString("The device at %1 answered, but not as a Quillbox device")
+                                 .arg(QString::fromStdString(mDevice.GetAddress()));
+    // Watched from the connect loop's own turns, which are what update the dialog. Cancel
+    // comes once the text is shown, or after a bound so that a missing text cannot hang.
+    QString lShownWhileWaiting;
+    QElapsedTimer lWaited;
+    lWaited.start();
+    QTimer lWatch;
+    QObject::connect(&lWatch, &QTimer::timeout,
+                     [&]
+                     {
+                         auto* lpLabel = mpController->progressDlg->findChild<QLabel*>("label");
+                         if (lpLabel->text() != lRefusal && lWaited.elapsed() < 5000)
+                             return;
+                         lShownWhileWaiting = lpLabel->text();
+                         lWatch.stop();
+                         ClickButton(*mpController->progressDlg, "cancel");
+                     });
+    lWatch.start(20);
     EXPECT_FALSE(Connect());
-    EXPECT_TRUE(lpCancel->WasAnswered());
+    EXPECT_EQ(lShownWhileWaiting, lRefusal);
     EXPECT_FALSE(mpController->IsConnected());
     EXPECT_EQ(mpController->mpSocket->mState, cClientProtocol::FTS_IDLE);
-    EXPECT_EQ(StatusText(), DEFAULT_STATUS);
+    EXPECT_EQ(StatusText(), lRefusal);
+
+    // The next device at the address is taken for what it says.
+    mDevice.Stop();
+    ASSERT_TRUE(StartDevice());
+    EXPECT_TRUE(Connect());
+    EXPECT_EQ(StatusText(), "Connected to 'Test Device'");
+}
+
+// A device that sends its bad welcome and hangs up is named the same way, without a Cancel.
+TEST_F(ControllerTest, MalformedWelcomeThenHangUpNamesTheDevice)
+{
+    QTcpServer lServer;
+    ASSERT_TRUE(lServer.listen(QHostAddress::LocalHost, 0));
+    QObject::connect(&lServer, &QTcpServer::newConnection,
+                     [&]
+                     {
+                         QTcpSocket* lpSocket = lServer.nextPendingConnection();
+                         lpSocket->write("Name = \"Odd\"</welcome>");
+                         lpSocket->flush();
+                         lpSocket->disconnectFromHost();
+                     });
+    mpController->mIPAddressStr = "127.0.0.1";
+    mpController->mPortNumber = lServer.serverPort();
+    EXPECT_FALSE(mpController->ConnectDevice());
+    EXPECT_EQ(StatusText(), "The device at 127.0.0.1 answered, but not as a Quillbox device");
 }
 
 TEST_F(ControllerTest, DeviceDroppingWhileIdleShowsTheErrorAndAllowsReconnect)

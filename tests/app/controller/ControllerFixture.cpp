@@ -4,8 +4,10 @@
 #include "local/AppFolders.h"
 #include "support/FileHelpers.h"
 #include "support/TestHome.h"
+#include "toolkit/WindowState.h"
 
 #include <QAbstractItemModel>
+#include <QFile>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QTableView>
@@ -52,6 +54,8 @@ void ControllerTest::SetUp()
     WriteFile(mRoot + "/Fixed/keep.txt", "keep");
     WriteFile(mRoot + "/Fixed/other.txt", "other");
 
+    // Each test starts from the window's first run: no size, columns or sort kept.
+    QFile::remove(GetWindowStatePath());
     mpController = std::make_unique<Controller>();
     mpController->show();
     mpController->activateWindow();

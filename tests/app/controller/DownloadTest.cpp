@@ -17,6 +17,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <cstdio>
 #include <functional>
 #include <map>
 #include <string>
@@ -303,6 +304,60 @@ TEST_F(DownloadTest, YesToAllReplacesInEverySubfolderUntilTheNextDownload)
     EXPECT_EQ(lAgain.mTexts.size(), 1);
 }
 
+TEST_F(DownloadTest, NoToAllKeepsEveryExistingFileAndFetchesTheNewOnes)
+{
+    ASSERT_TRUE(StartDevice());
+    ASSERT_TRUE(Connect());
+    WriteTestFile(mDest + "/README", "old");
+    ASSERT_EQ(mkdir((mDest + "/Music").c_str(), 0700), 0);
+    WriteTestFile(mDest + "/Music/song.wav", "old song");
+    WriteTestFile(mDest + "/a.wav", "old a");
+
+    cPromptAnswers lPrompts(*mpController, {"onNoToAll"});
+    EXPECT_EQ(DownloadSelected({"README", "Music", "Voice", "a.wav"}, mDest), "");
+
+    EXPECT_EQ(lPrompts.mTexts.size(), 1);
+    EXPECT_EQ(ReadTestFile(mDest + "/README"), "old");
+    EXPECT_EQ(ReadTestFile(mDest + "/Music/song.wav"), "old song");
+    EXPECT_EQ(ReadTestFile(mDest + "/a.wav"), "old a");
+    EXPECT_EQ(ReadTestFile(mDest + "/Voice/memo.wav"), "memo");
+    EXPECT_TRUE(PathExists(mDest + "/Music/Live"));
+}
+
+TEST_F(DownloadTest, SkipIdenticalFetchesOnlyWhatIsMissingOrChanged)
+{
+    ASSERT_TRUE(StartDevice());
+    ASSERT_TRUE(Connect());
+    const QStringList lSelection = {"README", "Music", "Voice", "a.wav"};
+    ASSERT_EQ(DownloadSelected(lSelection, mDest), "");
+    const QString lStatusBefore = StatusText();
+    // Copies of the same size with other bytes show whether a file was fetched again.
+    WriteTestFile(mDest + "/README", "READ ME");
+    WriteTestFile(mDest + "/Voice/memo.wav", "MEMO");
+    WriteTestFile(mDest + "/Music/song.wav", "a song of another size");
+    ASSERT_EQ(std::remove((mDest + "/a.wav").c_str()), 0);
+
+    {
+        // README is the first file met; the answer holds for the rest of the batch.
+        cPromptAnswers lPrompts(*mpController, {"onSkipIdentical"});
+        EXPECT_EQ(DownloadSelected(lSelection, mDest), "");
+        EXPECT_EQ(lPrompts.mTexts,
+                  QStringList{QString::fromStdString("A file with the name '" + mDest +
+                                                     "/README' already exists.")});
+    }
+    EXPECT_EQ(ReadTestFile(mDest + "/README"), "READ ME");
+    EXPECT_EQ(ReadTestFile(mDest + "/Voice/memo.wav"), "MEMO");
+    EXPECT_EQ(ReadTestFile(mDest + "/Music/song.wav"), "song");
+    EXPECT_EQ(ReadTestFile(mDest + "/a.wav"), A_WAV);
+    EXPECT_TRUE(StatusText().endsWith("; 2 skipped")) << StatusText().toStdString();
+    EXPECT_NE(lStatusBefore, StatusText());
+
+    // The next download asks again.
+    cPromptAnswers lAgain(*mpController, {"onNo"});
+    EXPECT_EQ(DownloadSelected({"README"}, mDest), "");
+    EXPECT_EQ(lAgain.mTexts.size(), 1);
+}
+
 TEST_F(DownloadTest, AnythingAtTheLocalPathIsAskedAbout)
 {
     ASSERT_TRUE(StartDevice());
@@ -451,5 +506,77 @@ TEST_F(DownloadTest, WithoutAConnectionNothingIsDone)
     lList.mFile[0].mSize = 1500;
     EXPECT_EQ(mpController->DownloadFiles(mDest, lList), "Connection has been closed");
     EXPECT_TRUE(ListFolder(mDest).empty());
+}
+TEST_F(DownloadTest, DoubleClickOnAFileDownloadsItToTheLastFolder)
+{
+    ASSERT_TRUE(StartDevice());
+    ASSERT_TRUE(Connect());
+    cSettings::Get().mRecentDownloadPath = mDest;
+    {
+        cModalRecorder lNoDialog;
+        DoubleClickRow("a.wav");
+        EXPECT_TRUE(lNoDialog.mSeen.isEmpty()) << lNoDialog.mSeen.join(", ").toStdString();
+    }
+    EXPECT_EQ(ListFolder(mDest), tNames{"a.wav"});
+    EXPECT_EQ(ReadTestFile(mDest + "/a.wav"), A_WAV);
+    EXPECT_EQ(FolderText(), "/");
+
+    // The prompts of any download come as usual.
+    WriteTestFile(mDest + "/a.wav", "mine");
+    {
+        cPromptAnswers lPrompts(*mpController, {"onNo"});
+        DoubleClickRow("a.wav");
+        EXPECT_EQ(lPrompts.mTexts.size(), 1);
+    }
+    EXPECT_EQ(ReadTestFile(mDest + "/a.wav"), "mine");
+
+    // A folder still opens.
+    DoubleClickRow("Music");
+    EXPECT_EQ(FolderText(), "/Music");
+    EXPECT_EQ(ListFolder(mDest), tNames{"a.wav"});
+}
+
+TEST_F(DownloadTest, DoubleClickWithoutALastFolderAsksForOne)
+{
+    ASSERT_TRUE(StartDevice());
+    ASSERT_TRUE(Connect());
+    const std::string lChosen = mDest + "/Chosen";
+    ASSERT_EQ(mkdir(lChosen.c_str(), 0700), 0);
+    const struct
+    {
+        const char* mCase;
+        std::string mRecent;
+        bool mChoose; // else the chooser is cancelled
+    } lCases[] = {
+        {"none yet", "", true},
+        {"gone", mDest + "/gone", false},
+        {"gone", mDest + "/gone", true},
+    };
+    for (const auto& lrCase : lCases)
+    {
+        SCOPED_TRACE(lrCase.mCase);
+        unlink((lChosen + "/b.aif").c_str());
+        cSettings::Get().mRecentDownloadPath = lrCase.mRecent;
+        auto lpPanel = AnswerModal(
+            "OpenPanel",
+            [&](QWidget& zrPanel)
+            {
+                auto& lrDialog = static_cast<QFileDialog&>(zrPanel);
+                if (!lrCase.mChoose)
+                {
+                    lrDialog.reject();
+                    return;
+                }
+                lrDialog.setDirectory(QString::fromStdString(mDest));
+                TypeInto(zrPanel, "fileNameEdit", "Chosen");
+                if (QWidget* lpPopup = QApplication::activePopupWidget())
+                    lpPopup->close();
+                ::PressKey(zrPanel, Qt::Key_Return);
+            });
+        DoubleClickRow("b.aif");
+        ASSERT_TRUE(lpPanel->WasAnswered());
+        EXPECT_EQ(PathExists(lChosen + "/b.aif"), lrCase.mChoose);
+        EXPECT_EQ(cSettings::Get().mRecentDownloadPath, lrCase.mChoose ? lChosen : lrCase.mRecent);
+    }
 }
 } // namespace

@@ -9,6 +9,7 @@
 #include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
@@ -32,6 +33,8 @@ struct sBoxSeen
     QString mText;
     QString mInformative;
     QStringList mButtons;
+    // The button Enter presses.
+    QString mDefault;
 };
 
 std::function<void(QWidget&)> Recording(sBoxSeen& zrSeen, const char* zpPress)
@@ -39,7 +42,9 @@ std::function<void(QWidget&)> Recording(sBoxSeen& zrSeen, const char* zpPress)
     return [&zrSeen, zpPress](QWidget& zrBox)
     {
         const auto& lrBox = static_cast<QMessageBox&>(zrBox);
-        zrSeen = {lrBox.text(), lrBox.informativeText(), ButtonTitles(zrBox)};
+        const QAbstractButton* lpDefault = lrBox.defaultButton();
+        zrSeen = {lrBox.text(), lrBox.informativeText(), ButtonTitles(zrBox),
+                  lpDefault != nullptr ? lpDefault->text().remove('&') : QString()};
         ClickButtonWithText(zrBox, QString::fromLatin1(zpPress));
     };
 }
@@ -133,10 +138,12 @@ protected:
     }
 };
 
-QString Question(const char* zpWhat, const char* zpFolder)
+// The question; one entry is named on a line of its own above it.
+QString Question(const char* zpWhat, const char* zpFolder, const char* zpOnly = nullptr)
 {
-    return QString("Are you sure you want to delete %1 from 'Test Device:/%2'%3")
-        .arg(zpWhat, zpFolder, QUESTION_END);
+    const QString lNamed = zpOnly != nullptr ? QString("'%1'\n\n").arg(zpOnly) : QString();
+    return lNamed + QString("Are you sure you want to delete %1 from 'Test Device:/%2'%3")
+                        .arg(zpWhat, zpFolder, QUESTION_END);
 }
 
 TEST_F(EditTest, DeleteAsksTheRightQuestionAndCancelSendsNothing)
@@ -148,11 +155,11 @@ TEST_F(EditTest, DeleteAsksTheRightQuestionAndCancelSendsNothing)
         QString mQuestion;
     };
     const sCase lCases[] = {
-        {"", {"README"}, Question("this file", "")},
-        {"", {"Music"}, Question("this folder", "")},
+        {"", {"README"}, Question("this file", "", "README")},
+        {"", {"Music"}, Question("this folder", "", "Music")},
         // "files" even with a folder among them.
         {"", {"a.wav", "Voice", "b.aif"}, Question("3 files", "")},
-        {"Music", {"Live"}, Question("this folder", "Music")},
+        {"Music", {"Live"}, Question("this folder", "Music", "Live")},
     };
     for (const sCase& lrCase : lCases)
     {
@@ -166,7 +173,8 @@ TEST_F(EditTest, DeleteAsksTheRightQuestionAndCancelSendsNothing)
         EXPECT_EQ(lSeen.mText, "Delete files");
         EXPECT_EQ(lSeen.mInformative, lrCase.mQuestion);
         EXPECT_EQ(lSeen.mButtons.size(), 2);
-        EXPECT_TRUE(lSeen.mButtons.contains("OK") && lSeen.mButtons.contains("Cancel"));
+        EXPECT_TRUE(lSeen.mButtons.contains("Delete") && lSeen.mButtons.contains("Cancel"));
+        EXPECT_EQ(lSeen.mDefault, "Cancel");
         EXPECT_EQ(OnDisk(), ROOT_ON_DISK);
         EXPECT_EQ(OnDisk("Music"), MUSIC_ON_DISK);
         EXPECT_EQ(RowNames(), lRowsBefore);
@@ -179,7 +187,7 @@ TEST_F(EditTest, DeleteAsksTheRightQuestionAndCancelSendsNothing)
 TEST_F(EditTest, DeleteAfterOkRemovesFilesAndFolderTreesAndRelists)
 {
     SelectRows({"README", "Music"});
-    EXPECT_EQ(PressDelete("OK").mInformative, Question("2 files", ""));
+    EXPECT_EQ(PressDelete("Delete").mInformative, Question("2 files", ""));
 
     EXPECT_EQ(OnDisk(), (tNames{"Fixed", "Locked", "Voice", "a.wav", "b.aif"}));
     EXPECT_EQ(RowNames(), (QStringList{"b.aif", "Fixed", "Locked", "Voice", "a.wav"}));
@@ -188,7 +196,7 @@ TEST_F(EditTest, DeleteAfterOkRemovesFilesAndFolderTreesAndRelists)
 
     Open("Voice");
     SelectRows({"memo.wav"});
-    EXPECT_EQ(PressDelete("OK").mInformative, Question("this file", "Voice"));
+    EXPECT_EQ(PressDelete("Delete").mInformative, Question("this file", "Voice", "memo.wav"));
     EXPECT_TRUE(OnDisk("Voice").empty());
     EXPECT_TRUE(RowNames().isEmpty());
     EXPECT_EQ(FolderText(), "/Voice");
@@ -218,7 +226,7 @@ TEST_F(EditTest, EntriesTheDeviceKeepsCannotBeDeleted)
 
     // Asked anyway, the device ignores the command and the listing shows the file still there.
     cNoMessageBox lNoOtherBox("Delete files");
-    auto lpAnswer = AnswerModal("MessageBox", ClickingButtonWithText("OK"));
+    auto lpAnswer = AnswerModal("MessageBox", ClickingButtonWithText("Delete"));
     mpController->OnDeleteButton();
     EXPECT_TRUE(lpAnswer->WasAnswered());
     EXPECT_EQ(OnDisk("Fixed"), (tNames{"keep.txt", "other.txt"}));

@@ -147,7 +147,8 @@ class cMessageBoxes
                                  return;
                              mSeen.push_back({lpBox->text().toStdString(),
                                               lpBox->informativeText().toStdString()});
-                             ClickButtonWithText(*lpBox, "OK");
+                             // The delete confirmation goes ahead with Delete; notices with OK.
+                             ClickButtonWithText(*lpBox, ButtonTitles(*lpBox).contains("Delete") ? "Delete" : "OK");
                          });
         mTimer.start();
     }

@@ -214,7 +214,7 @@ TEST_F(QuitTest, QuitWhileDeletingDeletesNothingMore)
     SelectRows({"c1.txt", "c2.txt", "c3.txt"});
     cQuitWatch lWatch("", SIGTERM);
     auto lpAnswer = AnswerModal("MessageBox", [&lWatch](QWidget& zrBox) {
-        ClickButtonWithText(zrBox, "OK");
+        ClickButtonWithText(zrBox, "Delete");
         lWatch.Raise();
     });
     const int lExitCode = RunApplication([&] { mpController->OnDeleteButton(); });

@@ -26,9 +26,11 @@ namespace
 const int PROGRAM_WAIT_MS = 15000;
 const int TOOL_WAIT_MS = 20000;
 const int TOOL_RETRY_MS = 100;
-// How often a click that met a window still busy listing is tried again, and how long apart.
-const int CLICK_TRIES = 40;
-const int CLICK_RETRY_MS = 500;
+// How often keys that met a window still busy listing are tried again, and how long apart.
+const int KEY_TRIES = 40;
+const int KEY_RETRY_MS = 500;
+// How long a window that a key opens may take to show.
+const int KEY_WAIT_MS = 3000;
 // The port the selection dialog hands over for a typed address.
 const char* const PROGRAM_DEVICE_PORT = "10240";
 
@@ -146,8 +148,25 @@ TEST(QuillboxProgram, FindsTheDeviceAndSavesItsSettingsWhenToldToQuit)
               std::string::npos);
 }
 
-// The program on a virtual X display, driven with the mouse and keyboard as a user would:
-// the only way into its waits from outside. Positions are those of the main window's layout.
+// What the program cannot understand on its command line is said, with a usage exit code.
+TEST(QuillboxProgram, AnUnknownOptionIsNamedAndExitsWithTwo)
+{
+    PrepareProgramHome("option-home");
+    int lErrors = -1;
+    const pid_t lPid = Spawn({QUILLBOX_PROGRAM_PATH, "--no-such-option"}, lErrors);
+    ASSERT_NE(lPid, 0);
+    std::string lSeen;
+    WaitForText(lErrors, "--help", lSeen, PROGRAM_WAIT_MS);
+    const int lStatus = WaitForExit(lPid, PROGRAM_WAIT_MS);
+    close(lErrors);
+
+    ASSERT_TRUE(lStatus >= 0 && WIFEXITED(lStatus)) << lStatus;
+    EXPECT_EQ(WEXITSTATUS(lStatus), 2);
+    EXPECT_NE(lSeen.find("Unknown option 'no-such-option'"), std::string::npos) << lSeen;
+}
+
+// The program on a virtual X display, driven with the keyboard as a user would: the only
+// way into its waits from outside.
 class QuillboxOnDisplay : public ::testing::Test
 {
 protected:
@@ -232,12 +251,12 @@ protected:
         return RunToolUntilDone({"search", "--onlyvisible", "--name", "^" + zTitlePrefix});
     }
 
-    static bool ClickInMainWindow(int zX, int zY)
+    // Once connected the title starts with the device's name.
+    static bool PressKeyInMainWindow(const char* zpKey)
     {
-        // Once connected the title starts with the device's name.
-        return RunToolUntilDone({"search", "--onlyvisible", "--name", "Quillbox$", "mousemove",
-                                 "--window", "%1", std::to_string(zX), std::to_string(zY),
-                                 "click", "1"});
+        return RunToolUntilDone({"search", "--onlyvisible", "--name", "Quillbox$", "windowfocus",
+                                 "--sync", "%1"}) &&
+               RunTool({"key", zpKey});
     }
 
     static bool PressKeyIn(const std::string& zTitlePrefix, const char* zpKey)
@@ -252,25 +271,49 @@ protected:
         return RunTool({"search", "--onlyvisible", "--name", "^" + zTitlePrefix});
     }
 
-    // The first row, then Download, until the folder panel asks: the listing may still be
-    // under way, and the window takes no click before it ends.
-    static bool AskToDownloadTheFirstRow()
+    // Select All (the folder holds one file), then Download's key, until the folder panel
+    // asks: the listing may still be under way, and the window takes no key before it ends.
+    static bool AskToDownloadTheOnlyRow()
     {
-        for (int lTry = 0; lTry < CLICK_TRIES; ++lTry)
+        for (int lTry = 0; lTry < KEY_TRIES; ++lTry)
         {
-            if (!ClickInMainWindow(100, 86) || !ClickInMainWindow(487, 19))
+            if (!PressKeyInMainWindow("ctrl+a") || !PressKeyInMainWindow("alt+w"))
                 return false;
-            std::this_thread::sleep_for(std::chrono::milliseconds(CLICK_RETRY_MS));
+            std::this_thread::sleep_for(std::chrono::milliseconds(KEY_RETRY_MS));
             if (IsWindowShown("Choose file download destination folder"))
                 return true;
         }
         return false;
     }
 
-    // Connect, then OK on the preset address.
+    // Polls for a window for a few seconds; false when it is not there by then.
+    static bool IsWindowShownSoon(const std::string& zTitlePrefix)
+    {
+        for (int lWaited = 0; lWaited < KEY_WAIT_MS; lWaited += TOOL_RETRY_MS)
+        {
+            if (IsWindowShown(zTitlePrefix))
+                return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(TOOL_RETRY_MS));
+        }
+        return false;
+    }
+
+    // Connect's key, then OK on the preset address. A busy window may lose a key that comes
+    // before it can take it: each is pressed again until what it does shows.
     bool ConnectThroughTheDialog()
     {
-        return ClickInMainWindow(48, 19) && PressKeyIn("Connect to Device", "Return");
+        const std::string lDialog = "Connect to Device";
+        bool lAsked = false;
+        for (int lTry = 0; lTry < KEY_TRIES && !lAsked; ++lTry)
+            lAsked = PressKeyInMainWindow("alt+c") && IsWindowShownSoon(lDialog);
+        for (int lTry = 0; lTry < KEY_TRIES && lAsked; ++lTry)
+        {
+            if (!IsWindowShown(lDialog))
+                return true;
+            PressKeyIn(lDialog, "Return");
+            std::this_thread::sleep_for(std::chrono::milliseconds(KEY_RETRY_MS));
+        }
+        return false;
     }
 
     // SIGTERM now: the exit status.
@@ -324,7 +367,7 @@ TEST_F(QuillboxOnDisplay, SigtermWhileDownloadingQuitsCleanlyAndLeavesNoTemporar
     std::string lSeen;
     ASSERT_TRUE(WaitForText(mErrors, "Connected to " + mAddress, lSeen, PROGRAM_WAIT_MS)) << lSeen;
     // The only row, then Download, then the panel's Choose on the preset destination.
-    ASSERT_TRUE(AskToDownloadTheFirstRow());
+    ASSERT_TRUE(AskToDownloadTheOnlyRow());
     ASSERT_TRUE(PressKeyIn("Choose file download destination folder", "Return"));
     ASSERT_TRUE(WaitForWindow("Downloading to"));
     const int lStatus = Terminate();

@@ -20,8 +20,8 @@ cDeviceFileInfo MakeEntry(const std::string& zName, bool zIsDir, int32_t zSize)
     return lEntry;
 }
 
-// Case, accents (compared by their UTF-16 units once folded), types written in other cases,
-// equal keys broken by the name, folders among the types, and files without extension.
+// Case, accents (read as their letters), types written in other cases, equal keys broken by
+// the name, folders among the types, and files without extension.
 const std::vector<cDeviceFileInfo> SORT_ENTRIES = {
     MakeEntry("b.WAV", false, 30),       MakeEntry("Voice", true, 9),
     MakeEntry("a.wav", false, 30),       MakeEntry("README", false, 2),
@@ -30,10 +30,11 @@ const std::vector<cDeviceFileInfo> SORT_ENTRIES = {
     MakeEntry("c", false, 0),            MakeEntry("Music", true, 3),
 };
 
-std::vector<std::string> SortedNames(int zColumn, bool zAscending)
+std::vector<std::string> SortedNames(const std::vector<cDeviceFileInfo>& zrEntries, int zColumn,
+                                     bool zAscending)
 {
     std::vector<sTableRow> lRows;
-    for (const cDeviceFileInfo& lEntry : SORT_ENTRIES)
+    for (const cDeviceFileInfo& lEntry : zrEntries)
         lRows.push_back(MakeTableRow(lEntry));
     SortTableRows(lRows, zColumn, zAscending);
     std::vector<std::string> lNames;
@@ -51,14 +52,14 @@ TEST(TableRows, SortOrderOfEveryColumn)
         std::vector<std::string> mNames;
     } lCases[] = {
         {COLUMN_TYPE, true,
-         {"c", "README", "Zed.aif", "\u00c9cho.Aif", "\u00e9t\u00e9.aif", "music", "Music",
+         {"c", "README", "\u00c9cho.Aif", "\u00e9t\u00e9.aif", "Zed.aif", "music", "Music",
           "Voice", "a.wav", "b.WAV"}},
         {COLUMN_TYPE, false,
-         {"a.wav", "b.WAV", "music", "Music", "Voice", "Zed.aif", "\u00c9cho.Aif",
-          "\u00e9t\u00e9.aif", "c", "README"}},
+         {"a.wav", "b.WAV", "music", "Music", "Voice", "\u00c9cho.Aif", "\u00e9t\u00e9.aif",
+          "Zed.aif", "c", "README"}},
         {COLUMN_NAME, true,
-         {"a.wav", "b.WAV", "c", "music", "Music", "README", "Voice", "Zed.aif", "\u00c9cho.Aif",
-          "\u00e9t\u00e9.aif"}},
+         {"a.wav", "b.WAV", "c", "\u00c9cho.Aif", "\u00e9t\u00e9.aif", "music", "Music",
+          "README", "Voice", "Zed.aif"}},
         {COLUMN_SIZE, false,
          {"a.wav", "b.WAV", "Zed.aif", "\u00e9t\u00e9.aif", "README", "\u00c9cho.Aif", "c",
           "music", "Music", "Voice"}},
@@ -67,7 +68,43 @@ TEST(TableRows, SortOrderOfEveryColumn)
           "b.WAV", "README", "Zed.aif"}},
     };
     for (const auto& lrCase : lCases)
-        EXPECT_EQ(SortedNames(lrCase.mColumn, lrCase.mAscending), lrCase.mNames)
+        EXPECT_EQ(SortedNames(SORT_ENTRIES, lrCase.mColumn, lrCase.mAscending), lrCase.mNames)
             << "column " << lrCase.mColumn << (lrCase.mAscending ? " ascending" : " descending");
+}
+// Names as people read them: numbers inside names by their value, case aside, and names that
+// are the same but for case ordered by their type.
+TEST(TableRows, NamesSortInReadingOrder)
+{
+    const struct
+    {
+        std::vector<std::string> mListed;
+        int mColumn;
+        bool mAscending;
+        std::vector<std::string> mNames;
+    } lCases[] = {
+        {{"note10.txt", "note2.txt", "Note1.txt"}, COLUMN_NAME, true,
+         {"Note1.txt", "note2.txt", "note10.txt"}},
+        {{"note2.txt", "note10.txt", "Note1.txt"}, COLUMN_NAME, false,
+         {"note10.txt", "note2.txt", "Note1.txt"}},
+        {{"take 10 b2.wav", "take 9 b10.wav", "take 10 b10.wav", "take 9 b9.wav"}, COLUMN_NAME,
+         true, {"take 9 b9.wav", "take 9 b10.wav", "take 10 b2.wav", "take 10 b10.wav"}},
+        {{"track100", "Track20", "track3"}, COLUMN_NAME, true, {"track3", "Track20", "track100"}},
+        // Within one type the names decide, by the same rules.
+        {{"memo12.wav", "Memo3.wav", "Sub", "memo1.WAV"}, COLUMN_TYPE, true,
+         {"Sub", "memo1.WAV", "Memo3.wav", "memo12.wav"}},
+        // A folder and a file named alike: " file" before "Folder", whichever came first.
+        {{"/Notes", "notes", "/notes2"}, COLUMN_NAME, true, {"notes", "Notes", "notes2"}},
+        {{"notes", "/Notes", "/notes2"}, COLUMN_NAME, true, {"notes", "Notes", "notes2"}},
+    };
+    for (const auto& lrCase : lCases)
+    {
+        std::vector<cDeviceFileInfo> lEntries;
+        // A leading "/" marks a folder.
+        for (const std::string& lName : lrCase.mListed)
+            lEntries.push_back(lName[0] == '/' ? MakeEntry(lName.substr(1), true, 0)
+                                               : MakeEntry(lName, false, 1));
+        EXPECT_EQ(SortedNames(lEntries, lrCase.mColumn, lrCase.mAscending), lrCase.mNames)
+            << lrCase.mListed.front() << ", column " << lrCase.mColumn;
+    }
 }
 } // namespace

@@ -15,6 +15,7 @@
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
+#include <QTreeWidget>
 
 #include <cstdint>
 #include <cstdio>
@@ -408,6 +409,138 @@ TEST_F(UploadTest, OverwritePromptsDecideWhatIsSent)
             else
                 EXPECT_EQ(OnDevice(lPath), lContent) << lPath;
         }
+    }
+}
+
+TEST_F(UploadTest, NoToAllKeepsEveryExistingFileAndSendsTheNewOnes)
+{
+    WriteTestFile(mRoot + "/notes.txt", "old notes");
+    WriteTestFile(mRoot + "/other.txt", "old other");
+    ASSERT_TRUE(StartDevice());
+    ASSERT_TRUE(Connect());
+    const std::string lNotes = Local("notes.txt", "new notes");
+    const std::string lFresh = Local("fresh.txt", "fresh");
+    const std::string lOther = Local("other.txt", "new other");
+
+    cDialogRecorder lDialogs({"onNoToAll"});
+    EXPECT_EQ(Upload({lNotes, lFresh, lOther}), "");
+
+    EXPECT_EQ(lDialogs.mPrompts,
+              QStringList{"Copy File: A file with the name 'notes.txt' already exists."});
+    EXPECT_EQ(OnDevice("notes.txt"), "old notes");
+    EXPECT_EQ(OnDevice("other.txt"), "old other");
+    EXPECT_EQ(OnDevice("fresh.txt"), "fresh");
+}
+
+TEST_F(UploadTest, SkipIdenticalSendsOnlyWhatIsMissingOrChanged)
+{
+    ASSERT_TRUE(StartDevice());
+    ASSERT_TRUE(Connect());
+    const std::string lNotes = Local("notes.txt", "notes");
+    Local("Takes/same.txt", "same");
+    Local("Takes/changed.txt", "changed");
+    Local("Takes/Day 2/deep.txt", "deep");
+    Local("Takes/hi.wav", MakeWav96k24(3000));
+    const std::vector<std::string> lItems = {mLocal + "/Takes", lNotes};
+    ASSERT_EQ(Upload(lItems), "");
+    // Device copies of the same size with other bytes show whether a file was sent again.
+    WriteTestFile(mRoot + "/notes.txt", "NOTES");
+    WriteTestFile(mRoot + "/Takes/same.txt", "SAME");
+    WriteTestFile(mRoot + "/Takes/Day 2/deep.txt", "DEEP");
+    const std::string lConvertedSize = OnDevice("Takes/hi.wav");
+    WriteTestFile(mRoot + "/Takes/hi.wav", std::string(lConvertedSize.size(), 'w'));
+    Local("Takes/changed.txt", "changed, and longer");
+    Local("Takes/Day 2/new.txt", "new");
+    mpController->SetCurrentDirectory("");
+
+    cDialogRecorder lDialogs({"onSkipIdentical"});
+    EXPECT_EQ(Upload(lItems), "");
+
+    // The answer at the folder holds for the file after it as well.
+    EXPECT_EQ(lDialogs.mPrompts,
+              QStringList{"Copy Folder: A folder with the name 'Takes' already exists."});
+    EXPECT_EQ(OnDevice("notes.txt"), "NOTES");
+    EXPECT_EQ(OnDevice("Takes/same.txt"), "SAME");
+    EXPECT_EQ(OnDevice("Takes/Day 2/deep.txt"), "DEEP");
+    EXPECT_EQ(OnDevice("Takes/hi.wav"), std::string(lConvertedSize.size(), 'w'));
+    EXPECT_EQ(OnDevice("Takes/changed.txt"), "changed, and longer");
+    EXPECT_EQ(OnDevice("Takes/Day 2/new.txt"), "new");
+    EXPECT_EQ(StatusText(), "Uploaded 2 of 6 files, 22 bytes, to Test Device:/; 4 skipped");
+}
+
+TEST_F(UploadTest, FilesThatWouldShareADeviceNameAreShownBeforeAnythingIsSent)
+{
+    // Names the device has already are not given out again.
+    WriteTestFile(mRoot + "/Rehearsal recording ta~2.txt", "on the device");
+    MakeFolders(mRoot + "/Day");
+    WriteTestFile(mRoot + "/Day/x~2.txt", "on the device too");
+    ASSERT_TRUE(StartDevice());
+    ASSERT_TRUE(Connect());
+    // Cut to 24 characters, made ASCII, or both, and inside folders that meet on the device.
+    const std::vector<std::string> lItems = {
+        Local("Rehearsal recording take one.txt", "take one"),
+        Local("Rehearsal recording take two.txt", "take two"),
+        Local("Caf\xC3\xA9.txt", "accented"),
+        Local("Cafe.txt", "plain"),
+        Local("Day/x.txt", "day"),
+        Local("D\xC3\xA1y/x.txt", "accented day"),
+    };
+    const std::vector<std::string> lShown = {
+        "Rehearsal recording take one.txt|Rehearsal recording take.txt|",
+        "Rehearsal recording take two.txt|Rehearsal recording take.txt|"
+        "Rehearsal recording ta~3.txt",
+        "Caf\xC3\xA9.txt|Cafe.txt|",
+        "Cafe.txt|Cafe.txt|Cafe~2.txt",
+        "Day/x.txt|Day/x.txt|",
+        "D\xC3\xA1y/x.txt|Day/x.txt|Day/x~3.txt",
+    };
+    const std::vector<std::string> lFolders = {mLocal + "/Day", mLocal + "/D\xC3\xA1y"};
+    const std::vector<std::string> lUpload = {lItems[0], lItems[1], lItems[2], lItems[3],
+                                              lFolders[0], lFolders[1]};
+    const std::vector<std::string> lDeviceBefore = ListFolder(mRoot);
+
+    for (const char* lpButton : {"onCancel", "onDistinctNames"})
+    {
+        SCOPED_TRACE(lpButton);
+        std::vector<std::string> lRows;
+        bool lNothingSentYet = false;
+        auto lpClash = AnswerModal(
+            "NameClash",
+            [&](QWidget& zrDialog)
+            {
+                lNothingSentYet = ListFolder(mRoot) == lDeviceBefore &&
+                                  ListFolder(mRoot + "/Day") == std::vector<std::string>{"x~2.txt"};
+                auto* lpTree = zrDialog.findChild<QTreeWidget*>("mpClashes");
+                for (int lRow = 0; lpTree != nullptr && lRow < lpTree->topLevelItemCount(); ++lRow)
+                {
+                    const QTreeWidgetItem* lpItem = lpTree->topLevelItem(lRow);
+                    lRows.push_back(
+                        (lpItem->text(0) + "|" + lpItem->text(1) + "|" + lpItem->text(2))
+                            .toStdString());
+                }
+                ClickButton(zrDialog, lpButton);
+            });
+        // Both local folders meet the device's Day.
+        cDialogRecorder lPrompts({"onYesToAll"});
+        EXPECT_EQ(Upload(lUpload), "");
+        EXPECT_TRUE(lpClash->WasAnswered());
+        EXPECT_TRUE(lNothingSentYet);
+        EXPECT_EQ(lRows, lShown);
+        EXPECT_EQ(lPrompts.mPrompts.size(), 1);
+        if (std::string(lpButton) == "onCancel")
+        {
+            EXPECT_EQ(ListFolder(mRoot), lDeviceBefore);
+            EXPECT_EQ(ListFolder(mRoot + "/Day"), std::vector<std::string>{"x~2.txt"});
+            continue;
+        }
+        EXPECT_EQ(OnDevice("Rehearsal recording take.txt"), "take one");
+        EXPECT_EQ(OnDevice("Rehearsal recording ta~3.txt"), "take two");
+        EXPECT_EQ(OnDevice("Rehearsal recording ta~2.txt"), "on the device");
+        EXPECT_EQ(OnDevice("Cafe.txt"), "accented");
+        EXPECT_EQ(OnDevice("Cafe~2.txt"), "plain");
+        EXPECT_EQ(OnDevice("Day/x.txt"), "day");
+        EXPECT_EQ(OnDevice("Day/x~2.txt"), "on the device too");
+        EXPECT_EQ(OnDevice("Day/x~3.txt"), "accented day");
     }
 }
 

@@ -4,17 +4,19 @@
 
 #include <QAction>
 #include <QLabel>
+#include <QMenu>
 
 #include <gtest/gtest.h>
 
-// The window's context menu reaches About, which names this build's version and the licence.
-TEST(AboutTest, TheWindowsContextMenuOpensAboutWithVersionAndLicence)
+// The Help menu reaches About, which names this build's version and the licence.
+TEST(AboutTest, TheHelpMenuOpensAboutWithVersionAndLicence)
 {
     Controller lWindow;
     QAction* lpAbout = lWindow.findChild<QAction*>(QStringLiteral("mpAboutAction"));
     ASSERT_NE(lpAbout, nullptr);
-    EXPECT_TRUE(lWindow.actions().contains(lpAbout));
-    EXPECT_EQ(lWindow.contextMenuPolicy(), Qt::ActionsContextMenu);
+    const QMenu* lpHelpMenu = lWindow.findChild<QMenu*>(QStringLiteral("mpHelpMenu"));
+    ASSERT_NE(lpHelpMenu, nullptr);
+    EXPECT_TRUE(lpHelpMenu->actions().contains(lpAbout));
 
     QString lName;
     QString lLicence;

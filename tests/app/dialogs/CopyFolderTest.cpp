@@ -3,6 +3,7 @@
 #include "dialogs/CopyFolderController.h"
 
 #include <QLabel>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -44,6 +45,19 @@ TEST(CopyFolderTest, FolderAndFileFormsShowTheirTextsWithTheNameLiterally)
     }
 }
 
+namespace
+{
+std::function<void(QWidget&)> TabbingAndPressingSpace(int zTabs)
+{
+    return [zTabs](QWidget& zrDialog)
+    {
+        for (int lTab = 0; lTab < zTabs; ++lTab)
+            PressKey(zrDialog, Qt::Key_Tab);
+        PressKey(zrDialog, Qt::Key_Space);
+    };
+}
+} // namespace
+
 TEST(CopyFolderTest, EachWayOfAnsweringGivesItsResult)
 {
     struct sCase
@@ -56,10 +70,23 @@ TEST(CopyFolderTest, EachWayOfAnsweringGivesItsResult)
         {"Yes", ClickingButton("onYes"), CopyFolderController::COPY_YES},
         {"Yes to All", ClickingButton("onYesToAll"), CopyFolderController::COPY_YES_TO_ALL},
         {"No", ClickingButton("onNo"), CopyFolderController::COPY_NO},
+        {"No to All", ClickingButton("onNoToAll"), CopyFolderController::COPY_NO_TO_ALL},
+        {"Skip Identical", ClickingButton("onSkipIdentical"),
+         CopyFolderController::COPY_SKIP_IDENTICAL},
         {"Cancel", ClickingButton("onCancel"), CopyFolderController::COPY_CANCEL},
         {"Return", PressingKey(Qt::Key_Return), CopyFolderController::COPY_YES},
         {"Escape", PressingKey(Qt::Key_Escape), CopyFolderController::COPY_CANCEL},
         {"close box", ClosingWindow(), CopyFolderController::COPY_CANCEL},
+        // Each button has a letter of its own.
+        {"Alt+Y", PressingMnemonic(Qt::Key_Y), CopyFolderController::COPY_YES},
+        {"Alt+A", PressingMnemonic(Qt::Key_A), CopyFolderController::COPY_YES_TO_ALL},
+        {"Alt+N", PressingMnemonic(Qt::Key_N), CopyFolderController::COPY_NO},
+        {"Alt+O", PressingMnemonic(Qt::Key_O), CopyFolderController::COPY_NO_TO_ALL},
+        {"Alt+S", PressingMnemonic(Qt::Key_S), CopyFolderController::COPY_SKIP_IDENTICAL},
+        {"Alt+C", PressingMnemonic(Qt::Key_C), CopyFolderController::COPY_CANCEL},
+        // The keyboard starts on Yes; Tab goes on from Cancel, left to right.
+        {"Tab to No to All, Space", TabbingAndPressingSpace(3),
+         CopyFolderController::COPY_NO_TO_ALL},
     };
     for (const sCase& lrCase : lCases)
     {

@@ -10,12 +10,14 @@
 #include <QClipboard>
 #include <QDesktopServices>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStyleOptionButton>
 #include <QTableView>
 #include <QTest>
+#include <QUdpSocket>
 #include <QUrl>
 #include <gtest/gtest.h>
 
@@ -93,14 +95,16 @@ class SelectControllerTest : public testing::Test
     {
         return Window().focusWidget() ? Window().focusWidget()->objectName() : "";
     }
-    std::vector<std::string> TableNames()
+    std::vector<std::string> TableColumn(int zColumn)
     {
-        std::vector<std::string> lNames;
+        std::vector<std::string> lTexts;
         QAbstractItemModel* lpModel = mpSelect->tableView->model();
         for (int lRow = 0; lRow < lpModel->rowCount(); ++lRow)
-            lNames.push_back(lpModel->index(lRow, 0).data().toString().toStdString());
-        return lNames;
+            lTexts.push_back(lpModel->index(lRow, zColumn).data().toString().toStdString());
+        return lTexts;
     }
+    std::vector<std::string> TableNames() { return TableColumn(0); }
+    std::vector<std::string> TableAddresses() { return TableColumn(1); }
     int SelectedRow()
     {
         const QModelIndexList lRows = mpSelect->tableView->selectionModel()->selectedRows();
@@ -278,8 +282,124 @@ INSTANTIATE_TEST_SUITE_P(Cases, SelectFieldEditTest,
                                          sEditCase{1, "10.", false, "10", "ipTextField2"},
                                          sEditCase{3, " 7.", true, "7", "ipTextField4"},
                                          sEditCase{4, "1.", false, "1", "okDlg"},
-                                         sEditCase{1, "192.168.1.20", true, "192", "ipTextField1"},
+                                         sEditCase{1, "1.2.3", true, "1", "ipTextField1"},
+                                         sEditCase{1, "1.2.3.4.5", true, "1", "ipTextField1"},
                                          sEditCase{1, "99999999999", true, "255", "ipTextField1"}));
+
+struct sPasteCase
+{
+    int mField;
+    const char* mKept; // the field's text, kept when the paste goes in behind it
+    const char* mPasted;
+    std::vector<std::string> mFields;
+};
+
+void PrintTo(const sPasteCase& zrCase, std::ostream* zpOut)
+{
+    *zpOut << "field " << zrCase.mField << " \"" << zrCase.mKept << "\" + \"" << zrCase.mPasted
+           << '"';
+}
+
+class SelectPasteTest : public SelectControllerTest,
+                        public testing::WithParamInterface<sPasteCase>
+{
+};
+
+// Wherever the user pastes a whole address, it lands in the four fields, each part held to
+// 0...255 as if typed; the remembered address is replaced.
+TEST_P(SelectPasteTest, WholeAddressFillsAllFourFields)
+{
+    cSettings::Get().mConnectionAuto = false;
+    cSettings::Get().mRecentDeviceIP = "10.0.0.7";
+    Open();
+    QLineEdit& lrField = Field(GetParam().mField);
+    lrField.setFocus(Qt::TabFocusReason);
+    if (*GetParam().mKept != '\0')
+    {
+        TypeInto(Window(), lrField.objectName(), GetParam().mKept);
+        lrField.deselect();
+        lrField.end(false);
+    }
+    QApplication::clipboard()->setText(GetParam().mPasted);
+    QTest::keyClick(&lrField, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(FieldTexts(), GetParam().mFields);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SelectPasteTest,
+    testing::Values(sPasteCase{1, "", "192.168.1.20", {"192", "168", "1", "20"}},
+                    sPasteCase{3, "", "192.168.1.20", {"192", "168", "1", "20"}},
+                    sPasteCase{4, "", " 192.168.1.20 ", {"192", "168", "1", "20"}},
+                    sPasteCase{2, "19", "192.168.1.20", {"192", "168", "1", "20"}},
+                    sPasteCase{1, "", "300.1.002.3", {"255", "1", "2", "3"}},
+                    sPasteCase{1, "", "1.2.3", {"1", "0", "0", "7"}},
+                    sPasteCase{1, "", "a.b.c.d", {"0", "0", "0", "7"}}));
+
+// A remembered address is selected wherever the focus comes from, so what the user types
+// replaces it ("1" must not become "1921", shown as 255).
+TEST_F(SelectControllerTest, TypingReplacesTheRememberedAddress)
+{
+    cSettings::Get().mConnectionAuto = false;
+    cSettings::Get().mRecentDeviceIP = "192.168.1.20";
+    Open();
+    ASSERT_EQ(FocusName(), "ipTextField1");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_1);
+    EXPECT_EQ(Field(1).text(), "1");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_0);
+    EXPECT_EQ(Field(1).text(), "10");
+
+    QTest::mouseClick(&Field(3), Qt::LeftButton, {}, Field(3).rect().center());
+    ASSERT_EQ(FocusName(), "ipTextField3");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_7);
+    EXPECT_EQ(Field(3).text(), "7");
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_9);
+    EXPECT_EQ(FieldTexts(), (std::vector<std::string>{"10", "168", "7", "9"}));
+}
+
+struct sPartialCase
+{
+    const char* mRecentDeviceIP;
+    const char* mEmptyField;
+};
+
+void PrintTo(const sPartialCase& zrCase, std::ostream* zpOut)
+{
+    *zpOut << '"' << zrCase.mRecentDeviceIP << '"';
+}
+
+class SelectPartialTest : public SelectControllerTest,
+                          public testing::WithParamInterface<sPartialCase>
+{
+};
+
+// An address with a part missing is not taken: the dialog stays, the focus goes to the gap,
+// and nothing is remembered.
+TEST_P(SelectPartialTest, OkPointsAtTheEmptyField)
+{
+    cSettings::Get().mConnectionAuto = false;
+    cSettings::Get().mRecentDeviceIP = GetParam().mRecentDeviceIP;
+    Open();
+    ClickButton(Window(), "okDlg");
+    EXPECT_EQ(mpSelect->GetResult(), SELECT_RESULT_OPEN);
+    EXPECT_FALSE(IsStopped());
+    EXPECT_EQ(FocusName(), GetParam().mEmptyField);
+    EXPECT_EQ(cSettings::Get().mRecentDeviceIP, GetParam().mRecentDeviceIP);
+
+    // Filled in, the same OK is taken.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_5);
+    for (int i = 1; i <= 4; ++i)
+        if (Field(i).text().isEmpty())
+            TypeInto(Window(), Field(i).objectName(), "5");
+    ClickButton(Window(), "okDlg");
+    EXPECT_EQ(mpSelect->GetResult(), SELECT_RESULT_CHOSEN);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SelectPartialTest,
+                         testing::Values(sPartialCase{"", "ipTextField1"},
+                                         sPartialCase{"10..0.7", "ipTextField2"},
+                                         sPartialCase{"10.0.0.", "ipTextField4"}));
 
 TEST_F(SelectControllerTest, TypedAddressIsTheResultAndIsRemembered)
 {
@@ -306,10 +426,10 @@ TEST_F(SelectControllerTest, TypedAddressIsTheResultAndIsRemembered)
 TEST_F(SelectControllerTest, UneditedFieldsGoIntoTheAddressAsTheyStand)
 {
     cSettings::Get().mConnectionAuto = false;
-    cSettings::Get().mRecentDeviceIP = "a..b.c";
+    cSettings::Get().mRecentDeviceIP = "a.b.c.300";
     Open();
     ClickButton(Window(), "okDlg");
-    EXPECT_EQ(mpSelect->GetIPAddressStr(), "a..b.c");
+    EXPECT_EQ(mpSelect->GetIPAddressStr(), "a.b.c.300");
 }
 
 TEST_F(SelectControllerTest, ChosenDeviceIsTheResultWithTheServerPort)
@@ -364,20 +484,68 @@ TEST_F(SelectControllerTest, OkWithoutASelectedRowTakesTheFirst)
     EXPECT_EQ(mpSelect->GetDeviceName(), "First");
 }
 
-TEST_F(SelectControllerTest, ListIsASnapshotUntilRefresh)
+// Each row shows the device's address beside its name; the list follows what discovery hears
+// while the dialog is open. Until the user picks a row the recent device is preselected, even
+// when it comes late; the row the user picked stays picked.
+TEST_F(SelectControllerTest, ListFollowsDiscoveryAndKeepsTheUsersRow)
 {
+    cSettings::Get().mRecentDeviceName = "Tablet";
     Announce("Phone", "10.0.0.1");
     Open();
+    EXPECT_EQ(SelectedRow(), 0);
     Announce("Tablet", "10.0.0.2");
-    EXPECT_EQ(TableNames(), std::vector<std::string>{"Phone"});
-    ClickButton(Window(), "mpRefreshButton");
     EXPECT_EQ(TableNames(), (std::vector<std::string>{"Phone", "Tablet"}));
-    // Clicking the second row and OK takes it.
+    EXPECT_EQ(TableAddresses(), (std::vector<std::string>{"10.0.0.1", "10.0.0.2"}));
+    EXPECT_EQ(mpSelect->tableView->model()->headerData(1, Qt::Horizontal).toString(), "Address");
+    EXPECT_EQ(SelectedRow(), 1);
+
     QTableView& lrTable = *mpSelect->tableView;
     QTest::mouseClick(lrTable.viewport(), Qt::LeftButton, {},
-                      lrTable.visualRect(lrTable.model()->index(1, 0)).center());
+                      lrTable.visualRect(lrTable.model()->index(0, 0)).center());
+    ASSERT_EQ(SelectedRow(), 0);
+    Announce("Tablet", "10.0.0.3");
+    Announce("Phone 2", "10.0.0.1");
+    EXPECT_EQ(TableNames(), (std::vector<std::string>{"Phone 2", "Tablet", "Tablet"}));
+    EXPECT_EQ(SelectedRow(), 0);
     ClickButton(Window(), "okDlg");
-    EXPECT_EQ(mpSelect->GetIPAddressStr(), "10.0.0.2");
+    EXPECT_EQ(mpSelect->GetIPAddressStr(), "10.0.0.1");
+    EXPECT_EQ(mpSelect->GetDeviceName(), "Phone 2");
+}
+
+// The empty list says that it is searching, points at Help once nothing has come for a while,
+// and goes away when a device comes.
+TEST_F(SelectControllerTest, EmptyListSearchesThenPointsAtHelp)
+{
+    Open();
+    QLabel* lpPlaceholder = Window().findChild<QLabel*>("mpPlaceholder");
+    ASSERT_NE(lpPlaceholder, nullptr);
+    EXPECT_TRUE(lpPlaceholder->isVisible());
+    EXPECT_EQ(lpPlaceholder->text(), "Searching for devices...");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return lpPlaceholder->text().contains("Press Help"); },
+                                SELECT_HELP_HINT_MS + 5000));
+    EXPECT_TRUE(lpPlaceholder->text().startsWith("Searching for devices...\n"));
+    Announce("Phone", "10.0.0.1");
+    EXPECT_FALSE(lpPlaceholder->isVisible());
+    EXPECT_EQ(SelectedRow(), 0);
+}
+
+// Another program holds the discovery port without sharing it: the list says so in words.
+TEST_F(SelectControllerTest, HeldDiscoveryPortIsToldInTheList)
+{
+    QUdpSocket lHolder;
+    ASSERT_TRUE(lHolder.bind(QHostAddress::AnyIPv4, 0, QAbstractSocket::DontShareAddress));
+    const uint16_t lPort = lHolder.localPort();
+    EXPECT_FALSE(mpDiscover->connectSocket(lPort));
+    const std::string lText = "Another program on this computer holds UDP port " +
+                              std::to_string(lPort) +
+                              ", so no device can be found. Close that program, or enter the "
+                              "device's address.";
+    EXPECT_EQ(mpDiscover->GetFailure(), lText);
+    Open();
+    QLabel* lpPlaceholder = Window().findChild<QLabel*>("mpPlaceholder");
+    ASSERT_NE(lpPlaceholder, nullptr);
+    EXPECT_TRUE(lpPlaceholder->isVisible());
+    EXPECT_EQ(lpPlaceholder->text().toStdString(), lText);
 }
 
 TEST_F(SelectControllerTest, CancelAndEscapeLeaveTheSettingsAlone)

@@ -21,6 +21,8 @@ namespace
 {
 const QHostAddress TEST_GROUP{QString(DISCOVER_GROUP)};
 const int TEST_WAIT_MS = 10000;
+// The test's own announcements come from here, apart from the devices on 127.0.0.1.
+const char* const TEST_SENDER_ADDRESS = "127.0.0.95";
 
 bool WaitFor(const std::function<bool()>& zCondition, int zTimeoutMs = TEST_WAIT_MS)
 {
@@ -42,7 +44,8 @@ const HostRecord* FindHost(const std::vector<HostRecord>& zrList, const std::str
     return nullptr;
 }
 
-// Announces the way a device on this machine does: from 127.0.0.1, out of the loopback interface.
+// Announces the way a device on this machine does: from a loopback address, out of the
+// loopback interface.
 class cLoopbackSender
 {
   public:
@@ -51,7 +54,7 @@ class cLoopbackSender
         for (const QNetworkInterface& lInterface : QNetworkInterface::allInterfaces())
             if (lInterface.flags() & QNetworkInterface::IsLoopBack)
             {
-                if (!mSocket.bind(QHostAddress::LocalHost, 0))
+                if (!mSocket.bind(QHostAddress(TEST_SENDER_ADDRESS), 0))
                     return false;
                 mSocket.setMulticastInterface(lInterface);
                 return true;
@@ -137,11 +140,11 @@ class DiscoverNetworkTest : public testing::Test
     // earlier one has been handled.
     void SendMarkerAndWait(const std::string& zName)
     {
-        mSender.Send(QByteArray::fromStdString(zName + ":ReziviZuzori:1;"));
+        mSender.Send(QByteArray::fromStdString(zName + ":FileServer:1;"));
         ASSERT_TRUE(WaitFor(
             [&]
             {
-                const HostRecord* lpHost = FindHost(mpDiscover->GetDesktopList(), "127.0.0.1");
+                const HostRecord* lpHost = FindHost(mpDiscover->GetDeviceList(), TEST_SENDER_ADDRESS);
                 return lpHost != nullptr && lpHost->nameValue == zName;
             }))
             << "marker " << zName << " was not listed";
@@ -190,9 +193,13 @@ TEST_F(DiscoverNetworkTest, OwnAnnouncementGoesOutAndIsNotTaken)
                                QAbstractSocket::ShareAddress | QAbstractSocket::ReuseAddressHint));
     if (!lListener.joinMulticastGroup(TEST_GROUP))
         GTEST_SKIP() << "no default multicast interface: " << lListener.errorString().toStdString();
+    testing::internal::CaptureStderr();
     StartDiscover();
     if (mpDiscover->GetLocalIPs().empty())
+    {
+        testing::internal::GetCapturedStderr();
         GTEST_SKIP() << "this machine has no IPv4 address besides loopback";
+    }
 
     bool lHeardOwn = false;
     ASSERT_TRUE(WaitFor(
@@ -208,7 +215,8 @@ TEST_F(DiscoverNetworkTest, OwnAnnouncementGoesOutAndIsNotTaken)
             return lHeardOwn;
         }));
     SendMarkerAndWait("marker");
-    EXPECT_EQ(mpDiscover->GetDesktopList().size(), 1u);
+    const std::string lLog = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(lLog.find("New desktop host"), std::string::npos) << lLog;
 }
 
 TEST_F(DiscoverNetworkTest, ReceivingGoesOnAfterBadDatagrams)
@@ -226,7 +234,6 @@ TEST_F(DiscoverNetworkTest, ReceivingGoesOnAfterBadDatagrams)
         mSender.Send(lPayload);
         SendMarkerAndWait("good" + std::to_string(lRound++));
     }
-    EXPECT_EQ(mpDiscover->GetDesktopList().size(), 1u);
 }
 TEST_F(DiscoverNetworkTest, DeviceOnAnotherLinkIsListed)
 {

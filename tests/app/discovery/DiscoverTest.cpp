@@ -40,7 +40,6 @@ class DiscoverHandlerTest : public testing::Test
     void Advance(double zSeconds) { mNow += zSeconds; }
 
     const std::vector<HostRecord>& Devices() const { return mpDiscover->GetDeviceList(); }
-    const std::vector<HostRecord>& Desktops() const { return mpDiscover->GetDesktopList(); }
 
     double mNow = 3600;
     // Never bound: the handler asks it for the next receive, which is all it needs here.
@@ -66,7 +65,6 @@ TEST_F(DiscoverHandlerTest, NewDeviceIsListedAndLaterRefreshedInPlace)
     EXPECT_EQ(Devices()[0].portValue, 10240);
     EXPECT_EQ(Devices()[0].dateValue, mNow);
     EXPECT_EQ(mLog, "New device host: 192.168.1.5\n");
-    EXPECT_TRUE(Desktops().empty());
 
     Advance(3);
     EXPECT_TRUE(Receive("Phone:FileServer:10240;", "192.168.1.5"));
@@ -91,11 +89,8 @@ TEST_F(DiscoverHandlerTest, RecordsOfOneDatagramAreFiledUnderItsSender)
 {
     Receive("a:FileServer:1;b:ReziviZuzori:2;", "10.0.0.9");
     ASSERT_EQ(Devices().size(), 1u);
-    ASSERT_EQ(Desktops().size(), 1u);
     EXPECT_EQ(Devices()[0].hostValue, "10.0.0.9");
     EXPECT_EQ(Devices()[0].nameValue, "a");
-    EXPECT_EQ(Desktops()[0].hostValue, "10.0.0.9");
-    EXPECT_EQ(Desktops()[0].portValue, 2);
     EXPECT_EQ(mLog, "New device host: 10.0.0.9\nNew desktop host: 10.0.0.9\n");
 
     Receive("first:FileServer:1;second:FileServer:2;", "10.0.0.8");
@@ -109,7 +104,6 @@ TEST_F(DiscoverHandlerTest, UnknownServiceTypeIsLoggedAndDropped)
     EXPECT_TRUE(Receive("Phone:Printer:1;", "10.0.0.4"));
     EXPECT_EQ(mLog, "Unknown option name received: Printer\n");
     EXPECT_TRUE(Devices().empty());
-    EXPECT_TRUE(Desktops().empty());
 }
 
 TEST_F(DiscoverHandlerTest, OwnAddressesAreNotTakenButLoopbackIs)
@@ -122,7 +116,6 @@ TEST_F(DiscoverHandlerTest, OwnAddressesAreNotTakenButLoopbackIs)
     EXPECT_FALSE(Receive("mac:ReziviZuzori:10241;", *mpDiscover->GetLocalIPs().begin()));
     EXPECT_FALSE(Receive("Self:FileServer:10240;", *mpDiscover->GetLocalIPs().begin()));
     EXPECT_EQ(Devices().size(), 1u);
-    EXPECT_TRUE(Desktops().empty());
     EXPECT_EQ(mLog, "");
 }
 
@@ -160,7 +153,6 @@ TEST_F(DiscoverHandlerTest, HostsSilentForMoreThanTenSecondsGoAtTheNextTick)
               "Discover - Removing desktop host: Mac\nDiscover - Removing device host: Phone\n");
     ASSERT_EQ(Devices().size(), 1u);
     EXPECT_EQ(Devices()[0].nameValue, "Tablet");
-    EXPECT_TRUE(Desktops().empty());
 
     // Exactly ten seconds is not enough.
     Advance(0.25);
@@ -206,6 +198,33 @@ TEST_F(DiscoverHandlerTest, FloodsOfRecordsLogAFewLinesAndCountTheRest)
               "Unknown option name received: Printer\nUnknown option name received: Printer\n");
 }
 
+// The dialog's list follows these calls: one for each change a user could see, none for a
+// device that only repeats itself or for a desktop program.
+TEST_F(DiscoverHandlerTest, ListenerHearsOfDevicesThatComeChangeAndGo)
+{
+    int lCalls = 0;
+    mpDiscover->SetDeviceListListener([&] { ++lCalls; });
+    Receive("Phone:FileServer:10240;Tab:FileServer:1;", "10.0.0.1");
+    EXPECT_EQ(lCalls, 1);
+    Receive("Tab:FileServer:1;", "10.0.0.1");
+    Receive("Mac:ReziviZuzori:10241;", "10.0.0.2");
+    Receive("Phone:Printer:1;", "10.0.0.3");
+    Tick();
+    EXPECT_EQ(lCalls, 1);
+    Receive("Tab:FileServer:2;", "10.0.0.1");
+    EXPECT_EQ(lCalls, 2);
+    Receive("Tablet:FileServer:2;", "10.0.0.1");
+    EXPECT_EQ(lCalls, 3);
+    Advance(DISCOVER_EXPIRY_SECONDS + 1);
+    Tick();
+    EXPECT_TRUE(Devices().empty());
+    EXPECT_EQ(lCalls, 4);
+
+    mpDiscover->SetDeviceListListener(nullptr);
+    Receive("Phone:FileServer:10240;", "10.0.0.1");
+    EXPECT_EQ(lCalls, 4);
+}
+
 TEST_F(DiscoverHandlerTest, LongNamesAreKeptCutAtACharacter)
 {
     std::string lName = "\u00e9" + std::string(60000, 'p');
@@ -232,7 +251,7 @@ TEST_F(DiscoverHandlerTest, ListsStopGrowingAtTheirLimit)
     Advance(5);
     Receive("Kept:FileServer:2;Desk:ReziviZuzori:3;", lHost(7));
     EXPECT_EQ(Devices()[7].nameValue, "Kept");
-    EXPECT_EQ(Desktops().size(), 1u);
+    EXPECT_EQ(mLog, "New desktop host: " + lHost(7) + "\n");
 
     // All but the refreshed one expire in one tick, which makes room again.
     Advance(6);

@@ -69,6 +69,20 @@ TEST_F(LocalFilesTest, SizeAndFolderTestsFollowLinks)
     EXPECT_FALSE(IsLocalFolder(mRoot + "/missing"));
 }
 
+// Sizes past 4 GiB are whole: a file of exactly 4 GiB once read as 0 bytes.
+TEST_F(LocalFilesTest, SizesPast4GiBAreWhole)
+{
+    for (const uint64_t lSize : {4294967295ull, 4294967296ull, 4831838208ull})
+    {
+        SCOPED_TRACE(lSize);
+        const std::string lPath = mRoot + "/sparse";
+        WriteTestFile(lPath, "");
+        ASSERT_EQ(truncate(lPath.c_str(), static_cast<off_t>(lSize)), 0);
+        EXPECT_EQ(GetLocalFileSize(lPath), lSize);
+        unlink(lPath.c_str());
+    }
+}
+
 TEST_F(LocalFilesTest, DeleteRefusesShortPaths)
 {
     const std::string lOld = std::filesystem::current_path().string();

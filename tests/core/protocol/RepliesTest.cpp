@@ -67,9 +67,48 @@ TEST(ProtocolReplies, GetAttributeIntReadsLeadingDigitsAndHoldsAtTheRangeEnds)
         int32_t lValue = -1;
         lClient.GetAttributeInt("Size = \"" + lCase.first + "\"", "Size", lValue);
         EXPECT_EQ(lValue, lCase.second);
-        lValue = -1;
+    }
+}
+
+// Byte counts pass 4 GiB: listed sizes and tree sizes are read whole, in 64 bits.
+TEST(ProtocolReplies, SizesInListingsAndTreeSizesAreReadPast4GiB)
+{
+    const std::vector<std::pair<std::string, int64_t>> lCases = {
+        {"0", 0},
+        {"2147483647", 2147483647},
+        {"2147483648", 2147483648},
+        {"3221225472", 3221225472},
+        {"4294967295", 4294967295},
+        {"4831838208", 4831838208},
+        {"9223372036854775807", INT64_MAX},
+        {"99999999999999999999", INT64_MAX},
+        {"-99999999999999999999", INT64_MIN},
+        {"12abc", 12},
+        {"garbage", 0},
+        {"", 0},
+    };
+    for (const auto& lCase : lCases)
+    {
+        SCOPED_TRACE(lCase.first);
+        cRecordingClient lClient;
+        lClient.Connect();
+        int64_t lValue = -1;
         lClient.GetAttributeLong("Size = \"" + lCase.first + "\"", "Size", lValue);
         EXPECT_EQ(lValue, lCase.second);
+
+        cClient::cDeviceDirList lList;
+        lClient.GetDirectory("", &lList);
+        lClient.Feed("<dir>Rights = \"cd-\"<Name = \"big.bin\" Type = \"File\" Size = \"" +
+                     lCase.first + "\" Rights = \"-d-\"></dir>");
+        ASSERT_EQ(lList.mFile.size(), 1u);
+        EXPECT_EQ(lList.mFile[0].mSize, lCase.second);
+
+        ASSERT_TRUE(lClient.GetDirRecurseInfo("Music"));
+        testing::internal::CaptureStdout();
+        lClient.Feed("<dir_recurse>Size = \"" + lCase.first + "\" NumFiles = \"2\"</dir_recurse>");
+        testing::internal::GetCapturedStdout();
+        EXPECT_EQ(lClient.mState, cClient::FTS_IDLE);
+        EXPECT_EQ(lClient.mDirRecurseSize, lCase.second);
     }
 }
 
@@ -194,7 +233,22 @@ TEST(ProtocolWelcome, ClosingTagWithoutItsOpeningTagFailsWithAnEmptyText)
         EXPECT_EQ(lClient.mState, cClient::FTS_ERROR);
         EXPECT_EQ(lClient.mLastError, "");
         EXPECT_EQ(lClient.mReplyBuffer, "");
+        EXPECT_TRUE(lClient.mWelcomeRefused);
+        // Until the next session, which may meet a real device.
+        lClient.EndSession();
+        EXPECT_TRUE(lClient.mWelcomeRefused);
+        lClient.BeginSession();
+        EXPECT_FALSE(lClient.mWelcomeRefused);
     }
+    // A malformed listing after a good welcome is no refused welcome.
+    cRecordingClient lClient;
+    lClient.BeginSession();
+    lClient.Feed(MakeWelcome("Field Recorder", "1.10", "ID-77"));
+    cClient::cDeviceDirList lList;
+    ASSERT_TRUE(lClient.GetDirectory("", &lList).empty());
+    lClient.Feed("Rights = \"cd-\"</dir>");
+    EXPECT_EQ(lClient.mState, cClient::FTS_ERROR);
+    EXPECT_FALSE(lClient.mWelcomeRefused);
 }
 
 struct cEntry
@@ -202,7 +256,7 @@ struct cEntry
     std::string mName;
     std::string mDate;
     bool mIsDir;
-    int32_t mSize;
+    int64_t mSize;
     int32_t mRights;
 };
 

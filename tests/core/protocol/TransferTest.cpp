@@ -123,6 +123,7 @@ TEST_F(ProtocolDownload, TakenTemporaryNamesAreLeftAlone)
               (std::vector<std::string>{"take.wav", "take.wav.1.tmp", "take.wav.tmp"}));
 }
 
+// Length 0 ends without a file, and says so: the owner knows whether bytes were listed.
 TEST_F(ProtocolDownload, ZeroLengthEndsWithoutAFile)
 {
     for (const std::string lAfter : {"", "stray bytes"})
@@ -132,7 +133,13 @@ TEST_F(ProtocolDownload, ZeroLengthEndsWithoutAFile)
         mClient.Feed(MakeLengthBytes(0) + lAfter);
         EXPECT_EQ(mClient.mState, cClient::FTS_IDLE);
         EXPECT_EQ(mClient.mLastError, "");
+        EXPECT_TRUE(mClient.mDownloadArrivedEmpty);
         EXPECT_TRUE(ListFolder(mFolder).empty());
+        // The next download that brings a body is not taken for an empty one.
+        Start();
+        mClient.Feed(MakeDownloadBody(TEN_BYTES));
+        EXPECT_FALSE(mClient.mDownloadArrivedEmpty);
+        unlink(mTarget.c_str());
 
         WriteTestFile(mTarget, "old content");
         Start();
@@ -160,9 +167,31 @@ TEST_F(ProtocolDownload, LengthLimitIsOneGibibyte)
         Start();
         mClient.FeedPieces(MakeLengthBytes(lLength) + "abc", {1, 3});
         EXPECT_EQ(mClient.mState, cClient::FTS_ERROR);
-        EXPECT_EQ(mClient.mLastError, mTarget + " too large to download");
+        EXPECT_EQ(mClient.mLastError,
+                  mTarget + " too large to download (downloads can be at most 1.0 GB)");
         EXPECT_TRUE(ListFolder(mFolder).empty());
         mClient.EndSession();
+    }
+}
+
+// A file listed past the limit is never asked for: the device would send more than a
+// download may take, or from 4 GiB on, nothing.
+TEST(ProtocolDownloadLimit, ListedSizePastOneGibibyteIsRefusedWithTheLimit)
+{
+    const std::string lLimit = ", downloads can be at most 1.0 GB";
+    const std::vector<std::pair<int64_t, std::string>> lCases = {
+        {0, ""},
+        {-1, ""},
+        {1073741824, ""},
+        {1073741825, "Music/big.bin - too large to download: 1.0 GB" + lLimit},
+        {3221225472, "Music/big.bin - too large to download: 3.0 GB" + lLimit},
+        {4294967296, "Music/big.bin - too large to download: 4.0 GB" + lLimit},
+        {4831838208, "Music/big.bin - too large to download: 4.5 GB" + lLimit},
+    };
+    for (const auto& lCase : lCases)
+    {
+        SCOPED_TRACE(lCase.first);
+        EXPECT_EQ(cClient::GetDownloadSizeRefusal("Music/big.bin", lCase.first), lCase.second);
     }
 }
 
@@ -311,7 +340,7 @@ TEST_F(ProtocolUpload, SourcesThatCannotBeSentAreRefusedBeforeAnythingIsSent)
     ASSERT_EQ(truncate(lTooLarge.c_str(), 268435456), 0);
     const std::vector<std::pair<std::string, std::string>> lCases = {
         {lEmpty, "File zero size"},
-        {lTooLarge, "File too large"},
+        {lTooLarge, "File too large: 256.0 MB, uploads must be smaller than 256.0 MB"},
         {mFolder + "/missing.bin", "Could not open file"},
     };
     for (const auto& lCase : lCases)

@@ -1,0 +1,75 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "dialogs/NameClashController.h"
+#include "protocol/ClientProtocol.h"
+#include "protocol/DirListIndex.h"
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+class Controller;
+class cModalSession;
+
+// One collected file of an upload, named as the device will name it.
+struct sPlannedFile
+{
+    std::string mLocalPath;
+    // As the user knows it: the path below the folder the items came from.
+    std::string mRelativePath;
+    // ASCII folders below the target folder ("" for the target itself) and the pipeline's name.
+    std::string mDeviceFolder;
+    std::string mDeviceFileName;
+    // Skip Identical holds for the file.
+    bool mCheckIdentical = false;
+};
+
+// Where the files of one upload go on the device, settled before any is sent: files that the
+// ASCII form or the cut would give one name are shown, and the later ones named apart.
+class cUploadPlan
+{
+  public:
+    enum ePrepared
+    {
+        PLAN_READY,
+        PLAN_CANCELLED,
+        PLAN_FAILED,
+    };
+
+    // Lists the device folders the plan needs (those with a clash or with files under Skip
+    // Identical) and asks about clashes. PLAN_FAILED with zrError when the connection went.
+    ePrepared Prepare(Controller& zrController, const std::string& zrDevicePath,
+                      const std::vector<sPlannedFile>& zrFiles, std::string& zrError);
+    // The name below the target folder the file goes under: zDeviceName, or the distinct
+    // name the user chose for it.
+    std::string GetDeviceName(const std::string& zLocalPath, const std::string& zDeviceName) const;
+    // Skip Identical holds for the file and the device lists a file of that name and size.
+    bool IsIdenticalOnDevice(const std::string& zLocalPath, const std::string& zDeviceName,
+                             uint64_t zSize) const;
+
+  private:
+    struct sListedFolder
+    {
+        cClientProtocol::cDeviceDirList mList;
+        std::unique_ptr<cDirListIndex> mpIndex;
+    };
+    using tClashRows = std::vector<NameClashController::sClashRow>;
+
+    // Lists a device folder below the target once, when it is there; a folder the device has
+    // not got lists nothing. False when the user cancelled or the connection went.
+    bool ListFolder(Controller& zrController, const std::string& zrDevicePath,
+                    const std::string& zFolder, std::unique_ptr<cModalSession>& zrpSession,
+                    std::string& zrError);
+    const sListedFolder* FindListed(const std::string& zFolder) const;
+    // Names the later files of each clash in the folder apart; a row for each file of a clash.
+    void NameClashesApart(const std::string& zFolder,
+                          const std::vector<const sPlannedFile*>& zrFiles, tClashRows& zrRows);
+
+    std::map<std::string, sListedFolder> mListed;
+    std::map<std::string, std::string> mDistinctNames;
+    std::set<std::string> mCheckIdentical;
+};

@@ -1,0 +1,91 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "dialogs/HelpWindow.h"
+
+#include "dialogs/MessageBox.h"
+#include "toolkit/Log.h"
+#include "toolkit/WebPage.h"
+
+#include <QCoreApplication>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QFileInfo>
+#include <QTextBrowser>
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace
+{
+const char* const HELP_PAGE_NAME = "help.html";
+const char* const HELP_WINDOW_TITLE = "Quillbox Help";
+const int HELP_WINDOW_WIDTH = 720;
+const int HELP_WINDOW_HEIGHT = 600;
+
+// Our own window for the page; links to other pages still go to the browser.
+void ShowHelpWindow(QWidget* zpParent, const QString& zPage)
+{
+    // Asked again, the window that is open comes to the front.
+    if (zpParent != nullptr)
+        if (auto* lpOpen = zpParent->findChild<QDialog*>(QStringLiteral("HelpWindow")); lpOpen != nullptr)
+        {
+            lpOpen->raise();
+            lpOpen->activateWindow();
+            return;
+        }
+    auto* lpWindow = new QDialog(zpParent);
+    lpWindow->setObjectName(QStringLiteral("HelpWindow"));
+    lpWindow->setWindowTitle(QString::fromLatin1(HELP_WINDOW_TITLE));
+    lpWindow->setAttribute(Qt::WA_DeleteOnClose);
+    lpWindow->resize(HELP_WINDOW_WIDTH, HELP_WINDOW_HEIGHT);
+    auto* lpLayout = new QVBoxLayout(lpWindow);
+    auto* lpBrowser = new QTextBrowser(lpWindow);
+    lpBrowser->setObjectName(QStringLiteral("mpHelpText"));
+    lpBrowser->setAccessibleName(QStringLiteral("Help text"));
+    lpBrowser->setOpenExternalLinks(true);
+    lpBrowser->setSource(QUrl::fromLocalFile(zPage));
+    lpLayout->addWidget(lpBrowser);
+    auto* lpButtons = new QDialogButtonBox(QDialogButtonBox::Close, lpWindow);
+    QObject::connect(lpButtons, &QDialogButtonBox::rejected, lpWindow, &QDialog::close);
+    lpLayout->addWidget(lpButtons);
+    // Not modal: the user may read while working in the main window.
+    lpWindow->show();
+    lpWindow->raise();
+    lpWindow->activateWindow();
+}
+} // namespace
+
+std::string FindHelpPage()
+{
+    QStringList lFolders{QCoreApplication::applicationDirPath() + "/../share/quillbox"};
+#ifdef QUILLBOX_SOURCE_DOCS_DIR
+    lFolders << QString::fromUtf8(QUILLBOX_SOURCE_DOCS_DIR);
+#endif
+    for (const QString& lFolder : lFolders)
+    {
+        const QFileInfo lPage(lFolder + "/" + HELP_PAGE_NAME);
+        if (lPage.isFile())
+            return lPage.canonicalFilePath().toStdString();
+    }
+    return "";
+}
+
+bool ShowHelp(QWidget* zpParent)
+{
+    const std::string lPage = FindHelpPage();
+    if (lPage.empty())
+    {
+        LogLine(std::string("Help page not found: ") + HELP_PAGE_NAME);
+        MessageBox("Help cannot be shown",
+                   std::string("The help page (") + HELP_PAGE_NAME +
+                       ") is not installed with this copy of Quillbox.",
+                   MESSAGE_OK);
+        return false;
+    }
+    const QString lPagePath = QString::fromStdString(lPage);
+    const std::string lAddress = QUrl::fromLocalFile(lPagePath).toString().toStdString();
+    if (!OpenWebPage(lAddress))
+    {
+        LogLine("No browser took the help page; showing it here: " + lAddress);
+        ShowHelpWindow(zpParent, lPagePath);
+    }
+    return true;
+}

@@ -1,0 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <functional>
+#include <string>
+
+// A device name for an upload that zIsTaken refuses for none: the name's base ends in "~2",
+// "~3" and so on, cut so that it stays within the base length a device name may have; the
+// extension (all after the last dot) is kept. The name itself is never answered.
+std::string MakeDistinctUploadName(const std::string& zName,
+                                   const std::function<bool(const std::string&)>& zIsTaken);
