@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QTimer>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <sys/stat.h>
@@ -57,17 +58,32 @@ private:
     QTimer mTimer;
 };
 
-// Files of the counts, as "File N of M" starts each count line.
-QStringList FileCounts(const QStringList& zrCounts)
+// The files the count lines named, in order ("File N of M" starts each): the dialog shows
+// at most 20 texts a second, so a file that came in faster may be missing.
+std::vector<int> FileNumbers(const QStringList& zrCounts, int zOf)
 {
-    QStringList lFiles;
+    std::vector<int> lNumbers;
+    const QString lOf = QString(" of %1,").arg(zOf);
     for (const QString& lCount : zrCounts)
     {
-        const QString lFile = lCount.section(',', 0, 0);
-        if (lFile.startsWith("File ") && (lFiles.isEmpty() || lFiles.back() != lFile))
-            lFiles << lFile;
+        if (!lCount.startsWith("File "))
+            continue;
+        EXPECT_TRUE(lCount.contains(lOf)) << lCount.toStdString();
+        const int lNumber = lCount.mid(5, lCount.indexOf(' ', 5) - 5).toInt();
+        if (lNumbers.empty() || lNumbers.back() != lNumber)
+            lNumbers.push_back(lNumber);
     }
-    return lFiles;
+    return lNumbers;
+}
+
+// One file after the other, up to the last one.
+void ExpectCountsUpTo(const QStringList& zrCounts, int zFiles)
+{
+    const std::vector<int> lNumbers = FileNumbers(zrCounts, zFiles);
+    ASSERT_FALSE(lNumbers.empty()) << zrCounts.join(" | ").toStdString();
+    EXPECT_TRUE(std::is_sorted(lNumbers.begin(), lNumbers.end()));
+    EXPECT_GE(lNumbers.front(), 1);
+    EXPECT_EQ(lNumbers.back(), zFiles);
 }
 
 class BatchTest : public ControllerTest
@@ -192,8 +208,7 @@ TEST_F(BatchTest, NestedDownloadShowsOneDialogCountingTheWholeBatch)
         // One dialog from the sizing to the last file: no dialog of its own per folder.
         EXPECT_EQ(lWatch.mTitles,
                   QStringList{QString::fromStdString("Downloading to '" + lDest + "'")});
-        EXPECT_EQ(FileCounts(lWatch.mCounts),
-                  (QStringList{"File 1 of 4", "File 2 of 4", "File 3 of 4", "File 4 of 4"}));
+        ExpectCountsUpTo(lWatch.mCounts, 4);
         for (const QString& lCount : lWatch.mCounts)
         {
             if (lCount.startsWith("File "))
@@ -223,8 +238,7 @@ TEST_F(BatchTest, UploadOfANestedFolderCountsEveryFile)
     EXPECT_EQ(mpController->UploadFiles({lLocal + "/Takes"}, ""), "");
 
     EXPECT_EQ(ReadTestFile(mRoot + "/Takes/Day 2/three.txt"), std::string(lSize, '3'));
-    EXPECT_EQ(FileCounts(lWatch.mCounts),
-              (QStringList{"File 1 of 3", "File 2 of 3", "File 3 of 3"}));
+    ExpectCountsUpTo(lWatch.mCounts, 3);
     for (const QString& lCount : lWatch.mCounts)
     {
         EXPECT_TRUE(lCount.endsWith(" of 24.0 MB")) << lCount.toStdString();
