@@ -164,19 +164,15 @@ public:
     void RegisterForDraggedTypes();
     bool validateDrop(const QMimeData* zpData);
     bool acceptDrop(const QMimeData* zpData);
-    // The rows' promise (owned by the drag), or null when nothing is worth dragging.
+    // The rows' X Direct Save offer (owned by the drag), or null when nothing is worth dragging.
     QMimeData* writeRowsWithIndexes(const std::vector<int>& zrRows);
+    // The reply to a drop target that asks for the dragged rows, given what it wrote in place
+    // of the offered name zName (a file URL, or "" before the drop). The target gets it at
+    // once; the download into the named folder, or the refusal, follows from the event loop.
+    char AcceptDirectSave(const std::string& zAnswer, const std::string& zName);
     // Downloads the selection into the folder; the local paths of the entries that arrived.
     std::vector<std::string> namesOfPromisedFilesDroppedAtDestination(
         const std::string& zDestination);
-    // Folders the dragged rows were downloaded into, until the next drag or the end.
-    struct sDragStaging
-    {
-        ~sDragStaging();
-        void RemoveAll();
-        std::vector<std::string> mFolders;
-    };
-    sDragStaging mDragStaging;
 
     // Socket reports.
     void OnConnectionOpened(cTcpSocket* zpSocket, const std::string& zHost, uint16_t zPort) override;

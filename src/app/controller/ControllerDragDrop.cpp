@@ -2,56 +2,26 @@
 #include "controller/Controller.h"
 
 #include "dialogs/MessageBox.h"
-#include "local/AppFolders.h"
+#include "local/DropFolder.h"
 #include "local/LocalFiles.h"
 #include "local/LocalPaths.h"
+#include "toolkit/DirectSave.h"
 #include "toolkit/Log.h"
 #include "ui_MainWindow.h"
 
 #include <QMimeData>
 #include <QPointer>
 #include <QStringList>
+#include <QSysInfo>
+#include <QTimer>
 #include <QUrl>
-
-#include <cstdlib>
 
 namespace
 {
-const char* const DRAG_URI_LIST_TYPE = "text/uri-list";
-const char* const DRAG_STAGING_NAME = "drag-XXXXXX";
-const char* const DRAG_NO_STAGING_TEXT = "Could not make a private folder for the dragged files";
 const char* const DROP_FAILED_TEXT = "File drop failed";
 const char* const DROP_READ_ONLY_TEXT = "This folder is read only.";
 const char* const UPLOAD_FAILED_TEXT = "Upload failed";
 const char* const DOWNLOAD_FAILED_TEXT = "Download failed";
-// Separators stay as they are in a file URL (letters, digits and "-._~" always do).
-const char* const URL_PLAIN_BYTES = "/";
-
-// A fresh folder of this user's own for the files of one drag; "" when none can be made.
-std::string MakeStagingFolder()
-{
-    const std::string lBase = GetAppTempFolder();
-    if (!IsPrivateFolder(lBase))
-        return "";
-    std::string lTemplate = JoinLocalPath(lBase, DRAG_STAGING_NAME);
-    // Made with mode 0700 under a name nobody could have taken before.
-    if (mkdtemp(lTemplate.data()) == nullptr)
-        return "";
-    return lTemplate;
-}
-
-// The paths as file URLs, one a line; the bytes of each name exactly as on disk.
-QByteArray MakeUriList(const std::vector<std::string>& zrPaths)
-{
-    QByteArray lList;
-    for (const std::string& lPath : zrPaths)
-    {
-        lList += "file://";
-        lList += QByteArray::fromStdString(lPath).toPercentEncoding(URL_PLAIN_BYTES);
-        lList += "\r\n";
-    }
-    return lList;
-}
 
 // Local files named by the dropped URLs, in their order; anything else is left out.
 std::vector<std::string> GetDroppedPaths(const QMimeData& zrData)
@@ -71,19 +41,23 @@ std::vector<std::string> GetDroppedPaths(const QMimeData& zrData)
     return lPaths;
 }
 
-// The promise a drag out of the table carries: the file URLs are made only when the drop
-// target asks for them, by downloading the selection into a private folder. The download
-// runs once; later asks get the same answer.
-class cPromisedFilesMimeData : public QMimeData
+// What a drag of the table's rows carries: an X Direct Save offer, and no data. Nothing is
+// fetched while the pointer only hovers; at the drop the target names a folder and gets its
+// reply at once, and the download runs afterwards with its own progress and prompts.
+class cDraggedRowsMimeData : public QMimeData
 {
 public:
-    explicit cPromisedFilesMimeData(Controller& zrController) : mpController(&zrController) {}
+    cDraggedRowsMimeData(Controller& zrController, std::string zName)
+        : mpController(&zrController), mOffer(std::move(zName))
+    {
+    }
 
     QStringList formats() const override
     {
-        if (mFulfilled || IsWorthFetching())
-            return {QString::fromLatin1(DRAG_URI_LIST_TYPE)};
-        return {};
+        // First asked when the drag starts, as soon as this program owns it: the moment the
+        // name can be put where the target will look for it.
+        mOffer.Offer();
+        return {QString::fromLatin1(DIRECT_SAVE_TYPE)};
     }
 
     bool hasFormat(const QString& zrMimeType) const override
@@ -94,51 +68,24 @@ public:
 protected:
     QVariant retrieveData(const QString& zrMimeType, QMetaType) const override
     {
-        if (zrMimeType != QLatin1String(DRAG_URI_LIST_TYPE))
+        if (zrMimeType != QLatin1String(DIRECT_SAVE_TYPE))
             return QVariant();
-        // The download pumps events, so the target may ask again meanwhile: it gets nothing.
-        if (!mFulfilled && !mFetching && IsWorthFetching())
-        {
-            mFetching = true;
-            mUriList = Fetch();
-            mFetching = false;
-            mFulfilled = true;
-        }
-        if (mUriList.isEmpty())
-            return QVariant();
-        return mUriList;
+        char lReply = DIRECT_SAVE_NOT_DONE;
+        if (!mpController.isNull())
+            lReply = mpController->AcceptDirectSave(mOffer.ReadAnswer(), mOffer.GetName());
+        return QByteArray(1, lReply);
     }
 
 private:
-    bool IsWorthFetching() const
-    {
-        return !mpController.isNull() && mpController->IsConnected() &&
-               !mpController->GetSelectedDownloadList().mFile.empty();
-    }
-
-    QByteArray Fetch() const
-    {
-        const std::string lFolder = MakeStagingFolder();
-        if (lFolder.empty())
-        {
-            MessageBox(DOWNLOAD_FAILED_TEXT, DRAG_NO_STAGING_TEXT, MESSAGE_OK);
-            return QByteArray();
-        }
-        mpController->mDragStaging.mFolders.push_back(lFolder);
-        return MakeUriList(mpController->namesOfPromisedFilesDroppedAtDestination(lFolder));
-    }
-
     QPointer<Controller> mpController;
-    mutable bool mFulfilled = false;
-    mutable bool mFetching = false;
-    mutable QByteArray mUriList;
+    mutable cDirectSaveOffer mOffer;
 };
 
 // A drag of the table's own rows: dropped back on the table it would only copy the device's
 // files onto themselves.
 bool IsOwnPromise(const QMimeData* zpData)
 {
-    return dynamic_cast<const cPromisedFilesMimeData*>(zpData) != nullptr;
+    return dynamic_cast<const cDraggedRowsMimeData*>(zpData) != nullptr;
 }
 
 bool HasLocalFileUrls(const QMimeData& zrData)
@@ -201,11 +148,34 @@ bool Controller::acceptDrop(const QMimeData* zpData)
 QMimeData* Controller::writeRowsWithIndexes(const std::vector<int>&)
 {
     LogLine("writeRowsWithIndexes");
-    mDragStaging.RemoveAll();
-    // The rows are read again when the target asks: those selected at the drop count.
-    if (!IsConnected() || GetSelectedDownloadList().mFile.empty())
+    // The rows are read again at the drop: those selected then count.
+    if (!IsConnected())
         return nullptr;
-    return new cPromisedFilesMimeData(*this);
+    // The target makes its file URL from one plain name: the first one that can be saved.
+    for (const cClientProtocol::cDeviceFileInfo& lEntry : GetSelectedDownloadList().mFile)
+        if (GetLocalNameRefusal(lEntry.mName).empty())
+            return new cDraggedRowsMimeData(*this, lEntry.mName);
+    return nullptr;
+}
+
+char Controller::AcceptDirectSave(const std::string& zAnswer, const std::string& zName)
+{
+    // Asked before the drop, or by a target that named no place: nothing to do.
+    if (zAnswer.empty() || !IsConnected() || GetSelectedDownloadList().mFile.empty())
+        return DIRECT_SAVE_NOT_DONE;
+    std::string lFolder;
+    const std::string lRefusal = GetDropFolderRefusal(
+        zAnswer, zName, QSysInfo::machineHostName().toStdString(), lFolder);
+    // The target waits for this reply: whatever is shown or fetched comes after it.
+    if (!lRefusal.empty())
+    {
+        QTimer::singleShot(0, this,
+                           [lRefusal] { MessageBox(DOWNLOAD_FAILED_TEXT, lRefusal, MESSAGE_OK); });
+        return DIRECT_SAVE_ERROR;
+    }
+    QTimer::singleShot(0, this,
+                       [this, lFolder] { namesOfPromisedFilesDroppedAtDestination(lFolder); });
+    return DIRECT_SAVE_DONE;
 }
 
 std::vector<std::string> Controller::namesOfPromisedFilesDroppedAtDestination(
@@ -231,16 +201,4 @@ std::vector<std::string> Controller::namesOfPromisedFilesDroppedAtDestination(
             lArrived.push_back(lPath);
     }
     return lArrived;
-}
-
-Controller::sDragStaging::~sDragStaging()
-{
-    RemoveAll();
-}
-
-void Controller::sDragStaging::RemoveAll()
-{
-    for (const std::string& lFolder : mFolders)
-        DeleteLocalPath(lFolder);
-    mFolders.clear();
 }

@@ -208,7 +208,6 @@ int Controller::applicationShouldTerminate()
     // it. Ending its session closes the files and drops a partial download.
     if (mpSocket != nullptr)
         DisconnectDevice();
-    mDragStaging.RemoveAll();
     return 1;
 }
 

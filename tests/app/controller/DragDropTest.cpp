@@ -14,6 +14,7 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QTableView>
+#include <QTest>
 #include <QTimer>
 #include <QUrl>
 
@@ -22,7 +23,6 @@
 #include <memory>
 #include <string>
 #include <sys/stat.h>
-#include <unistd.h>
 #include <vector>
 
 namespace
@@ -30,6 +30,10 @@ namespace
 using tNames = std::vector<std::string>;
 
 const char* const URI_LIST = "text/uri-list";
+const char* const OCTET_STREAM = "application/octet-stream";
+const char* const DIRECT_SAVE = "XdndDirectSave0";
+// A download from the event loop is over well within this.
+const int DRAG_WAIT_MS = 10000;
 // Line ends, a NUL byte and non-ASCII bytes: a text file must arrive byte for byte.
 const std::string NOTE_BYTES("plain text\r\nsecond line\n\0 and caf\xC3\xA9\n", 36);
 
@@ -76,16 +80,6 @@ std::unique_ptr<QMimeData> UrlData(const QList<QUrl>& zrUrls)
     auto lpData = std::make_unique<QMimeData>();
     lpData->setUrls(zrUrls);
     return lpData;
-}
-
-std::string GetFolderOf(const std::string& zPath)
-{
-    return zPath.substr(0, zPath.rfind('/'));
-}
-
-std::string GetNameOf(const std::string& zPath)
-{
-    return zPath.substr(zPath.rfind('/') + 1);
 }
 
 class DragDropTest : public ControllerTest
@@ -139,18 +133,21 @@ protected:
             Model().mimeData(Table().selectionModel()->selectedIndexes()));
     }
 
-    // Asks the drag for its file URLs as a drop target does; the local paths they name.
-    static tNames Fetch(const QMimeData& zrDrag)
+    // Each data request a target may make while the pointer only hovers over it: file URLs,
+    // the bytes themselves, and the direct save reply before any folder was named. None of
+    // them may fetch anything.
+    static void ExpectNothingWhileHovering(const QMimeData& zrDrag)
     {
-        tNames lPaths;
-        for (const QByteArray& lLine : zrDrag.data(URI_LIST).split('\n'))
-        {
-            const QUrl lUrl = QUrl::fromEncoded(lLine.trimmed());
-            if (!lLine.trimmed().isEmpty())
-                lPaths.push_back(lUrl.isLocalFile() ? lUrl.toLocalFile().toStdString()
-                                                    : lUrl.toString().toStdString());
-        }
-        return lPaths;
+        EXPECT_EQ(zrDrag.data(URI_LIST), QByteArray());
+        EXPECT_EQ(zrDrag.data(OCTET_STREAM), QByteArray());
+        EXPECT_EQ(zrDrag.data(DIRECT_SAVE), QByteArray("F"));
+    }
+
+    // What a direct save target writes back at the drop on zFolder: a file URL for the
+    // offered name.
+    static std::string AnswerFor(const std::string& zFolder, const std::string& zName)
+    {
+        return FileUrl(zFolder + "/" + zName).toEncoded().toStdString();
     }
 
     std::string mSource;
@@ -255,52 +252,98 @@ TEST_F(DragDropTest, ReadOnlyFolderAndNoConnectionRefuseTheDrop)
     EXPECT_EQ(ListFolder(mRoot + "/Locked"), tNames{});
 }
 
-TEST_F(DragDropTest, DraggedRowsAreDownloadedOnceWhenTheTargetAsks)
+TEST_F(DragDropTest, NothingIsFetchedBeforeTheDropAndTheTargetIsAnsweredAtOnce)
 {
     WriteTestFile(mRoot + "/Caf\xC3\xA9 100%.txt", "accented");
     ASSERT_TRUE(StartDevice());
     ASSERT_TRUE(Connect());
     cSettings::Get().mRecentDownloadPath = "/somewhere/else";
-    SelectRows({"README", "Voice", "Caf\xC3\xA9 100%.txt"});
+    const std::string lFolder = MakeScratchFolder("dest") + "/Zielordner \xC3\xBC";
+    ASSERT_EQ(mkdir(lFolder.c_str(), 0700), 0);
+    SelectRows({"README"});
 
     testing::internal::CaptureStderr();
     const std::unique_ptr<QMimeData> lpDrag = StartDrag();
     const std::string lLog = testing::internal::GetCapturedStderr();
     EXPECT_NE(lLog.find("writeRowsWithIndexes\n"), std::string::npos) << lLog;
     ASSERT_NE(lpDrag, nullptr);
-    EXPECT_TRUE(lpDrag->hasFormat(URI_LIST));
-    // A promise: nothing is downloaded before the target asks.
-    EXPECT_EQ(GetDragStagingFolders(), tNames{});
-
+    // An offer to save, and no data a target could take while hovering.
+    EXPECT_EQ(lpDrag->formats(), QStringList{DIRECT_SAVE});
     cDialogWatch lWatch;
-    const tNames lPaths = Fetch(*lpDrag);
-    ASSERT_EQ(lPaths.size(), 3u);
-    const std::string lFolder = GetFolderOf(lPaths[0]);
-    EXPECT_EQ(GetFolderOf(lFolder), GetAppTempFolder());
-    tNames lNames;
-    for (const std::string& lPath : lPaths)
-    {
-        EXPECT_EQ(GetFolderOf(lPath), lFolder);
-        lNames.push_back(GetNameOf(lPath));
-    }
-    std::sort(lNames.begin(), lNames.end());
-    EXPECT_EQ(lNames, (tNames{"Caf\xC3\xA9 100%.txt", "README", "Voice"}));
+    ExpectNothingWhileHovering(*lpDrag);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(GetDragStagingFolders(), tNames{});
+    EXPECT_EQ(ListFolder(lFolder), tNames{});
+
+    // The rows selected at the drop count. The target has its reply before anything is fetched.
+    SelectRows({"README", "Voice", "Caf\xC3\xA9 100%.txt"});
+    EXPECT_EQ(mpController->AcceptDirectSave(AnswerFor(lFolder, "README"), "README"), 'S');
+    EXPECT_EQ(ListFolder(lFolder), tNames{});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ListFolder(lFolder).size() == 3; }, DRAG_WAIT_MS));
+
+    EXPECT_EQ(ListFolder(lFolder), (tNames{"Caf\xC3\xA9 100%.txt", "README", "Voice"}));
     EXPECT_EQ(ReadTestFile(lFolder + "/README"), ReadTestFile(mRoot + "/README"));
     EXPECT_EQ(ReadTestFile(lFolder + "/Caf\xC3\xA9 100%.txt"), "accented");
-    EXPECT_EQ(ListFolder(lFolder + "/Voice"), tNames{"memo.wav"});
     EXPECT_EQ(ReadTestFile(lFolder + "/Voice/memo.wav"), ReadTestFile(mRoot + "/Voice/memo.wav"));
-
-    // Asked again, after the device's file changed and with the rows selected once more: the
-    // same files, not fetched anew.
-    WriteTestFile(mRoot + "/README", "changed on the device");
-    SelectRows({"README", "Voice", "Caf\xC3\xA9 100%.txt"});
-    EXPECT_TRUE(lpDrag->hasFormat(URI_LIST));
-    EXPECT_EQ(Fetch(*lpDrag), lPaths);
-    EXPECT_EQ(lpDrag->urls().size(), 3);
-    EXPECT_EQ(ReadTestFile(lFolder + "/README"), "read me");
-    EXPECT_EQ(GetDragStagingFolders().size(), 1u);
+    EXPECT_EQ(GetDragStagingFolders(), tNames{});
     EXPECT_EQ(cSettings::Get().mRecentDownloadPath, "/somewhere/else");
     EXPECT_TRUE(lWatch.mSeen.isEmpty()) << lWatch.mSeen.join("; ").toStdString();
+}
+
+TEST_F(DragDropTest, ACancelledDragLeavesNothingBehind)
+{
+    WriteTestFile(mRoot + "/big.bin", std::string(2 * 1024 * 1024, 'b'));
+    ASSERT_TRUE(StartDevice({"--slow", "1000000"}));
+    ASSERT_TRUE(Connect());
+    const tNames lTempBefore = ListFolder(GetAppTempFolder());
+    SelectRows({"big.bin"});
+    cDialogWatch lWatch;
+
+    std::unique_ptr<QMimeData> lpDrag = StartDrag();
+    ASSERT_NE(lpDrag, nullptr);
+    ExpectNothingWhileHovering(*lpDrag);
+    // Escape: the drag goes, and no answer ever comes.
+    lpDrag.reset();
+    QCoreApplication::processEvents();
+
+    EXPECT_EQ(GetDragStagingFolders(), tNames{});
+    EXPECT_EQ(ListFolder(GetAppTempFolder()), lTempBefore);
+    EXPECT_TRUE(lWatch.mSeen.isEmpty()) << lWatch.mSeen.join("; ").toStdString();
+    // The connection is free: nothing of a transfer is still on its way.
+    mpController->SetCurrentDirectory("Music");
+    EXPECT_EQ(FolderText(), "/Music");
+}
+
+TEST_F(DragDropTest, ADropOnAPlaceThatIsNoLocalFolderIsRefusedWithAText)
+{
+    ASSERT_TRUE(StartDevice());
+    ASSERT_TRUE(Connect());
+    const std::string lFolder = MakeScratchFolder("dest");
+    SelectRows({"README"});
+    const std::unique_ptr<QMimeData> lpDrag = StartDrag();
+    ASSERT_NE(lpDrag, nullptr);
+    cDialogWatch lWatch;
+
+    EXPECT_EQ(mpController->AcceptDirectSave("sftp://host/srv/README", "README"), 'E');
+    // Shown once the target has its reply, never while it waits.
+    EXPECT_TRUE(lWatch.mSeen.isEmpty());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !lWatch.mSeen.isEmpty(); }, DRAG_WAIT_MS));
+    EXPECT_EQ(lWatch.mSeen, QStringList{"Download failed | The rows were dropped on "
+                                        "sftp://host/srv/README, which is not a folder on this "
+                                        "computer, so nothing was downloaded"});
+
+    // A folder gone by the drop, and a name the target made up, are refused the same way.
+    EXPECT_EQ(mpController->AcceptDirectSave(AnswerFor(lFolder + "/gone", "README"), "README"),
+              'E');
+    ASSERT_TRUE(QTest::qWaitFor([&] { return lWatch.mSeen.size() == 2; }, DRAG_WAIT_MS));
+    EXPECT_EQ(mpController->AcceptDirectSave(AnswerFor(lFolder, "other"), "README"), 'E');
+    ASSERT_TRUE(QTest::qWaitFor([&] { return lWatch.mSeen.size() == 3; }, DRAG_WAIT_MS));
+    EXPECT_TRUE(lWatch.mSeen[1].startsWith("Download failed | The folder the rows were dropped on"))
+        << lWatch.mSeen[1].toStdString();
+    EXPECT_TRUE(lWatch.mSeen[2].startsWith("Download failed | The drop target asked for another"))
+        << lWatch.mSeen[2].toStdString();
+    EXPECT_EQ(ListFolder(lFolder), tNames{});
+    EXPECT_EQ(GetDragStagingFolders(), tNames{});
 }
 
 TEST_F(DragDropTest, PromiseDownloadsIntoANonAsciiDestination)
@@ -320,68 +363,35 @@ TEST_F(DragDropTest, PromiseDownloadsIntoANonAsciiDestination)
     EXPECT_TRUE(std::filesystem::is_directory(lDestination + "/Music/Live"));
 }
 
-TEST_F(DragDropTest, StagingFolderIsPrivateAndGoesAtTheNextDragAndAtTheEnd)
-{
-    ASSERT_TRUE(StartDevice());
-    ASSERT_TRUE(Connect());
-    SelectRows({"README"});
-    const std::unique_ptr<QMimeData> lpFirst = StartDrag();
-    ASSERT_NE(lpFirst, nullptr);
-    const tNames lFirst = Fetch(*lpFirst);
-    ASSERT_EQ(lFirst.size(), 1u);
-    const std::string lFirstFolder = GetFolderOf(lFirst[0]);
-
-    struct stat lInfo;
-    ASSERT_EQ(lstat(lFirstFolder.c_str(), &lInfo), 0);
-    EXPECT_TRUE(S_ISDIR(lInfo.st_mode));
-    EXPECT_EQ(lInfo.st_uid, geteuid());
-    EXPECT_EQ(lInfo.st_mode & 0777, 0700u);
-
-    SelectRows({"b.aif"});
-    const std::unique_ptr<QMimeData> lpSecond = StartDrag();
-    ASSERT_NE(lpSecond, nullptr);
-    EXPECT_FALSE(PathExists(lFirstFolder));
-    const tNames lSecond = Fetch(*lpSecond);
-    ASSERT_EQ(lSecond.size(), 1u);
-    EXPECT_EQ(ReadTestFile(lSecond[0]), "bb");
-    EXPECT_NE(GetFolderOf(lSecond[0]), lFirstFolder);
-
-    mpController->applicationShouldTerminate();
-    mpController.reset();
-    EXPECT_FALSE(PathExists(GetFolderOf(lSecond[0])));
-    EXPECT_EQ(GetDragStagingFolders(), tNames{});
-
-    mpController = std::make_unique<Controller>();
-    mpController->applicationDidFinishLaunching();
-}
-
 TEST_F(DragDropTest, DragWithNothingWorthDownloadingCarriesNothing)
 {
     WriteTestFile(mRoot + "/empty.txt", "");
     ASSERT_TRUE(StartDevice());
     ASSERT_TRUE(Connect());
+    const std::string lFolder = MakeScratchFolder("dest");
     cDialogWatch lWatch;
 
     // Only an empty file and a folder without bytes: no drag at all.
     SelectRows({"empty.txt", "Locked"});
     EXPECT_EQ(StartDrag(), nullptr);
 
-    // Rows worth it when the drag starts, but only the empty file selected when the target asks.
+    // Rows worth it when the drag starts, but only the empty file selected at the drop.
     SelectRows({"README"});
     std::unique_ptr<QMimeData> lpDrag = StartDrag();
     ASSERT_NE(lpDrag, nullptr);
     SelectRows({"empty.txt"});
-    EXPECT_EQ(Fetch(*lpDrag), tNames{});
-    EXPECT_FALSE(lpDrag->hasFormat(URI_LIST));
+    EXPECT_EQ(mpController->AcceptDirectSave(AnswerFor(lFolder, "README"), "README"), 'F');
 
-    // The connection gone by the time the target asks, and when a drag starts.
+    // The connection gone by the drop, and when a drag starts.
     SelectRows({"README"});
     lpDrag = StartDrag();
     ASSERT_NE(lpDrag, nullptr);
     mpController->DisconnectDevice();
-    EXPECT_EQ(Fetch(*lpDrag), tNames{});
+    EXPECT_EQ(mpController->AcceptDirectSave(AnswerFor(lFolder, "README"), "README"), 'F');
     EXPECT_EQ(StartDrag(), nullptr);
 
+    QCoreApplication::processEvents();
+    EXPECT_EQ(ListFolder(lFolder), tNames{});
     EXPECT_EQ(GetDragStagingFolders(), tNames{});
     EXPECT_TRUE(lWatch.mSeen.isEmpty()) << lWatch.mSeen.join("; ").toStdString();
 }
@@ -390,19 +400,19 @@ TEST_F(DragDropTest, TransferFailuresAreShownInTheirBoxes)
 {
     ASSERT_TRUE(StartDevice({"--close-after-bytes", "100"}));
     ASSERT_TRUE(Connect());
+    const std::string lFolder = MakeScratchFolder("dest");
     cDialogWatch lWatch;
 
     SelectRows({"a.wav"});
     const std::unique_ptr<QMimeData> lpDrag = StartDrag();
     ASSERT_NE(lpDrag, nullptr);
-    EXPECT_EQ(Fetch(*lpDrag), tNames{});
+    EXPECT_EQ(mpController->AcceptDirectSave(AnswerFor(lFolder, "a.wav"), "a.wav"), 'S');
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !lWatch.mSeen.isEmpty(); }, DRAG_WAIT_MS));
     ASSERT_EQ(lWatch.mSeen.size(), 1) << lWatch.mSeen.join("; ").toStdString();
     EXPECT_TRUE(lWatch.mSeen[0].startsWith("Download failed | "));
     EXPECT_GT(lWatch.mSeen[0].size(), QString("Download failed | ").size());
-    // Nothing half-received is offered or left behind.
-    const tNames lFolders = GetDragStagingFolders();
-    ASSERT_EQ(lFolders.size(), 1u);
-    EXPECT_EQ(ListFolder(GetAppTempFolder() + "/" + lFolders[0]), tNames{});
+    // Nothing half-received is left behind.
+    EXPECT_EQ(ListFolder(lFolder), tNames{});
 
     ASSERT_TRUE(Connect());
     WriteTestFile(mSource + "/big.bin", std::string(1000, 'x'));

@@ -16,6 +16,7 @@
 #include <QMimeData>
 #include <QTableView>
 #include <QTimer>
+#include <QUrl>
 
 #include <algorithm>
 #include <csignal>
@@ -93,14 +94,17 @@ public:
         WriteTestFile(lFile, std::string(QUIT_BIG_FILE_BYTES, 'u'));
         mpController->UploadFiles({lFile}, "");
     }
-    // The drop target asks for the promised files; a failure would be shown in a box.
+    // Dropped on the destination: the download runs from the event loop once the target has
+    // its reply; a failure would be shown in a box.
     void DragOutBigFile()
     {
         SelectRows({"big.bin"});
         const std::unique_ptr<QMimeData> lpDrag(
             Table().model()->mimeData(Table().selectionModel()->selectedIndexes()));
         ASSERT_NE(lpDrag, nullptr);
-        lpDrag->data("text/uri-list");
+        const QUrl lAnswer = QUrl::fromLocalFile(QString::fromStdString(mDestination + "/big.bin"));
+        ASSERT_EQ(mpController->AcceptDirectSave(lAnswer.toEncoded().toStdString(), "big.bin"),
+                  'S');
     }
 
 protected:

@@ -1,0 +1,109 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "toolkit/DirectSave.h"
+
+#include <QGuiApplication>
+
+#include <xcb/xcb.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+
+const char* const DIRECT_SAVE_TYPE = "XdndDirectSave0";
+
+namespace
+{
+const char* const DRAG_SELECTION_NAME = "XdndSelection";
+const char* const DIRECT_SAVE_TEXT_TYPE = "text/plain";
+// A file URL is far shorter than this; a target writing more is not read further.
+const uint32_t DIRECT_SAVE_MAX_ANSWER_BYTES = 64 * 1024;
+
+template <typename tReply> using tReplyPointer = std::unique_ptr<tReply, decltype(&std::free)>;
+
+template <typename tReply> tReplyPointer<tReply> TakeReply(tReply* zpReply)
+{
+    return tReplyPointer<tReply>(zpReply, &std::free);
+}
+
+// The program's X connection; null on any other platform, or once the application is gone.
+xcb_connection_t* GetX11Connection()
+{
+    if (qGuiApp == nullptr)
+        return nullptr;
+    auto* lpX11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    return lpX11 != nullptr ? lpX11->connection() : nullptr;
+}
+
+xcb_atom_t GetAtom(xcb_connection_t* zpConnection, const char* zpName)
+{
+    const auto lCookie =
+        xcb_intern_atom(zpConnection, 0, static_cast<uint16_t>(std::strlen(zpName)), zpName);
+    const auto lpReply = TakeReply(xcb_intern_atom_reply(zpConnection, lCookie, nullptr));
+    return lpReply != nullptr ? lpReply->atom : static_cast<xcb_atom_t>(XCB_ATOM_NONE);
+}
+
+// The window that owns the drag under way, when this program made it; 0 otherwise.
+xcb_window_t GetOwnDragWindow(xcb_connection_t* zpConnection)
+{
+    const xcb_atom_t lSelection = GetAtom(zpConnection, DRAG_SELECTION_NAME);
+    const auto lpReply = TakeReply(xcb_get_selection_owner_reply(
+        zpConnection, xcb_get_selection_owner(zpConnection, lSelection), nullptr));
+    if (lpReply == nullptr)
+        return 0;
+    // Each client names its windows from its own range of ids.
+    const xcb_setup_t* lpSetup = xcb_get_setup(zpConnection);
+    if ((lpReply->owner & ~lpSetup->resource_id_mask) != lpSetup->resource_id_base)
+        return 0;
+    return lpReply->owner;
+}
+} // namespace
+
+cDirectSaveOffer::cDirectSaveOffer(std::string zName) : mName(std::move(zName)) {}
+
+cDirectSaveOffer::~cDirectSaveOffer()
+{
+    xcb_connection_t* lpConnection = GetX11Connection();
+    if (mWindow == 0 || lpConnection == nullptr)
+        return;
+    xcb_delete_property(lpConnection, mWindow, GetAtom(lpConnection, DIRECT_SAVE_TYPE));
+    xcb_flush(lpConnection);
+}
+
+const std::string& cDirectSaveOffer::GetName() const
+{
+    return mName;
+}
+
+bool cDirectSaveOffer::Offer()
+{
+    if (mWindow != 0)
+        return true;
+    xcb_connection_t* lpConnection = GetX11Connection();
+    if (lpConnection == nullptr)
+        return false;
+    mWindow = GetOwnDragWindow(lpConnection);
+    if (mWindow == 0)
+        return false;
+    xcb_change_property(lpConnection, XCB_PROP_MODE_REPLACE, mWindow,
+                        GetAtom(lpConnection, DIRECT_SAVE_TYPE),
+                        GetAtom(lpConnection, DIRECT_SAVE_TEXT_TYPE), 8,
+                        static_cast<uint32_t>(mName.size()), mName.data());
+    xcb_flush(lpConnection);
+    return true;
+}
+
+std::string cDirectSaveOffer::ReadAnswer() const
+{
+    xcb_connection_t* lpConnection = GetX11Connection();
+    if (mWindow == 0 || lpConnection == nullptr)
+        return "";
+    const auto lCookie =
+        xcb_get_property(lpConnection, 0, mWindow, GetAtom(lpConnection, DIRECT_SAVE_TYPE),
+                         XCB_GET_PROPERTY_TYPE_ANY, 0, DIRECT_SAVE_MAX_ANSWER_BYTES / 4);
+    const auto lpReply = TakeReply(xcb_get_property_reply(lpConnection, lCookie, nullptr));
+    if (lpReply == nullptr || lpReply->format != 8)
+        return "";
+    const std::string lAnswer(static_cast<const char*>(xcb_get_property_value(lpReply.get())),
+                              static_cast<size_t>(xcb_get_property_value_length(lpReply.get())));
+    return lAnswer == mName ? "" : lAnswer;
+}

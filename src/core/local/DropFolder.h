@@ -1,0 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <string>
+
+// The folder a drop target named for dragged rows. zUri is the target's answer, a file URL
+// "file://HOST/FOLDER/NAME" made from the name that was offered (zName), for this machine
+// (zHostName, "localhost" or no host). On success zrFolder is the local folder, which exists;
+// otherwise a text for the user says why nothing is saved there.
+std::string GetDropFolderRefusal(const std::string& zUri, const std::string& zName,
+                                 const std::string& zHostName, std::string& zrFolder);

@@ -1,0 +1,55 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <string>
+#include <sys/types.h>
+#include <vector>
+
+// A virtual X display of its own (Xvfb on a free display number, with openbox when it is
+// installed) and the programs started on it, each in a process group of its own. Everything
+// started here is ended when the session goes.
+class cDisplaySession
+{
+  public:
+    cDisplaySession() = default;
+    ~cDisplaySession();
+    cDisplaySession(const cDisplaySession&) = delete;
+    cDisplaySession& operator=(const cDisplaySession&) = delete;
+
+    // Moves this test process, and all it starts from now on, to a network of its own with
+    // only a loopback interface: no device of another test run is heard or reached. False
+    // when the system allows no such namespace.
+    static bool UseOwnNetwork();
+    // Every named tool is on the PATH.
+    static bool HasTools(const std::vector<std::string>& zrTools);
+    // Starts the display and points DISPLAY at it; false when it does not come up.
+    bool Start();
+    // Starts a program on the display; its standard error is read through ReadErrors.
+    // 0 when it cannot be started.
+    pid_t Run(const std::vector<std::string>& zrArgs);
+    // Reads what the program zPid wrote to standard error until zText is among it, for at most
+    // zBoundMs; everything read so far is in zrSeen.
+    bool WaitForText(pid_t zPid, const std::string& zText, std::string& zrSeen, int zBoundMs);
+    // The program is still running.
+    static bool IsRunning(pid_t zPid);
+
+    // xdotool with the arguments; true when it exits with 0.
+    static bool RunTool(const std::vector<std::string>& zrArgs);
+    // The same, asked again until it succeeds: a window search gives up on a window that
+    // goes while it looks.
+    static bool RunToolUntilDone(const std::vector<std::string>& zrArgs);
+    // The first visible window whose title matches the pattern, once it is there; "" when
+    // none comes within zBoundMs.
+    static std::string FindWindow(const std::string& zTitlePattern, int zBoundMs = 20000);
+
+  private:
+    struct sProgram
+    {
+        pid_t mPid;
+        int mErrors;
+    };
+    pid_t Spawn(const std::vector<std::string>& zrArgs, int zOutFd, int& zrReadFd);
+
+    pid_t mXvfb = 0;
+    std::vector<sProgram> mPrograms;
+};
