@@ -16,6 +16,8 @@
 #include <vector>
 
 class Discover;
+class BatchSummary;
+class cBatchReport;
 class ProgressController;
 class QMenu;
 class cModalSession;
@@ -118,25 +120,20 @@ public:
     std::string ChooseDownloadFolder();
     std::string DownloadFiles(const std::string& zDestination,
                               const cDeviceDirList& zrDeviceFileList);
-    // The state of one download, shared by every folder level of its walk.
+    // The state of one download: the sizing step's plan, then the transfers it lists.
     struct sDownloadWalk;
-    bool DownloadFilesRecurse(const std::string& zDestination,
-                              const cDeviceDirList& zrDeviceFileList, sDownloadWalk& zrWalk,
-                              int32_t zDepth);
-    // One level of the walk: its list, the sum of its sizes and the bytes of it done.
-    struct sDownloadLevel
-    {
-        const cDeviceDirList& mrList;
-        uint64_t mSum;
-        uint64_t mDone;
-    };
-    // One entry of a level; each answers false when the walk stops there.
-    bool DownloadFolder(const std::string& zLocalPath, const std::string& zDevicePath,
-                        sDownloadWalk& zrWalk, int32_t zDepth);
-    bool DownloadFile(const std::string& zLocalPath, const cClientProtocol::cDeviceFileInfo& zrEntry,
-                      sDownloadLevel& zrLevel, sDownloadWalk& zrWalk);
-    bool GetDirRecurseInfo(const std::string& zPath, int64_t& zrFileSize, int32_t& zrNumFiles);
-    // Tree sizes the device has given, by device folder path, until the rows show them.
+    struct sDownloadEntry;
+    // The sizing step: lists every folder of the job, depth first, into the walk's plan.
+    // Each answers false when the walk stops there.
+    bool PlanDownload(const std::string& zDestination, const cDeviceDirList& zrDeviceFileList,
+                      sDownloadWalk& zrWalk, int32_t zDepth);
+    bool PlanFolder(const std::string& zLocalPath, const std::string& zDevicePath,
+                    sDownloadWalk& zrWalk, int32_t zDepth);
+    // Makes the planned folders and fetches the planned files, in their order.
+    bool DownloadPlanned(sDownloadWalk& zrWalk);
+    bool DownloadFile(const sDownloadEntry& zrEntry, sDownloadWalk& zrWalk);
+    void ShowDownloadProgress(const sDownloadEntry& zrEntry, const sDownloadWalk& zrWalk);
+    // Tree sizes the sizing step found, by device folder path, until the rows show them.
     std::map<std::string, int64_t> mKnownFolderSizes;
     // The shown folder's rows take the tree sizes known for them; the rest are forgotten, as
     // the next listing may no longer match them.
@@ -148,6 +145,13 @@ public:
     void OnUploadButton();
     std::string UploadFiles(const std::vector<std::string>& zrFiles,
                             const std::string& zrDevicePath);
+
+    // The end of a batch (ControllerReport.cpp): the status line, the summary window when
+    // something was passed over, and a desktop notification when the user is elsewhere and
+    // the batch took a while. Nothing for a cancelled batch, or when the program is ending.
+    void ReportBatch(const cBatchReport& zrReport, double zStartedAt, bool zWasInUse);
+    // The user works in this window or one of its dialogs.
+    bool IsWindowInUse() const;
 
     // Delete and create folder (ControllerEdit.cpp).
     void OnDeleteButton();
@@ -210,6 +214,8 @@ private:
 
 public:
     ProgressController* progressDlg = nullptr;
+    // The last batch's list of what was passed over, renamed or converted; not modal.
+    BatchSummary* mpBatchSummary = nullptr;
     std::unique_ptr<cSocketClientProtocol> mpSocket;
     std::vector<sTableRow> mTableEntries;
     std::vector<std::unique_ptr<cTcpSocket>> mClientSockets;

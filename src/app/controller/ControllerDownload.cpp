@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "controller/Controller.h"
 
+#include "controller/BatchReport.h"
 #include "dialogs/CopyFolderController.h"
 #include "dialogs/MessageBox.h"
 #include "dialogs/OverwriteAnswers.h"
@@ -9,6 +10,7 @@
 #include "local/LocalPaths.h"
 #include "local/TextFormat.h"
 #include "settings/Settings.h"
+#include "toolkit/Clock.h"
 #include "toolkit/ModalSession.h"
 #include "toolkit/OpenPanel.h"
 
@@ -26,9 +28,16 @@ const char* const DOWNLOAD_NONE_SELECTED_TEXT = "No files selected";
 const char* const DOWNLOAD_NONE_SELECTED_INFO = "Please select the files you wish to download";
 const char* const DOWNLOAD_PANEL_TITLE = "Choose file download destination folder";
 const char* const DOWNLOAD_TITLE_FORMAT = "Downloading to '%s'";
-const char* const DOWNLOAD_SUMMARY_TITLE = "Reading Folder Contents";
+const char* const DOWNLOAD_SIZING_TEXT = "Reading Folder Contents";
+const char* const DOWNLOAD_SIZING_COUNT_FORMAT = "%llu files, %s so far";
+const char* const DOWNLOAD_NOT_LISTED_TEXT =
+    " - the device did not list this folder, so nothing in it was downloaded";
+const char* const DOWNLOAD_KEPT_TEXT = "the copy already here was kept";
+const char* const DOWNLOAD_NOTHING_KEPT_TEXT = "nothing of it was kept";
 const char* const DOWNLOAD_NAME_SEPARATOR = " - ";
-const char* const DOWNLOAD_SKIPPED_WHERE = "here";
+const char* const DOWNLOAD_SKIPPED_IDENTICAL_TEXT = "already here with the same size";
+const char* const DOWNLOAD_ARRIVED_EMPTY_FORMAT =
+    " - the device sent no data for this file, listed with %s; nothing was saved";
 
 // A device tree is far shallower and smaller than this; a folder that lists itself is not.
 const int32_t WALK_MAX_DEPTH = 64;
@@ -38,9 +47,6 @@ const char* const WALK_TOO_MANY_TEXT = " - the folder tree holds more than %zu e
 const char* const WALK_LINK_TEXT =
     " - a link stands in its place in the destination, so nothing was saved into it";
 
-const char* const DOWNLOAD_ARRIVED_EMPTY_FORMAT =
-    " - the device sent no data for this file, listed with %s; nothing was saved";
-
 // The size a listing gives; one that is no size counts as none.
 uint64_t GetEntrySize(const cDeviceFileInfo& zrEntry)
 {
@@ -48,71 +54,61 @@ uint64_t GetEntrySize(const cDeviceFileInfo& zrEntry)
 }
 
 // A file of the listed size already stands at the local path.
-bool IsSameSizeHere(const std::string& zLocalPath, const cDeviceFileInfo& zrEntry)
+bool IsSameSizeHere(const std::string& zLocalPath, uint64_t zSize)
 {
-    return InspectOwnFile(zLocalPath) == OWN_FILE_REGULAR &&
-           GetLocalFileSize(zLocalPath) == GetEntrySize(zrEntry);
+    return InspectOwnFile(zLocalPath) == OWN_FILE_REGULAR && GetLocalFileSize(zLocalPath) == zSize;
 }
 
-uint64_t SumEntrySizes(const cDeviceDirList& zrList)
+bool IsInsideFolder(const std::string& zPath, const std::string& zFolder)
 {
-    uint64_t lSum = 0;
-    for (const cDeviceFileInfo& lEntry : zrList.mFile)
-        lSum += GetEntrySize(lEntry);
-    return lSum;
+    return zPath.size() > zFolder.size() && zPath.compare(0, zFolder.size(), zFolder) == 0 &&
+           zPath[zFolder.size()] == '/';
 }
 
-// The bytes the bar stands for: the whole job when it was sized, otherwise this folder level.
-struct sProgressSpan
+float GetFraction(uint64_t zDone, uint64_t zTotal)
 {
-    uint64_t mDone;
-    uint64_t mTotal;
-};
-
-float GetDownloadFraction(const sProgressSpan& zrSpan, uint64_t zEntrySize, float zProgress)
-{
-    if (zrSpan.mTotal == 0)
+    if (zTotal == 0)
         return 0.0f;
-    return (static_cast<float>(zrSpan.mDone) + static_cast<float>(zEntrySize) * zProgress) /
-           static_cast<float>(zrSpan.mTotal);
-}
-
-uint64_t GetBytesDone(const sProgressSpan& zrSpan, uint64_t zEntrySize, float zProgress)
-{
-    return static_cast<uint64_t>(zrSpan.mDone) +
-           static_cast<uint64_t>(static_cast<double>(zEntrySize) * zProgress);
+    return static_cast<float>(static_cast<double>(zDone) / static_cast<double>(zTotal));
 }
 
 } // namespace
 
+// One entry of the job as the sizing step found it, in the order it is handled.
+struct Controller::sDownloadEntry
+{
+    std::string mLocalPath;
+    std::string mDeviceFolder;
+    std::string mName;
+    uint64_t mSize;
+    bool mIsDir;
+};
+
 struct Controller::sDownloadWalk
 {
+    explicit sDownloadWalk(cBatchReport& zrReport) : mrReport(zrReport) {}
+
+    cBatchReport& mrReport;
     std::string mError;
     cModalSession* mpSession = nullptr;
-    uint64_t mTotalFileSize = 0;
-    uint64_t mNumBytesCopied = 0;
     cOverwriteAnswers mOverwrite;
     // The user stopped the walk: it ends silently, whatever was passed over before.
     bool mCancelled = false;
+    std::vector<sDownloadEntry> mEntries;
     size_t mEntriesListed = 0;
-    // Entries passed over, each with its reason; the walk went on without them.
+    uint64_t mFilesPlanned = 0;
+    uint64_t mBytesPlanned = 0;
+    // Every file listed, those passed over too: the folders' tree sizes.
+    uint64_t mBytesListed = 0;
+    // Files had their turn (copied or passed over), and their bytes.
+    uint64_t mFilesHandled = 0;
+    uint64_t mBytesHandled = 0;
+    // Entries passed over while sizing, each with its reason; the walk went on without them.
     std::vector<std::string> mPassedOver;
     // Folders past the nesting bound: a folder that lists itself shows here first, ahead of
     // the many names its repeated levels passed over.
     std::vector<std::string> mTooDeep;
 };
-
-namespace
-{
-// A file passed over is no part of the work the bar shows: a refused 3 GiB file would
-// otherwise hold it near its start for the whole job.
-void LeaveOutOfProgress(uint64_t zSize, Controller::sDownloadLevel& zrLevel,
-                        Controller::sDownloadWalk& zrWalk)
-{
-    zrWalk.mTotalFileSize -= std::min(zrWalk.mTotalFileSize, zSize);
-    zrLevel.mSum -= std::min(zrLevel.mSum, zSize);
-}
-} // namespace
 
 Controller::cDeviceDirList Controller::GetSelectedDownloadList() const
 {
@@ -180,62 +176,48 @@ std::string Controller::DownloadFiles(const std::string& zDestination,
     if (!IsConnected())
         return CONNECTION_CLOSED_TEXT;
 
-    // One bar for the whole job needs the folder summaries, which older devices cannot give.
-    uint64_t lTotal = 0;
-    if (mpSocket->SupportsDirRecurse())
-    {
-        for (const cDeviceFileInfo& lEntry : zrDeviceFileList.mFile)
-        {
-            if (!lEntry.mIsDir)
-            {
-                lTotal += GetEntrySize(lEntry);
-                continue;
-            }
-            int64_t lSize = 0;
-            int32_t lNumFiles = 0;
-            GetDirRecurseInfo(AppendPathComponent(zrDeviceFileList.mDir, lEntry.mName), lSize,
-                              lNumFiles);
-            lTotal += lSize > 0 ? static_cast<uint64_t>(lSize) : 0;
-        }
-    }
-    // The connection may have gone while sizing, or the program begun to end.
-    if (!IsConnected())
-    {
-        ShowKnownFolderSizes();
-        return GetTransferFailure();
-    }
-
+    const double lStartedAt = GetCurrentTime();
+    cBatchReport lReport(cBatchReport::eKind::DOWNLOAD, zDestination);
     std::unique_ptr<cModalSession> lpSession =
         InitProgressDialogue(StringFormat(DOWNLOAD_TITLE_FORMAT, zDestination.c_str()));
-    sDownloadWalk lWalk;
+    sDownloadWalk lWalk(lReport);
     lWalk.mpSession = lpSession.get();
-    lWalk.mTotalFileSize = lTotal;
-    DownloadFilesRecurse(zDestination, zrDeviceFileList, lWalk, 0);
+    // Sizing first: the bar, the file count and the time left cover the whole job.
+    progressDlg->SetProgress(DOWNLOAD_SIZING_TEXT, 0.0f);
+    const bool lSized = PlanDownload(zDestination, zrDeviceFileList, lWalk, 0);
+    for (const std::string& lLine : lWalk.mTooDeep)
+        lReport.AddRefused(lLine);
+    for (const std::string& lLine : lWalk.mPassedOver)
+        lReport.AddRefused(lLine);
+    lReport.SetPlanned(lWalk.mFilesPlanned);
+    if (lSized)
+        DownloadPlanned(lWalk);
+    lReport.SetStopped(lWalk.mError);
+    if (lWalk.mCancelled)
+        lReport.SetCancelled();
     // The Cancel that ended the walk is not meant for the listing below.
     progressDlg->canceled = false;
     // The walk listed subfolders: the shown folder is listed again, rights included.
     GetDirectoryContents(lpSession.get(), zrDeviceFileList.mDir);
     ShowKnownFolderSizes();
+    for (const std::string& lName : lWalk.mOverwrite.GetSkippedIdentical())
+        lReport.AddSkipped(lName, DOWNLOAD_SKIPPED_IDENTICAL_TEXT);
+    const bool lInUse = IsWindowInUse();
     EndProgressDialogue(lpSession);
     UpdateControls();
-    if (lWalk.mCancelled)
-        return "";
-    if (lWalk.mError.empty() && !lWalk.mOverwrite.GetSkippedIdentical().empty())
-        SetStatusText(MakeSkippedIdenticalText(lWalk.mOverwrite.GetSkippedIdentical().size(),
-                                               DOWNLOAD_SKIPPED_WHERE));
-    std::vector<std::string> lItems = lWalk.mTooDeep;
-    lItems.insert(lItems.end(), lWalk.mPassedOver.begin(), lWalk.mPassedOver.end());
-    return MakeItemReport(lWalk.mError, lItems);
+    ReportBatch(lReport, lStartedAt, lInUse);
+    return lReport.WasCancelled() ? "" : lReport.GetFailureText();
 }
 
-bool Controller::DownloadFilesRecurse(const std::string& zDestination,
-                                      const cDeviceDirList& zrDeviceFileList, sDownloadWalk& zrWalk,
-                                      int32_t zDepth)
+bool Controller::PlanDownload(const std::string& zDestination,
+                              const cDeviceDirList& zrDeviceFileList, sDownloadWalk& zrWalk,
+                              int32_t zDepth)
 {
-    sDownloadLevel lLevel{zrDeviceFileList, SumEntrySizes(zrDeviceFileList), 0};
     for (const cDeviceFileInfo& lEntry : zrDeviceFileList.mFile)
     {
         const std::string lDevicePath = AppendPathComponent(zrDeviceFileList.mDir, lEntry.mName);
+        if (!lEntry.mIsDir)
+            zrWalk.mBytesListed += GetEntrySize(lEntry);
         // Checked before anything is made locally: nothing is left that the device never filled.
         std::string lRefusal = GetLocalNameRefusal(lEntry.mName);
         if (!lRefusal.empty())
@@ -247,37 +229,32 @@ bool Controller::DownloadFilesRecurse(const std::string& zDestination,
         if (!lRefusal.empty())
         {
             zrWalk.mPassedOver.push_back(lRefusal);
-            if (!lEntry.mIsDir)
-                LeaveOutOfProgress(GetEntrySize(lEntry), lLevel, zrWalk);
             continue;
         }
         const std::string lLocalPath = JoinLocalPath(zDestination, lEntry.mName);
-        const bool lGoesOn = lEntry.mIsDir
-                                 ? DownloadFolder(lLocalPath, lDevicePath, zrWalk, zDepth + 1)
-                                 : DownloadFile(lLocalPath, lEntry, lLevel, zrWalk);
-        if (!lGoesOn)
+        if (!lEntry.mIsDir)
+        {
+            zrWalk.mEntries.push_back(
+                {lLocalPath, zrDeviceFileList.mDir, lEntry.mName, GetEntrySize(lEntry), false});
+            ++zrWalk.mFilesPlanned;
+            zrWalk.mBytesPlanned += GetEntrySize(lEntry);
+            continue;
+        }
+        if (zDepth + 1 > WALK_MAX_DEPTH)
+        {
+            zrWalk.mTooDeep.push_back(lDevicePath + WALK_TOO_DEEP_TEXT);
+            continue;
+        }
+        if (!PlanFolder(lLocalPath, lDevicePath, zrWalk, zDepth + 1))
             return false;
     }
     return true;
 }
 
-bool Controller::DownloadFolder(const std::string& zLocalPath, const std::string& zDevicePath,
-                                sDownloadWalk& zrWalk, int32_t zDepth)
+bool Controller::PlanFolder(const std::string& zLocalPath, const std::string& zDevicePath,
+                            sDownloadWalk& zrWalk, int32_t zDepth)
 {
-    if (zDepth > WALK_MAX_DEPTH)
-    {
-        zrWalk.mTooDeep.push_back(zDevicePath + WALK_TOO_DEEP_TEXT);
-        return true;
-    }
-    // A link would lead the folder's files wherever it points.
-    if (IsLocalLink(zLocalPath))
-    {
-        zrWalk.mPassedOver.push_back(zLocalPath + WALK_LINK_TEXT);
-        return true;
-    }
-    // A folder that cannot be made shows when its files cannot be opened.
-    if (!LocalPathExists(zLocalPath))
-        CreateLocalFolder(zLocalPath);
+    zrWalk.mEntries.push_back({zLocalPath, zDevicePath, "", 0, true});
     cDeviceDirList lSubList;
     std::string lRefusal;
     const int lCode = ReadDirectory(zrWalk.mpSession, zDevicePath, &lSubList, lRefusal);
@@ -294,10 +271,13 @@ bool Controller::DownloadFolder(const std::string& zLocalPath, const std::string
     if (lCode != REPLY_DONE)
     {
         // A folder that cannot be listed is passed over; a lost connection ends it all.
-        if (IsConnected())
-            return true;
-        zrWalk.mError = GetTransferFailure();
-        return false;
+        if (!IsConnected())
+        {
+            zrWalk.mError = GetTransferFailure();
+            return false;
+        }
+        zrWalk.mPassedOver.push_back(zDevicePath + DOWNLOAD_NOT_LISTED_TEXT);
+        return true;
     }
     zrWalk.mEntriesListed += lSubList.mFile.size();
     if (zrWalk.mEntriesListed > WALK_MAX_ENTRIES)
@@ -305,56 +285,114 @@ bool Controller::DownloadFolder(const std::string& zLocalPath, const std::string
         zrWalk.mError = zDevicePath + StringFormat(WALK_TOO_MANY_TEXT, WALK_MAX_ENTRIES);
         return false;
     }
-    return DownloadFilesRecurse(zLocalPath, lSubList, zrWalk, zDepth);
+    progressDlg->SetProgress(DOWNLOAD_SIZING_TEXT, 0.0f);
+    const uint64_t lBytesBefore = zrWalk.mBytesListed;
+    progressDlg->SetCountText(StringFormat(DOWNLOAD_SIZING_COUNT_FORMAT,
+                                           static_cast<unsigned long long>(zrWalk.mFilesPlanned),
+                                           FormatFileSize(static_cast<int64_t>(zrWalk.mBytesPlanned)).c_str()));
+    if (!PlanDownload(zLocalPath, lSubList, zrWalk, zDepth))
+        return false;
+    // The tree's size, for the folder's row.
+    mKnownFolderSizes[zDevicePath] = static_cast<int64_t>(zrWalk.mBytesListed - lBytesBefore);
+    return true;
 }
 
-bool Controller::DownloadFile(const std::string& zLocalPath, const cDeviceFileInfo& zrEntry,
-                              sDownloadLevel& zrLevel, sDownloadWalk& zrWalk)
+bool Controller::DownloadPlanned(sDownloadWalk& zrWalk)
 {
-    if (LocalPathExists(zLocalPath))
+    // A folder refused here: nothing planned inside it is written.
+    std::string lRefusedFolder;
+    for (const sDownloadEntry& lEntry : zrWalk.mEntries)
     {
-        const int32_t lAnswer = zrWalk.mOverwrite.Decide(*this, false, zLocalPath);
+        if (!lRefusedFolder.empty() && IsInsideFolder(lEntry.mLocalPath, lRefusedFolder))
+        {
+            if (!lEntry.mIsDir)
+            {
+                ++zrWalk.mFilesHandled;
+                zrWalk.mBytesHandled += lEntry.mSize;
+            }
+            continue;
+        }
+        lRefusedFolder.clear();
+        if (!lEntry.mIsDir)
+        {
+            if (!DownloadFile(lEntry, zrWalk))
+                return false;
+            continue;
+        }
+        // A link would lead the folder's files wherever it points.
+        if (IsLocalLink(lEntry.mLocalPath))
+        {
+            zrWalk.mrReport.AddRefused(lEntry.mLocalPath + WALK_LINK_TEXT);
+            lRefusedFolder = lEntry.mLocalPath;
+            continue;
+        }
+        // A folder that cannot be made shows when its files cannot be opened.
+        if (!LocalPathExists(lEntry.mLocalPath))
+            CreateLocalFolder(lEntry.mLocalPath);
+    }
+    return true;
+}
+
+void Controller::ShowDownloadProgress(const sDownloadEntry& zrEntry, const sDownloadWalk& zrWalk)
+{
+    const uint64_t lDone =
+        zrWalk.mBytesHandled +
+        static_cast<uint64_t>(static_cast<double>(zrEntry.mSize) * mpSocket->GetProgress());
+    progressDlg->SetProgress(zrEntry.mName, GetFraction(lDone, zrWalk.mBytesPlanned));
+    progressDlg->SetCountText(
+        MakeBatchCountText(zrWalk.mFilesHandled + 1, zrWalk.mFilesPlanned, lDone,
+                           zrWalk.mBytesPlanned));
+    progressDlg->SetTransferProgress(std::min(lDone, zrWalk.mBytesPlanned), zrWalk.mBytesPlanned);
+}
+
+bool Controller::DownloadFile(const sDownloadEntry& zrEntry, sDownloadWalk& zrWalk)
+{
+    const bool lExisted = LocalPathExists(zrEntry.mLocalPath);
+    if (lExisted)
+    {
+        const int32_t lAnswer = zrWalk.mOverwrite.Decide(*this, false, zrEntry.mLocalPath);
         if (lAnswer == CopyFolderController::COPY_CANCEL)
         {
             zrWalk.mCancelled = true;
             return false;
         }
         if (lAnswer == CopyFolderController::COPY_NO)
-            return true;
-        if (lAnswer == CopyFolderController::COPY_SKIP_IDENTICAL &&
-            IsSameSizeHere(zLocalPath, zrEntry))
         {
-            zrWalk.mOverwrite.AddSkippedIdentical(zLocalPath);
+            zrWalk.mrReport.AddSkipped(zrEntry.mLocalPath, DOWNLOAD_KEPT_TEXT);
+            ++zrWalk.mFilesHandled;
+            zrWalk.mBytesHandled += zrEntry.mSize;
+            return true;
+        }
+        if (lAnswer == CopyFolderController::COPY_SKIP_IDENTICAL &&
+            IsSameSizeHere(zrEntry.mLocalPath, zrEntry.mSize))
+        {
+            zrWalk.mOverwrite.AddSkippedIdentical(zrEntry.mLocalPath);
+            ++zrWalk.mFilesHandled;
+            zrWalk.mBytesHandled += zrEntry.mSize;
             return true;
         }
     }
 
     const std::string lStartError =
-        mpSocket->DownloadFile(zLocalPath, zrLevel.mrList.mDir, zrEntry.mName);
+        mpSocket->DownloadFile(zrEntry.mLocalPath, zrEntry.mDeviceFolder, zrEntry.mName);
     if (!lStartError.empty())
     {
         zrWalk.mError = zrEntry.mName + DOWNLOAD_NAME_SEPARATOR + lStartError;
+        if (lExisted)
+            zrWalk.mError += std::string("; ") + DOWNLOAD_KEPT_TEXT;
         return false;
     }
 
-    const uint64_t lEntrySize = GetEntrySize(zrEntry);
     int lCode = REPLY_WAITING;
     while (lCode == REPLY_WAITING)
     {
-        const sProgressSpan lSpan =
-            zrWalk.mTotalFileSize != 0
-                ? sProgressSpan{zrWalk.mNumBytesCopied, zrWalk.mTotalFileSize}
-                : sProgressSpan{zrLevel.mDone, zrLevel.mSum};
-        const float lProgress = mpSocket->GetProgress();
-        progressDlg->SetProgress(zrEntry.mName, GetDownloadFraction(lSpan, lEntrySize, lProgress));
-        if (lSpan.mTotal != 0)
-            progressDlg->SetTransferProgress(GetBytesDone(lSpan, lEntrySize, lProgress),
-                                             lSpan.mTotal);
+        ShowDownloadProgress(zrEntry, zrWalk);
         lCode = CheckForReply(zrWalk.mpSession);
     }
     if (lCode == REPLY_FAILED)
     {
-        zrWalk.mError = GetTransferFailure();
+        zrWalk.mError = zrEntry.mName + DOWNLOAD_NAME_SEPARATOR + GetTransferFailure() + "; " +
+                        (lExisted ? DOWNLOAD_KEPT_TEXT : DOWNLOAD_NOTHING_KEPT_TEXT);
         // A transfer cut off by the device leaves no temporary file behind.
         if (mpSocket->mState != cClientProtocol::FTS_ERROR)
             mpSocket->EndSession();
@@ -366,37 +404,18 @@ bool Controller::DownloadFile(const std::string& zLocalPath, const cDeviceFileIn
         ReconnectToFolder(mCurrentDirList.mDir);
         return false;
     }
+    ++zrWalk.mFilesHandled;
+    zrWalk.mBytesHandled += zrEntry.mSize;
     // Length 0 is the device's "no such file": for a file listed with bytes it is a failure.
-    if (mpSocket->mDownloadArrivedEmpty && lEntrySize > 0)
+    if (mpSocket->mDownloadArrivedEmpty && zrEntry.mSize > 0)
     {
-        zrWalk.mPassedOver.push_back(
-            AppendPathComponent(zrLevel.mrList.mDir, zrEntry.mName) +
-            StringFormat(DOWNLOAD_ARRIVED_EMPTY_FORMAT, FormatFileSize(zrEntry.mSize).c_str()));
-        LeaveOutOfProgress(lEntrySize, zrLevel, zrWalk);
+        zrWalk.mrReport.AddRefused(
+            AppendPathComponent(zrEntry.mDeviceFolder, zrEntry.mName) +
+            StringFormat(DOWNLOAD_ARRIVED_EMPTY_FORMAT,
+                         FormatFileSize(static_cast<int64_t>(zrEntry.mSize)).c_str()));
         return true;
     }
-    zrWalk.mNumBytesCopied += lEntrySize;
-    zrLevel.mDone += lEntrySize;
-    return true;
-}
-
-bool Controller::GetDirRecurseInfo(const std::string& zPath, int64_t& zrFileSize,
-                                   int32_t& zrNumFiles)
-{
-    if (!IsConnected() || !mpSocket->GetDirRecurseInfo(zPath))
-        return false;
-    std::unique_ptr<cModalSession> lpSession = InitProgressDialogue(DOWNLOAD_SUMMARY_TITLE);
-    int lCode = REPLY_WAITING;
-    while (lCode == REPLY_WAITING)
-        lCode = CheckForReply(lpSession.get());
-    // A device still busy with the summary would refuse every later command.
-    if (lCode == REPLY_CANCELLED && WaitForReply() == REPLY_WAITING)
-        ReconnectToFolder(mCurrentDirList.mDir);
-    zrFileSize = mpSocket->mDirRecurseSize;
-    zrNumFiles = mpSocket->mDirRecurseNumFiles;
-    if (lCode == REPLY_DONE)
-        mKnownFolderSizes[zPath] = zrFileSize;
-    EndProgressDialogue(lpSession);
+    zrWalk.mrReport.AddDone(zrEntry.mSize);
     return true;
 }
 

@@ -2,6 +2,7 @@
 #include "controller/Controller.h"
 
 #include "audio/UploadFile.h"
+#include "controller/BatchReport.h"
 #include "controller/UploadPlan.h"
 #include "dialogs/CopyFolderController.h"
 #include "dialogs/MessageBox.h"
@@ -13,6 +14,7 @@
 #include "local/Unicode.h"
 #include "protocol/DirListIndex.h"
 #include "settings/Settings.h"
+#include "toolkit/Clock.h"
 #include "toolkit/ModalSession.h"
 #include "toolkit/OpenPanel.h"
 
@@ -33,7 +35,8 @@ const size_t UPLOAD_LOOKUP_LENGTH = 24;
 const size_t UPLOAD_FIRST_BASE_LENGTH = 1024;
 const char* const UPLOAD_READ_ONLY_TEXT = "This folder is read only.";
 const char* const UPLOAD_NOT_STORED_TEXT = " - not found on the device after the upload";
-const char* const UPLOAD_SKIPPED_WHERE = "on the device";
+const char* const UPLOAD_CONVERTED_FORMAT = "converted to 16-bit WAV, sent as %s";
+const char* const UPLOAD_SKIPPED_IDENTICAL_TEXT = "already on the device with the same size";
 
 // What the first pass decided to send.
 struct sUploadJob
@@ -60,8 +63,9 @@ struct sSentFile
 struct sSendState
 {
     sSendState(Controller& zrController, cModalSession* zpSession, const std::string& zrDevicePath,
-               sUploadJob& zrJob)
-        : mrController(zrController), mpSession(zpSession), mrDevicePath(zrDevicePath), mrJob(zrJob)
+               sUploadJob& zrJob, cBatchReport& zrReport)
+        : mrController(zrController), mpSession(zpSession), mrDevicePath(zrDevicePath),
+          mrJob(zrJob), mrReport(zrReport)
     {
     }
 
@@ -69,9 +73,11 @@ struct sSendState
     cModalSession* mpSession;
     const std::string& mrDevicePath;
     sUploadJob& mrJob;
+    cBatchReport& mrReport;
     uint64_t mBytesSent = 0;
+    // Files that had their turn, the running one included.
+    uint64_t mFileNumber = 0;
     bool mCancelled = false;
-    std::vector<std::string> mRefusals;
     std::vector<sSentFile> mSentFiles;
 };
 
@@ -224,7 +230,20 @@ void ShowSendProgress(sSendState& zrState, const std::string& zLabel, uint64_t z
     lrDialog.SetProgress(zLabel, lPosition);
     const uint64_t lDone =
         zrState.mBytesSent + static_cast<uint64_t>(static_cast<double>(zFileSize) * zFileFraction);
+    lrDialog.SetCountText(MakeBatchCountText(zrState.mFileNumber, zrState.mrJob.mFiles.size(),
+                                             std::min(lDone, lTotal), lTotal));
     lrDialog.SetTransferProgress(std::min(lDone, lTotal), lTotal);
+}
+
+// What the device will call the file, when that is not its own name.
+void ReportNewName(sSendState& zrState, const cUploadFile& zrFile, const std::string& zRelativePath,
+                   const std::string& zDeviceName)
+{
+    if (zrFile.mIsTempFile)
+        zrState.mrReport.AddConverted(zRelativePath, StringFormat(UPLOAD_CONVERTED_FORMAT,
+                                                                  zDeviceName.c_str()));
+    else if (zDeviceName != zRelativePath)
+        zrState.mrReport.AddRenamed(zRelativePath, zDeviceName);
 }
 
 // Starts one prepared file and waits for it; a file that is not sent answers done.
@@ -243,14 +262,14 @@ int SendFile(sSendState& zrState, const cUploadFile& zrFile, const std::string& 
     const std::string lUnsendable = cClientProtocol::GetUnsendableRefusal(lDeviceName);
     if (!lUnsendable.empty())
     {
-        zrState.mRefusals.push_back(lUnsendable);
+        zrState.mrReport.AddRefused(lUnsendable);
         return REPLY_DONE;
     }
     const std::string lRefusal =
         lrController.mpSocket->UploadFile(zrFile.mSendPath, zrState.mrDevicePath, lDeviceName);
     if (!lRefusal.empty())
     {
-        zrState.mRefusals.push_back(zRelativePath + " - " + lRefusal);
+        zrState.mrReport.AddRefused(zRelativePath + " - " + lRefusal);
         return REPLY_DONE;
     }
     int lReply = REPLY_WAITING;
@@ -262,6 +281,7 @@ int SendFile(sSendState& zrState, const cUploadFile& zrFile, const std::string& 
     }
     if (lReply == REPLY_DONE)
     {
+        ReportNewName(zrState, zrFile, zRelativePath, lDeviceName);
         // The folder the device was told, exactly as the name sent spells it.
         std::string lSubFolder = lDeviceName;
         RemoveLastPathComponent(lSubFolder);
@@ -283,6 +303,7 @@ std::string SendFiles(sSendState& zrState)
             continue;
         const std::string lRelative = GetRelativePath(lPath, zrState.mrJob.mBaseLength);
         cUploadFile lFile(lPath);
+        ++zrState.mFileNumber;
         int lReply = REPLY_DONE;
         if (!lFile.PrepareForUpload())
             MessageBox("File convert failed", lFile.mErrorText, MESSAGE_OK);
@@ -334,8 +355,14 @@ std::string CheckSentFiles(sSendState& zrState)
         }
         const cDirListIndex lIndex(lListing);
         for (const sSentFile& lFile : zrState.mSentFiles)
-            if (lFile.mDeviceFolder == lFolder && !HoldsFile(lIndex, lFile))
-                zrState.mRefusals.push_back(lFile.mRelativePath + UPLOAD_NOT_STORED_TEXT);
+        {
+            if (lFile.mDeviceFolder != lFolder)
+                continue;
+            if (HoldsFile(lIndex, lFile))
+                zrState.mrReport.AddDone(lFile.mSize);
+            else
+                zrState.mrReport.AddRefused(lFile.mRelativePath + UPLOAD_NOT_STORED_TEXT);
+        }
     }
     return "";
 }
@@ -394,14 +421,28 @@ std::string Controller::UploadFiles(const std::vector<std::string>& zrFiles,
     if (lPlanned != cUploadPlan::PLAN_READY)
         return lPlanFailure;
 
+    const double lStartedAt = GetCurrentTime();
+    cBatchReport lReport(cBatchReport::eKind::UPLOAD,
+                         ShownName(mDeviceName) + ":/" + ShownName(zrDevicePath));
+    lReport.SetPlanned(lJob.mFiles.size());
     std::unique_ptr<cModalSession> lpSession = InitProgressDialogue("Uploading files");
-    sSendState lState(*this, lpSession.get(), zrDevicePath, lJob);
+    sSendState lState(*this, lpSession.get(), zrDevicePath, lJob, lReport);
     std::string lFailure = SendFiles(lState);
     if (lFailure.empty() && !lState.mCancelled)
         lFailure = CheckSentFiles(lState);
+    else
+    {
+        // Sent in full before the batch stopped; there was no listing left to find them in.
+        for (const sSentFile& lFile : lState.mSentFiles)
+            lReport.AddDone(lFile.mSize);
+    }
+    lReport.SetStopped(lFailure);
+    if (lState.mCancelled)
+        lReport.SetCancelled();
+    const bool lInUse = IsWindowInUse();
     EndProgressDialogue(lpSession);
-    if (lFailure.empty() && !lState.mCancelled && !lJob.mOverwrite.GetSkippedIdentical().empty())
-        SetStatusText(MakeSkippedIdenticalText(lJob.mOverwrite.GetSkippedIdentical().size(),
-                                               UPLOAD_SKIPPED_WHERE));
-    return lState.mCancelled ? "" : MakeItemReport(lFailure, lState.mRefusals);
+    for (const std::string& lName : lJob.mOverwrite.GetSkippedIdentical())
+        lReport.AddSkipped(lName, UPLOAD_SKIPPED_IDENTICAL_TEXT);
+    ReportBatch(lReport, lStartedAt, lInUse);
+    return lState.mCancelled ? "" : lReport.GetFailureText();
 }

@@ -2,7 +2,6 @@
 #include "dialogs/OverwriteAnswers.h"
 
 #include "dialogs/CopyFolderController.h"
-#include "local/Translation.h"
 
 int32_t cOverwriteAnswers::Decide(QWidget& zrOver, bool zFolder, const std::string& zName)
 {
@@ -28,15 +27,3 @@ int32_t cOverwriteAnswers::Decide(QWidget& zrOver, bool zFolder, const std::stri
     }
 }
 
-std::string MakeSkippedIdenticalText(size_t zCount, const char* zpWhere)
-{
-    if (zCount == 0)
-        return "";
-    const char* const lpFormat =
-        zCount == 1 ? QT_TRANSLATE_NOOP("OverwriteAnswers",
-                                        "Skipped %zu file already %s with the same size")
-                    : QT_TRANSLATE_NOOP("OverwriteAnswers",
-                                        "Skipped %zu files already %s with the same size");
-    return TranslateFormat("OverwriteAnswers", lpFormat, zCount,
-                           TranslateText("OverwriteAnswers", zpWhere).c_str());
-}

@@ -29,7 +29,3 @@ class cOverwriteAnswers
     std::vector<std::string> mSkippedIdentical;
 };
 
-// The final line for the items Skip Identical passed over, "" when there were none; zWhere
-// says where their copies are ("here", "on the device"), an English text of the context
-// "OverwriteAnswers" that is translated here.
-std::string MakeSkippedIdenticalText(size_t zCount, const char* zpWhere);

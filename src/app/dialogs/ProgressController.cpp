@@ -42,6 +42,7 @@ ProgressController::ProgressController(QWidget* zpParent)
     label = mpUi->label;
     progress = mpUi->progress;
     cancel = mpUi->cancel;
+    mpCountLabel = mpUi->countLabel;
     mpRateLabel = mpUi->rateLabel;
     connect(cancel, &QPushButton::clicked, this, &ProgressController::cancelDlg);
     mTextTimer.setSingleShot(true);
@@ -60,9 +61,11 @@ void ProgressController::Init(const std::string& zTitle)
     setWindowTitle(ShownLine(zTitle));
     mTextTimer.stop();
     mLabelPending = false;
+    mCountPending = false;
     mRatePending = false;
     mTextShownAt = -PROGRESS_TEXT_SECONDS;
     label->setText(QString());
+    mpCountLabel->setText(QString());
     mpRateLabel->setText(QString());
     mTransferRate.Reset();
 }
@@ -75,6 +78,13 @@ void ProgressController::SetProgress(const std::string& zText, float zPosition)
     progress->setValue(ToBarValue(zPosition));
     mPendingLabel = ShownLine(zText);
     mLabelPending = true;
+    ShowTextsWhenDue();
+}
+
+void ProgressController::SetCountText(const std::string& zText)
+{
+    mPendingCount = QString::fromStdString(zText);
+    mCountPending = true;
     ShowTextsWhenDue();
 }
 
@@ -102,9 +112,12 @@ void ProgressController::ShowTexts()
     progress->setUpdatesEnabled(true);
     if (mLabelPending)
         label->setText(mPendingLabel);
+    if (mCountPending)
+        mpCountLabel->setText(mPendingCount);
     if (mRatePending)
         mpRateLabel->setText(mPendingRate);
     mLabelPending = false;
+    mCountPending = false;
     mRatePending = false;
 }
 

@@ -35,7 +35,9 @@ public:
     // this and SetTransferProgress change at most 20 times a second; the last ones given
     // are shown at the latest then, and when the dialog is closed.
     void SetProgress(const std::string& zText, float zPosition);
-    // The second line: rate and time left of the bytes of the running transfer.
+    // The count line under the bar: which file of the batch, and its bytes done of all.
+    void SetCountText(const std::string& zText);
+    // The last line: rate and time left of the bytes of the running transfer.
     void SetTransferProgress(uint64_t zBytesDone, uint64_t zBytesTotal);
     bool GetCancelled() const { return canceled; }
 
@@ -58,13 +60,16 @@ public:
     bool canceled = false;
 
 private:
+    QLabel* mpCountLabel;
     QLabel* mpRateLabel;
     cTransferRate mTransferRate;
     QTimer mTextTimer;
     double mTextShownAt = 0;
     QString mPendingLabel;
+    QString mPendingCount;
     QString mPendingRate;
     bool mLabelPending = false;
+    bool mCountPending = false;
     bool mRatePending = false;
 
     void ShowTextsWhenDue();

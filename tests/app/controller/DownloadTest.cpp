@@ -349,7 +349,7 @@ TEST_F(DownloadTest, SkipIdenticalFetchesOnlyWhatIsMissingOrChanged)
     EXPECT_EQ(ReadTestFile(mDest + "/Voice/memo.wav"), "MEMO");
     EXPECT_EQ(ReadTestFile(mDest + "/Music/song.wav"), "song");
     EXPECT_EQ(ReadTestFile(mDest + "/a.wav"), A_WAV);
-    EXPECT_EQ(StatusText(), "Skipped 2 files already here with the same size");
+    EXPECT_TRUE(StatusText().endsWith("; 2 skipped")) << StatusText().toStdString();
     EXPECT_NE(lStatusBefore, StatusText());
 
     // The next download asks again.
@@ -373,24 +373,20 @@ TEST_F(DownloadTest, AnythingAtTheLocalPathIsAskedAbout)
     EXPECT_STREQ(lTarget, "nowhere");
 }
 
-TEST_F(DownloadTest, ProgressBarCoversTheJobOrEachFolderLevel)
+TEST_F(DownloadTest, ProgressBarCoversTheWholeJobOnEveryDevice)
 {
-    struct sCase
-    {
-        const char* mVersion;
-        bool mWholeJob;
-    };
     const std::string lPayload(30000, 'x');
     // The job in row order: z.bin, then Tree holding y.bin; half of the bytes each.
     WriteTestFile(mRoot + "/z.bin", lPayload);
     ASSERT_EQ(mkdir((mRoot + "/Tree").c_str(), 0755), 0);
     WriteTestFile(mRoot + "/Tree/y.bin", lPayload);
 
-    for (const sCase& lrCase : {sCase{"1.10", true}, sCase{"1.09", false}})
+    // Sized by listing its folders first, also where the device gives no folder summaries.
+    for (const char* lpVersion : {"1.10", "1.09"})
     {
-        SCOPED_TRACE(lrCase.mVersion);
+        SCOPED_TRACE(lpVersion);
         mDevice.Stop();
-        ASSERT_TRUE(StartDevice({"--server-version", lrCase.mVersion, "--slow", "40000"}));
+        ASSERT_TRUE(StartDevice({"--server-version", lpVersion, "--slow", "40000"}));
         ASSERT_TRUE(Connect());
         const std::string lDest = MakeScratchFolder("progress %s");
 
@@ -423,13 +419,9 @@ TEST_F(DownloadTest, ProgressBarCoversTheJobOrEachFolderLevel)
         EXPECT_TRUE(lTitles.contains(lTitle)) << lTitles.join(" | ").toStdString();
         ASSERT_EQ(lSeen.count("z.bin"), 1u);
         ASSERT_EQ(lSeen.count("y.bin"), 1u);
-        // z.bin is the first half either way (30000 of the job's or the level's 60000 bytes).
+        // z.bin is the first half of the job's 60000 bytes; y.bin goes on from there.
         EXPECT_LE(lSeen["z.bin"].second, 500);
-        // y.bin goes on from there, or fills the bar of its own level from the start.
-        if (lrCase.mWholeJob)
-            EXPECT_GE(lSeen["y.bin"].first, 499);
-        else
-            EXPECT_LE(lSeen["y.bin"].first, 50);
+        EXPECT_GE(lSeen["y.bin"].first, 499);
         EXPECT_TRUE(lRateShown);
     }
 }
@@ -445,8 +437,10 @@ TEST_F(DownloadTest, DeviceClosingMidFileKeepsTheOldFile)
 
     // The cut is reported, not taken for success.
     EXPECT_EQ(lPrompts.mTexts.size(), 1);
-    EXPECT_FALSE(lError.empty());
-    EXPECT_EQ(StatusText().toStdString(), lError);
+    EXPECT_EQ(lError.rfind("a.wav - ", 0), 0u) << lError;
+    EXPECT_NE(lError.find("; the copy already here was kept"), std::string::npos) << lError;
+    EXPECT_TRUE(StatusText().startsWith("Downloaded 0 of 1 file, 0 bytes, to "));
+    EXPECT_TRUE(StatusText().endsWith("; 1 failed"));
     EXPECT_FALSE(mpController->IsConnected());
     EXPECT_EQ(ListFolder(mDest), tNames{"a.wav"});
     EXPECT_EQ(ReadTestFile(mDest + "/a.wav"), "old");

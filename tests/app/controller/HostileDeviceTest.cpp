@@ -594,7 +594,8 @@ TEST_F(HostileDeviceTest, CancelledListingStaysCancelledWhenTheReplyComesLate)
         EXPECT_EQ(DownloadAll(), "");
         EXPECT_TRUE(lpCancel->WasAnswered());
     }
-    EXPECT_EQ(DestTree(), tNames{"Slow"});
+    // Cancelled while the job was being sized: nothing was made.
+    EXPECT_EQ(DestTree(), tNames{});
     EXPECT_EQ(RowNames().size(), 2);
     EXPECT_EQ(lDevice.GetConnectionCount(), 1);
 }
@@ -609,8 +610,7 @@ struct sStuckCase
 // grace the connection is made again, and later commands work.
 TEST_F(HostileDeviceTest, ReplyThatNeverEndsAfterCancelMakesTheConnectionAgain)
 {
-    const sStuckCase lCases[] = {{"dir", cClientProtocol::FTS_WAIT_DIR},
-                                 {"dir_recurse", cClientProtocol::FTS_WAIT_DIR_RECURSE}};
+    const sStuckCase lCases[] = {{"dir", cClientProtocol::FTS_WAIT_DIR}};
     for (const sStuckCase& lCase : lCases)
     {
         SCOPED_TRACE(lCase.mCommand);

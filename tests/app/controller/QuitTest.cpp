@@ -172,7 +172,7 @@ const sWaitCase WAIT_CASES[] = {
     {"Connect", {"--no-welcome"}, false, "Searching for", SIGTERM, &QuitTest::ConnectToDevice},
     {"Listing", {"--slow", "300"}, false, "Reading Folder Contents", SIGINT,
      &QuitTest::ConnectToDevice},
-    {"Sizing", {"--slow", "300"}, true, "Reading Folder Contents", SIGTERM,
+    {"Sizing", {"--slow", "300"}, true, "Downloading to", SIGTERM,
      &QuitTest::DownloadFolder},
     {"Download", {"--slow", "20000"}, true, "Downloading to", SIGINT, &QuitTest::DownloadBigFile},
     {"Upload", {"--slow-read", "50000"}, true, "Uploading files", SIGTERM,

@@ -133,8 +133,8 @@ TEST_F(SizesTest, ListedFileThatArrivesEmptyIsReported)
     EXPECT_EQ(ReadTestFile(mDest + "/b.aif"), "bb");
 }
 
-// The sizing of a download asks the device for each folder's tree size; the folders' rows
-// then show it. A device before 1.10 cannot tell, and the column stays empty.
+// The sizing of a download lists each folder's tree; the folders' rows then show its size,
+// on devices before 1.10 too.
 TEST_F(SizesTest, FolderSizesShowOnceTheDeviceHasToldThem)
 {
     MakeSparseFile(mRoot + "/Music/deep.bin", 3 * GIB);
@@ -149,17 +149,15 @@ TEST_F(SizesTest, FolderSizesShowOnceTheDeviceHasToldThem)
         mDest = MakeScratchFolder("dest");
         DownloadSelected({"Music", "Voice"});
 
-        const bool lTold = std::string(lpVersion) == "1.10";
-        EXPECT_EQ(SizeText("Music"), lTold ? "3.0 GB" : "");
-        EXPECT_EQ(SizeText("Voice"), lTold ? "4 bytes" : "");
+        EXPECT_EQ(SizeText("Music"), "3.0 GB");
+        EXPECT_EQ(SizeText("Voice"), "4 bytes");
         EXPECT_EQ(SizeText("Locked"), "");
         EXPECT_EQ(ReadTestFile(mDest + "/Voice/memo.wav"), "memo");
     }
 }
 
-// The bar stands for the bytes the job will fetch. The folders' tree sizes count in 64 bits:
-// two folders of 3 GiB each leave a small file no more than a sliver of it. A file refused
-// at the limit counts not at all: it leaves the whole bar to the small file after it.
+// The bar stands for the bytes the job will fetch. A file refused at the limit counts not at
+// all, in a folder or not: it leaves the whole bar to the small file after it.
 TEST_F(SizesTest, BarStandsForTheBytesTheJobFetchesPast4GiB)
 {
     struct sCase
@@ -171,7 +169,7 @@ TEST_F(SizesTest, BarStandsForTheBytesTheJobFetchesPast4GiB)
         std::vector<const char*> mRefused;
     };
     const sCase CASES[] = {
-        {{"BigA", "BigB", "z.bin"}, 0, 1, {"BigA/a.bin", "BigB/b.bin"}},
+        {{"BigA", "BigB", "z.bin"}, 500, 1000, {"BigA/a.bin", "BigB/b.bin"}},
         {{"three.bin", "z.bin"}, 500, 1000, {"three.bin"}},
     };
     ASSERT_EQ(mkdir((mRoot + "/BigA").c_str(), 0755), 0);

@@ -465,7 +465,7 @@ TEST_F(UploadTest, SkipIdenticalSendsOnlyWhatIsMissingOrChanged)
     EXPECT_EQ(OnDevice("Takes/hi.wav"), std::string(lConvertedSize.size(), 'w'));
     EXPECT_EQ(OnDevice("Takes/changed.txt"), "changed, and longer");
     EXPECT_EQ(OnDevice("Takes/Day 2/new.txt"), "new");
-    EXPECT_EQ(StatusText(), "Skipped 4 files already on the device with the same size");
+    EXPECT_EQ(StatusText(), "Uploaded 2 of 6 files, 22 bytes, to Test Device:/; 4 skipped");
 }
 
 TEST_F(UploadTest, FilesThatWouldShareADeviceNameAreShownBeforeAnythingIsSent)

@@ -1,0 +1,164 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "controller/BatchReport.h"
+
+#include "controller/TableRows.h"
+#include "local/TextFormat.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace
+{
+const char* const REPORT_NAME_SEPARATOR = " - ";
+
+struct sOutcomeName
+{
+    cBatchReport::eOutcome mOutcome;
+    const char* mpName;
+};
+// In the order the status line counts them.
+const sOutcomeName REPORT_OUTCOME_NAMES[] = {
+    {cBatchReport::eOutcome::SKIPPED, "skipped"},
+    {cBatchReport::eOutcome::REFUSED, "refused"},
+    {cBatchReport::eOutcome::RENAMED, "renamed"},
+    {cBatchReport::eOutcome::CONVERTED, "converted"},
+    {cBatchReport::eOutcome::FAILED, "failed"},
+};
+
+std::string ShownFolder(const std::string& zFolder, const std::string& zHome)
+{
+    if (zHome.empty() || zHome == "/" || zFolder.compare(0, zHome.size(), zHome) != 0)
+        return zFolder;
+    if (zFolder.size() == zHome.size())
+        return "~";
+    if (zFolder[zHome.size()] != '/')
+        return zFolder;
+    return "~" + zFolder.substr(zHome.size());
+}
+
+std::string CountFiles(uint64_t zCount)
+{
+    return StringFormat("%llu %s", static_cast<unsigned long long>(zCount),
+                        zCount == 1 ? "file" : "files");
+}
+} // namespace
+
+cBatchReport::cBatchReport(eKind zKind, std::string zDestination)
+    : mKind(zKind), mDestination(std::move(zDestination))
+{
+}
+
+void cBatchReport::SetPlanned(uint64_t zFiles)
+{
+    mFilesPlanned = zFiles;
+}
+
+void cBatchReport::AddDone(uint64_t zBytes)
+{
+    ++mFilesDone;
+    mBytesDone += zBytes;
+}
+
+void cBatchReport::AddSkipped(const std::string& zName, const std::string& zReason)
+{
+    mItems.push_back({eOutcome::SKIPPED, zName + REPORT_NAME_SEPARATOR + zReason});
+}
+
+void cBatchReport::AddRefused(const std::string& zLine)
+{
+    mItems.push_back({eOutcome::REFUSED, zLine});
+}
+
+void cBatchReport::AddRenamed(const std::string& zName, const std::string& zNewName)
+{
+    mItems.push_back({eOutcome::RENAMED, zName + REPORT_NAME_SEPARATOR + "sent as " + zNewName});
+}
+
+void cBatchReport::AddConverted(const std::string& zName, const std::string& zHow)
+{
+    mItems.push_back({eOutcome::CONVERTED, zName + REPORT_NAME_SEPARATOR + zHow});
+}
+
+void cBatchReport::AddFailed(const std::string& zName, const std::string& zReason)
+{
+    mItems.push_back({eOutcome::FAILED, zName + REPORT_NAME_SEPARATOR + zReason});
+}
+
+void cBatchReport::SetStopped(const std::string& zText)
+{
+    mStopped = zText;
+}
+
+size_t cBatchReport::CountItems(eOutcome zOutcome) const
+{
+    return static_cast<size_t>(std::count_if(mItems.begin(), mItems.end(),
+                                             [zOutcome](const sItem& zrItem)
+                                             { return zrItem.mOutcome == zOutcome; }));
+}
+
+bool cBatchReport::HasFailed() const
+{
+    return !mStopped.empty() || CountItems(eOutcome::REFUSED) > 0 ||
+           CountItems(eOutcome::FAILED) > 0;
+}
+
+std::string cBatchReport::GetFailureText() const
+{
+    if (!HasFailed())
+        return "";
+    // What was not done; new names and conversions are counted in the status line.
+    std::vector<std::string> lLines;
+    for (const sItem& lItem : mItems)
+        if (lItem.mOutcome != eOutcome::RENAMED && lItem.mOutcome != eOutcome::CONVERTED)
+            lLines.push_back(lItem.mLine);
+    return MakeItemReport(mStopped, lLines);
+}
+
+std::vector<std::string> cBatchReport::GetItemLines() const
+{
+    std::vector<std::string> lLines;
+    for (const sItem& lItem : mItems)
+        lLines.push_back(lItem.mLine);
+    return lLines;
+}
+
+std::string cBatchReport::GetStatusText(const std::string& zHome) const
+{
+    const bool lDownload = mKind == eKind::DOWNLOAD;
+    const bool lAllDone = mFilesDone >= mFilesPlanned;
+    std::string lText = lDownload ? "Downloaded " : "Uploaded ";
+    if (!lAllDone)
+        lText += StringFormat("%llu of ", static_cast<unsigned long long>(mFilesDone));
+    lText += CountFiles(lAllDone ? mFilesDone : mFilesPlanned) + ", " +
+             FormatFileSize(static_cast<int64_t>(mBytesDone)) + ", to " +
+             ShownFolder(mDestination, zHome);
+    std::vector<std::string> lCounts;
+    for (const sOutcomeName& lName : REPORT_OUTCOME_NAMES)
+    {
+        size_t lCount = CountItems(lName.mOutcome);
+        if (lName.mOutcome == eOutcome::FAILED && !mStopped.empty())
+            ++lCount;
+        if (lCount > 0)
+            lCounts.push_back(StringFormat("%zu %s", lCount, lName.mpName));
+    }
+    for (size_t lIndex = 0; lIndex < lCounts.size(); ++lIndex)
+        lText += (lIndex == 0 ? "; " : ", ") + lCounts[lIndex];
+    return lText;
+}
+
+std::string cBatchReport::GetHeading() const
+{
+    const bool lDownload = mKind == eKind::DOWNLOAD;
+    if (HasFailed())
+        return lDownload ? "Download failed" : "Upload failed";
+    return lDownload ? "Download finished" : "Upload finished";
+}
+
+std::string MakeBatchCountText(uint64_t zFile, uint64_t zFiles, uint64_t zBytesDone,
+                               uint64_t zBytesTotal)
+{
+    return StringFormat("File %llu of %llu, %s of %s", static_cast<unsigned long long>(zFile),
+                        static_cast<unsigned long long>(zFiles),
+                        FormatFileSize(static_cast<int64_t>(zBytesDone)).c_str(),
+                        FormatFileSize(static_cast<int64_t>(zBytesTotal)).c_str());
+}

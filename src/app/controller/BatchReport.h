@@ -1,0 +1,82 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// What one batch of transfers did, item by item: the status line, the summary window and the
+// desktop notification are all made from it. An item is one call with its reason.
+class cBatchReport
+{
+public:
+    enum class eKind
+    {
+        DOWNLOAD,
+        UPLOAD
+    };
+    enum class eOutcome
+    {
+        SKIPPED,
+        REFUSED,
+        RENAMED,
+        CONVERTED,
+        FAILED
+    };
+    struct sItem
+    {
+        eOutcome mOutcome;
+        std::string mLine;
+    };
+
+    // zDestination as the user knows it: a local folder, or "Device:/folder".
+    cBatchReport(eKind zKind, std::string zDestination);
+
+    // The files the batch set out to transfer.
+    void SetPlanned(uint64_t zFiles);
+    void AddDone(uint64_t zBytes);
+    void AddSkipped(const std::string& zName, const std::string& zReason);
+    // zLine names the item and gives the reason already.
+    void AddRefused(const std::string& zLine);
+    void AddRenamed(const std::string& zName, const std::string& zNewName);
+    void AddConverted(const std::string& zName, const std::string& zHow);
+    void AddFailed(const std::string& zName, const std::string& zReason);
+    // The failure that ended the batch early; it names the file and what was kept.
+    void SetStopped(const std::string& zText);
+    void SetCancelled() { mCancelled = true; }
+
+    bool WasCancelled() const { return mCancelled; }
+    bool HasFailed() const;
+    uint64_t GetFilesDone() const { return mFilesDone; }
+    uint64_t GetBytesDone() const { return mBytesDone; }
+    const std::vector<sItem>& GetItems() const { return mItems; }
+
+    // The failure, then every item passed over, one a line (as MakeItemReport shortens
+    // them); "" when nothing failed or was refused.
+    std::string GetFailureText() const;
+    // A batch that failed nowhere yet passed over, renamed or converted items lists them in
+    // a window of their own (a failure lists them in its message).
+    bool WantsSummary() const { return !HasFailed() && !mItems.empty(); }
+    std::vector<std::string> GetItemLines() const;
+    // "Downloaded 300 files, 12.3 MB, to ~/Recordings", with the counts of what was not.
+    // zHome is shown as "~".
+    std::string GetStatusText(const std::string& zHome) const;
+    // The first line of the summary window and the notification: "Download failed", ...
+    std::string GetHeading() const;
+
+private:
+    size_t CountItems(eOutcome zOutcome) const;
+
+    eKind mKind;
+    std::string mDestination;
+    uint64_t mFilesPlanned = 0;
+    uint64_t mFilesDone = 0;
+    uint64_t mBytesDone = 0;
+    std::string mStopped;
+    bool mCancelled = false;
+    std::vector<sItem> mItems;
+};
+
+// The progress dialog's count line: "File 64 of 300, 2.1 MB of 12.3 MB".
+std::string MakeBatchCountText(uint64_t zFile, uint64_t zFiles, uint64_t zBytesDone,
+                               uint64_t zBytesTotal);

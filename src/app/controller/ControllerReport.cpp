@@ -1,0 +1,44 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "controller/Controller.h"
+
+#include "controller/BatchReport.h"
+#include "dialogs/BatchSummary.h"
+#include "toolkit/Clock.h"
+#include "toolkit/DesktopNotification.h"
+#include "toolkit/Quitting.h"
+#include "toolkit/WindowPlacement.h"
+
+#include <QApplication>
+#include <QDir>
+
+namespace
+{
+// A batch shorter than this is over before the user could have turned away.
+constexpr double BATCH_NOTIFY_SECONDS = 3.0;
+} // namespace
+
+bool Controller::IsWindowInUse() const
+{
+    for (const QWidget* lpWindow = QApplication::activeWindow(); lpWindow != nullptr;
+         lpWindow = lpWindow->parentWidget())
+        if (lpWindow == this)
+            return true;
+    return false;
+}
+
+void Controller::ReportBatch(const cBatchReport& zrReport, double zStartedAt, bool zWasInUse)
+{
+    // A program that is ending tells nobody: the user asked it to go.
+    if (zrReport.WasCancelled() || IsQuitting())
+        return;
+    const std::string lStatus = zrReport.GetStatusText(QDir::homePath().toStdString());
+    SetStatusText(lStatus);
+    if (!zWasInUse && GetCurrentTime() - zStartedAt >= BATCH_NOTIFY_SECONDS)
+        SendDesktopNotification(zrReport.GetHeading(), lStatus);
+    if (!zrReport.WantsSummary())
+        return;
+    if (mpBatchSummary == nullptr)
+        mpBatchSummary = new BatchSummary(this);
+    mpBatchSummary->Show(zrReport.GetHeading(), lStatus, zrReport.GetItemLines());
+    CentreWindowOver(*mpBatchSummary, *this);
+}

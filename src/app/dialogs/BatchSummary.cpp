@@ -1,0 +1,48 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "dialogs/BatchSummary.h"
+
+#include "local/TextFormat.h"
+#include "ui_BatchSummary.h"
+
+#include <QPushButton>
+#include <QStringList>
+
+namespace
+{
+// Lines name files: no name may widen the window past the screen.
+constexpr size_t SUMMARY_LINE_SHOWN_CHARACTERS = 200;
+} // namespace
+
+BatchSummary::BatchSummary(QWidget* zpParent)
+    : QDialog(zpParent), mpUi(std::make_unique<Ui::BatchSummaryView>())
+{
+    mpUi->setupUi(this);
+    connect(mpUi->closeButton, &QPushButton::clicked, this, &QDialog::close);
+}
+
+BatchSummary::~BatchSummary() = default;
+
+void BatchSummary::Show(const std::string& zTitle, const std::string& zHeading,
+                        const std::vector<std::string>& zrLines)
+{
+    setWindowTitle(QString::fromStdString(ShownName(zTitle)));
+    mpUi->heading->setText(QString::fromStdString(zHeading));
+    QStringList lLines;
+    for (const std::string& lLine : zrLines)
+        lLines << QString::fromStdString(ElideMiddle(lLine, SUMMARY_LINE_SHOWN_CHARACTERS));
+    // Plain text: a name holding markup is shown as it is.
+    mpUi->items->setPlainText(lLines.join('\n'));
+    show();
+    raise();
+}
+
+std::vector<std::string> BatchSummary::GetLines() const
+{
+    std::vector<std::string> lLines;
+    const QString lText = mpUi->items->toPlainText();
+    if (lText.isEmpty())
+        return lLines;
+    for (const QString& lLine : lText.split('\n'))
+        lLines.push_back(lLine.toStdString());
+    return lLines;
+}
