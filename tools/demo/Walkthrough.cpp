@@ -9,6 +9,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QItemSelectionModel>
 #include <QMenu>
 #include <QMenuBar>
@@ -80,10 +81,12 @@ public:
 
     // Runs zStep (a command that opens the modal dialog named zpDialog), waits inside it until
     // zpIsReady holds or the wait runs out, saves the picture and lets zAnswer close it.
-    // False when the dialog never came.
+    // False when the dialog never came. A dialog that is soon gone again (a fast transfer's)
+    // is looked for at every turn of the event loop (zPollMs 0).
     bool RecordDialog(const char* zpName, const char* zpDialog, const std::function<void()>& zStep,
                       const std::function<bool(QWidget&)>& zIsReady,
-                      const std::function<void(QWidget&)>& zAnswer, const std::string& zWhat)
+                      const std::function<void(QWidget&)>& zAnswer, const std::string& zWhat,
+                      int zPollMs = 50)
     {
         bool lSeen = false;
         QElapsedTimer lWaited;
@@ -101,7 +104,7 @@ public:
             RecordOver(zpName, *lpDialog, zWhat);
             zAnswer(*lpDialog);
         });
-        lPoll.start(50);
+        lPoll.start(zPollMs);
         zStep();
         return lSeen;
     }
@@ -261,7 +264,17 @@ int main(int zArgc, char** zpArgv)
                        [](QWidget& zrPrompt) { zrPrompt.findChild<QPushButton*>("onSkipIdentical")->click(); },
                        "double-clicked README again: the overwrite prompt");
     lWalk.Record("skipped-identical", "answered Skip Identical: the copy already there is kept");
-    // The batch progress dialog of a folder download is pictured here.
+    lWalk.RecordDialog("batch-progress", "ProgressView",
+                       [&] {
+                           lController.SelectRowsByName({"Music"});
+                           lController.DownloadSelectedRows(false);
+                       },
+                       [](QWidget& zrDialog) {
+                           return zrDialog.findChild<QLabel*>("countLabel")->text().startsWith("File ");
+                       },
+                       [](QWidget&) {},
+                       "downloading the Music folder: one dialog for the whole batch", 0);
+    lWalk.Record("batch-done", "the Music folder downloaded: the batch's report in the status line");
     if (lWalk.Open("Archive"))
         lWalk.Record("archive", "opened the read-only Archive: Upload is off");
     lController.DisconnectDevice();
