@@ -83,15 +83,24 @@ enum eEntryKey
     ENTRY_RIGHTS,
     ENTRY_KEY_COUNT
 };
-const char* const ENTRY_KEYS[ENTRY_KEY_COUNT] = {"Name", "Type", "Date", "Size", "Rights"};
+struct sEntryKey
+{
+    const char* mpText;
+    size_t mLength;
+};
+const sEntryKey ENTRY_KEYS[ENTRY_KEY_COUNT] = {
+    {"Name", 4}, {"Type", 4}, {"Date", 4}, {"Size", 4}, {"Rights", 6}};
 
 // The entry key that the word is and that is still unread, or ENTRY_KEY_COUNT.
 int FindEntryKey(const char* zpWord, size_t zLength, unsigned zRead)
 {
     for (int lKey = 0; lKey < ENTRY_KEY_COUNT; ++lKey)
-        if ((zRead & (1u << lKey)) == 0 && std::strlen(ENTRY_KEYS[lKey]) == zLength &&
-            std::memcmp(zpWord, ENTRY_KEYS[lKey], zLength) == 0)
+    {
+        const sEntryKey& lrKey = ENTRY_KEYS[lKey];
+        if ((zRead & (1u << lKey)) == 0 && lrKey.mLength == zLength &&
+            lrKey.mpText[0] == zpWord[0] && std::memcmp(zpWord, lrKey.mpText, zLength) == 0)
             return lKey;
+    }
     return ENTRY_KEY_COUNT;
 }
 
