@@ -45,17 +45,38 @@ QCollator MakeNameCollator()
 // The collator weighs a longer run of digits in parts.
 const size_t NAME_NUMBER_DIGITS_LIMIT = 254;
 
+// Whether names order by these ranks alone: the digits rank side by side with nothing else
+// among them, as a number is weighed where its digits stand, and a letter's cases are equal.
+bool RanksOrderNames(const std::vector<unsigned char>& zrRanks)
+{
+    for (char lChar = ' '; lChar <= '~'; ++lChar)
+    {
+        const size_t lIndex = static_cast<size_t>(lChar);
+        const int lAboveZero = zrRanks[lIndex] - zrRanks['0'];
+        const bool lDigit = lChar >= '0' && lChar <= '9';
+        if ((lDigit && lAboveZero != lChar - '0') || (!lDigit && lAboveZero >= 0 && lAboveZero <= 9))
+            return false;
+        if (lChar >= 'a' && lChar <= 'z' && zrRanks[lIndex] != zrRanks[lIndex - 'a' + 'A'])
+            return false;
+    }
+    return true;
+}
+
 // The collator's rank of each printable ASCII character taken alone, equal for characters it
-// holds equal (a letter's two cases), 0 for the rest; empty where names of these characters
-// do not order by these ranks alone. English has no rules for letter pairs, and the ranks
-// show that the digits stand side by side, as a number is weighed where its digits stand.
+// holds equal, 0 for the rest; empty where names of these characters do not order by these
+// ranks alone. English has no rules for letter pairs.
 std::vector<unsigned char> RankAsciiCharacters(const QCollator& zrCollator)
 {
     if (zrCollator.locale().language() != QLocale::English)
         return {};
     std::vector<QString> lChars;
     for (char lChar = ' '; lChar <= '~'; ++lChar)
+    {
         lChars.push_back(QString(QLatin1Char(lChar)));
+        // A character the collator passes over would weigh nothing in a name.
+        if (zrCollator.compare(lChars.back(), QString()) == 0)
+            return {};
+    }
     std::stable_sort(lChars.begin(), lChars.end(), [&](const QString& zA, const QString& zB) {
         return zrCollator.compare(zA, zB) < 0;
     });
@@ -67,17 +88,7 @@ std::vector<unsigned char> RankAsciiCharacters(const QCollator& zrCollator)
             ++lRank;
         lRanks[static_cast<size_t>(lChars[lIndex][0].unicode())] = lRank;
     }
-    for (char lChar = ' '; lChar <= '~'; ++lChar)
-    {
-        const int lAboveZero = lRanks[static_cast<size_t>(lChar)] - lRanks['0'];
-        const bool lDigit = lChar >= '0' && lChar <= '9';
-        if ((lDigit && lAboveZero != lChar - '0') || (!lDigit && lAboveZero >= 0 && lAboveZero <= 9))
-            return {};
-        if (lChar >= 'a' && lChar <= 'z' && lRanks[static_cast<size_t>(lChar)] !=
-                                                 lRanks[static_cast<size_t>(lChar - 'a' + 'A')])
-            return {};
-    }
-    return lRanks;
+    return RanksOrderNames(lRanks) ? lRanks : std::vector<unsigned char>();
 }
 
 // The ranks for the collator's language, worked out once while it stays the same.
