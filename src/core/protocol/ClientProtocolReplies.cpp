@@ -73,6 +73,87 @@ size_t FindKey(const std::string& zText, const char* zpKey)
     return std::string::npos;
 }
 
+// The keys of a listing's entry, read from each entry in one pass.
+enum eEntryKey
+{
+    ENTRY_NAME,
+    ENTRY_TYPE,
+    ENTRY_DATE,
+    ENTRY_SIZE,
+    ENTRY_RIGHTS,
+    ENTRY_KEY_COUNT
+};
+struct sEntryKey
+{
+    const char* mpText;
+    size_t mLength;
+};
+const sEntryKey ENTRY_KEYS[ENTRY_KEY_COUNT] = {
+    {"Name", 4}, {"Type", 4}, {"Date", 4}, {"Size", 4}, {"Rights", 6}};
+
+// The entry key that the word is and that is still unread, or ENTRY_KEY_COUNT.
+int FindEntryKey(const char* zpWord, size_t zLength, unsigned zRead)
+{
+    for (int lKey = 0; lKey < ENTRY_KEY_COUNT; ++lKey)
+    {
+        const sEntryKey& lrKey = ENTRY_KEYS[lKey];
+        if ((zRead & (1u << lKey)) == 0 && lrKey.mLength == zLength &&
+            lrKey.mpText[0] == zpWord[0] && std::memcmp(zpWord, lrKey.mpText, zLength) == 0)
+            return lKey;
+    }
+    return ENTRY_KEY_COUNT;
+}
+
+// Every entry key's value from the text [zpText, zpEnd), as GetAttribute reads each key but in
+// one pass: a key counts where it first stands as a key outside quoted values, its value is
+// the next quoted text (to the end when its quote is not closed), and a key that does not
+// stand reads as empty.
+void ReadEntryValues(const char* zpText, const char* zpEnd, std::string* const zpValues[])
+{
+    for (int lKey = 0; lKey < ENTRY_KEY_COUNT; ++lKey)
+        zpValues[lKey]->clear();
+    unsigned lRead = 0;
+    unsigned lAwaiting = 0; // keys read whose value is the next quoted text
+    const char* lpChar = zpText;
+    while (lpChar < zpEnd)
+    {
+        if (*lpChar == '"')
+        {
+            const auto* lpClose = static_cast<const char*>(
+                std::memchr(lpChar + 1, '"', static_cast<size_t>(zpEnd - lpChar - 1)));
+            const char* lpValueEnd = lpClose != nullptr ? lpClose : zpEnd;
+            for (int lKey = 0; lAwaiting != 0 && lKey < ENTRY_KEY_COUNT; ++lKey)
+                if ((lAwaiting & (1u << lKey)) != 0)
+                    zpValues[lKey]->assign(lpChar + 1, lpValueEnd);
+            lAwaiting = 0;
+            if (lpClose == nullptr)
+                return; // the rest is inside the quotes
+            lpChar = lpClose + 1;
+            continue;
+        }
+        if (!IsKeyCharacter(*lpChar))
+        {
+            ++lpChar;
+            continue;
+        }
+        // A whole word: only a word can stand as a key.
+        const char* const lpWord = lpChar;
+        while (lpChar < zpEnd && IsKeyCharacter(*lpChar))
+            ++lpChar;
+        const int lKey = FindEntryKey(lpWord, static_cast<size_t>(lpChar - lpWord), lRead);
+        if (lKey == ENTRY_KEY_COUNT)
+            continue;
+        const char* lpAfter = lpChar;
+        while (lpAfter < zpEnd && (*lpAfter == ' ' || *lpAfter == '\t'))
+            ++lpAfter;
+        if (lpAfter < zpEnd && *lpAfter == '=')
+        {
+            lRead |= 1u << lKey;
+            lAwaiting |= 1u << lKey;
+        }
+    }
+}
+
 const char* GetClosingTag(int32_t zState)
 {
     switch (zState)
@@ -225,24 +306,22 @@ bool cClientProtocol::ParseDirReply()
     mDirRights = ParseRights(lRights);
     mpDirList->mDir = mDirPath;
 
-    // Entries follow one another directly, each "<" ... ">". Each entry's text reuses one
-    // buffer: a long listing then allocates less.
-    std::string lEntry;
+    // Entries follow one another directly, each "<" ... ">", read where they lie; the texts
+    // that are not kept reuse their buffers: a long listing then allocates less.
+    std::string lType;
+    std::string lSize;
+    std::string lEntryRights;
     size_t lStart = (lBody.size() > 1) ? lBody.find('<', 1) : std::string::npos;
     while (lStart != std::string::npos && lStart < lBody.size())
     {
         const size_t lEnd = lBody.find('>', lStart + 1);
         if (lEnd == std::string::npos)
             break;
-        lEntry.assign(lBody, lStart + 1, lEnd - lStart - 1);
         cDeviceFileInfo lInfo;
-        std::string lType;
-        std::string lEntryRights;
-        GetAttribute(lEntry, "Name", lInfo.mName);
-        GetAttribute(lEntry, "Type", lType);
-        GetAttribute(lEntry, "Date", lInfo.mDate);
-        GetAttributeLong(lEntry, "Size", lInfo.mSize);
-        GetAttribute(lEntry, "Rights", lEntryRights);
+        std::string* const lpValues[ENTRY_KEY_COUNT] = {&lInfo.mName, &lType, &lInfo.mDate,
+                                                        &lSize, &lEntryRights};
+        ReadEntryValues(lBody.data() + lStart + 1, lBody.data() + lEnd, lpValues);
+        lInfo.mSize = ParseLeadingInteger64(lSize);
         lInfo.mRights = ParseRights(lEntryRights);
         lInfo.mIsDir = EqualsAsciiNoCase(lType, "Dir");
         mpDirList->mFile.push_back(std::move(lInfo));

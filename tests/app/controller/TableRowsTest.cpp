@@ -3,6 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QCollator>
+#include <QLocale>
+#include <QString>
+
+#include <random>
 #include <string>
 #include <vector>
 
@@ -105,6 +110,39 @@ TEST(TableRows, NamesSortInReadingOrder)
                                                : MakeEntry(lName, false, 1));
         EXPECT_EQ(SortedNames(lEntries, lrCase.mColumn, lrCase.mAscending), lrCase.mNames)
             << lrCase.mListed.front() << ", column " << lrCase.mColumn;
+    }
+}
+
+// Plain ASCII names are ordered without the collator's keys: the order must still be the
+// collator's, numbers with leading zeros, punctuation and cases mixed in.
+TEST(TableRows, AsciiNamesSortAsTheCollatorOrdersThem)
+{
+    QLocale lLocale;
+    if (lLocale.language() == QLocale::C)
+        lLocale = QLocale(QLocale::English);
+    QCollator lCollator(lLocale);
+    lCollator.setNumericMode(true);
+    lCollator.setCaseSensitivity(Qt::CaseInsensitive);
+    const std::string lAlphabet = "aAbBzZ0000123456789  .-_~()[]#'&+=@,;!$%^`{}|/";
+    std::mt19937 lRandom(2026);
+    std::vector<cDeviceFileInfo> lEntries;
+    for (int lEntry = 0; lEntry < 3000; ++lEntry)
+    {
+        std::string lName;
+        for (size_t lLength = lRandom() % 9; lLength > 0; --lLength)
+            lName += lAlphabet[lRandom() % lAlphabet.size()];
+        lEntries.push_back(MakeEntry(lName, lEntry % 7 == 0, 1));
+    }
+    for (const bool lAscending : {true, false})
+    {
+        const std::vector<std::string> lNames = SortedNames(lEntries, COLUMN_NAME, lAscending);
+        for (size_t lIndex = 1; lIndex < lNames.size(); ++lIndex)
+        {
+            const int lCompared = lCollator.compare(QString::fromStdString(lNames[lIndex - 1]),
+                                                    QString::fromStdString(lNames[lIndex]));
+            ASSERT_TRUE(lAscending ? lCompared <= 0 : lCompared >= 0)
+                << "'" << lNames[lIndex - 1] << "' before '" << lNames[lIndex] << "'";
+        }
     }
 }
 } // namespace
