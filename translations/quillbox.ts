@@ -49,17 +49,198 @@ Free software under the GNU General Public License, version 3 or any later versi
     </message>
 </context>
 <context>
+    <name>BatchReport</name>
+    <message>
+        <location filename="../src/app/controller/BatchReport.cpp" line="+23"/>
+        <source>%zu skipped</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%zu refused</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%zu renamed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%zu converted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%zu failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>%llu file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%llu files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+35"/>
+        <source>sent as %s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+63"/>
+        <source>Downloaded %s, %s, to %s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Uploaded %s, %s, to %s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Downloaded %llu of %s, %s, to %s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Uploaded %llu of %s, %s, to %s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Download failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Upload failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Download finished</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Upload finished</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>File %llu of %llu, %s of %s</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>BatchSummaryView</name>
+    <message>
+        <location filename="../src/app/dialogs/BatchSummary.ui" line="+55"/>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ClientProtocol</name>
     <message>
         <location filename="../src/core/protocol/ClientProtocol.h" line="+121"/>
         <source>Waiting for operation to finish</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <location filename="../src/core/protocol/ClientProtocol.cpp" line="+157"/>
+        <source>a line feed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>a tab</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>an escape character</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the byte 0x%02X</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source> - name holds %s, which cannot be sent to the device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/core/protocol/ClientProtocolTransfer.cpp" line="+17"/>
+        <source>Could not open file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>File zero size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>File too large</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>File too large: %s, uploads must be smaller than %s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source> - too large to download: %s, %s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>downloads can be at most %s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Couldn&apos;t read file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source> too large to download</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source> - failed to read file while sending it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source> - failed to write file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source> - is a folder, the file was not saved</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source> - failed to move file into place</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Controller</name>
     <message>
-        <location filename="../src/app/controller/Controller.h" line="+39"/>
+        <location filename="../src/app/controller/Controller.h" line="+41"/>
         <source>Connection has been closed</source>
         <translation type="unfinished"></translation>
     </message>
@@ -70,6 +251,7 @@ Free software under the GNU General Public License, version 3 or any later versi
     </message>
     <message>
         <location line="+2"/>
+        <location filename="../src/app/controller/ControllerDownload.cpp" line="+35"/>
         <location filename="../src/app/controller/UploadPlan.cpp" line="+16"/>
         <source>Reading Folder Contents</source>
         <translation type="unfinished"></translation>
@@ -176,12 +358,79 @@ Free software under the GNU General Public License, version 3 or any later versi
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location filename="../src/app/controller/ControllerDownload.cpp" line="-8"/>
+        <location filename="../src/app/controller/ControllerDragDrop.cpp" line="+26"/>
+        <source>Download failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location filename="../src/app/controller/ControllerEdit.cpp" line="+41"/>
         <source>No files selected</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <location line="+2"/>
+        <source>Please select the files you wish to download</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Choose file download destination folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <location line="+1"/>
+        <source>Downloading to &apos;%s&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%llu files, %s so far</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source> - the device did not list this folder, so nothing in it was downloaded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the copy already here was kept</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>nothing of it was kept</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>already here with the same size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source> - the device sent no data for this file, listed with %s; nothing was saved</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source> - folder nesting too deep</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source> - the folder tree holds more than %zu entries</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source> - a link stands in its place in the destination, so nothing was saved into it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/controller/ControllerEdit.cpp" line="+1"/>
         <source>Please select the files you wish to delete</source>
         <translation type="unfinished"></translation>
     </message>
@@ -228,6 +477,53 @@ Free software under the GNU General Public License, version 3 or any later versi
     <message>
         <location filename="../src/app/controller/ControllerLifecycle.cpp" line="+83"/>
         <source>Show &amp;Toolbar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/controller/ControllerDragDrop.cpp" line="-4"/>
+        <source>File drop failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location filename="../src/app/controller/ControllerUpload.cpp" line="+38"/>
+        <source>This folder is read only.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../src/app/controller/ControllerUpload.cpp" line="+373"/>
+        <source>Upload failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/controller/ControllerUpload.cpp" line="-371"/>
+        <source> - not found on the device after the upload</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>converted to 16-bit WAV, sent as %s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>already on the device with the same size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+272"/>
+        <source>File convert failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+82"/>
+        <source>Upload files to &apos;%s:/%s&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>Uploading files</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -536,23 +832,23 @@ Free software under the GNU General Public License, version 3 or any later versi
     </message>
     <message>
         <location line="+2"/>
-        <location line="+145"/>
+        <location line="+146"/>
         <source>Connect to a device, or disconnect from it</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-144"/>
+        <location line="-145"/>
         <source>Connect</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+5"/>
-        <location line="+175"/>
+        <location line="+176"/>
         <source>&amp;Back</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-174"/>
+        <location line="-175"/>
         <source>Go up one folder (Alt+Left, Backspace)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -578,12 +874,12 @@ Free software under the GNU General Public License, version 3 or any later versi
     </message>
     <message>
         <location line="+5"/>
-        <location line="+151"/>
+        <location line="+152"/>
         <source>&amp;Delete</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-150"/>
+        <location line="-151"/>
         <source>Delete the selected files and folders from the device (Del)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -599,12 +895,12 @@ Free software under the GNU General Public License, version 3 or any later versi
     </message>
     <message>
         <location line="+1"/>
-        <location line="+121"/>
+        <location line="+122"/>
         <source>Send files or folders from this computer to this folder</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-120"/>
+        <location line="-121"/>
         <source>Upload</source>
         <translation type="unfinished"></translation>
     </message>
@@ -615,12 +911,12 @@ Free software under the GNU General Public License, version 3 or any later versi
     </message>
     <message>
         <location line="+1"/>
-        <location line="+118"/>
+        <location line="+119"/>
         <source>Copy the selected files and folders to this computer</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-117"/>
+        <location line="-118"/>
         <source>Download</source>
         <translation type="unfinished"></translation>
     </message>
@@ -665,7 +961,7 @@ Free software under the GNU General Public License, version 3 or any later versi
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+17"/>
         <source>What Quillbox did last</source>
         <translation type="unfinished"></translation>
     </message>
@@ -716,11 +1012,16 @@ Free software under the GNU General Public License, version 3 or any later versi
     </message>
     <message>
         <location line="+4"/>
-        <source>&amp;Download...</source>
+        <source>Do&amp;wnload...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+34"/>
+        <source>Re&amp;fresh</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-30"/>
         <source>&amp;Quit</source>
         <translation type="unfinished"></translation>
     </message>
@@ -800,12 +1101,7 @@ Free software under the GNU General Public License, version 3 or any later versi
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>&amp;Refresh</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location line="+4"/>
         <source>Read this folder from the device again</source>
         <translation type="unfinished"></translation>
     </message>
@@ -939,22 +1235,9 @@ Free software under the GNU General Public License, version 3 or any later versi
     </message>
 </context>
 <context>
-    <name>OverwriteAnswers</name>
-    <message>
-        <location filename="../src/app/dialogs/OverwriteAnswers.cpp" line="+36"/>
-        <source>Skipped %zu file already %s with the same size</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Skipped %zu files already %s with the same size</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>ProgressView</name>
     <message>
-        <location filename="../src/app/dialogs/ProgressView.ui" line="+68"/>
+        <location filename="../src/app/dialogs/ProgressView.ui" line="+78"/>
         <source>Cancel</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1134,6 +1417,44 @@ Free software under the GNU General Public License, version 3 or any later versi
     </message>
 </context>
 <context>
+    <name>TcpSocket</name>
+    <message>
+        <location filename="../src/app/toolkit/TcpSocket.cpp" line="+24"/>
+        <source>The connection was refused</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The connection was closed by the other side</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The host was not found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The connection timed out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The network could not be reached</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The connection failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+138"/>
+        <source>%1 (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TextFormat</name>
     <message>
         <location filename="../src/core/local/TextFormat.cpp" line="+75"/>
@@ -1163,6 +1484,34 @@ Free software under the GNU General Public License, version 3 or any later versi
     <message>
         <location line="+14"/>
         <source>and %zu more</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TransferRate</name>
+    <message>
+        <location filename="../src/app/dialogs/TransferRate.cpp" line="+55"/>
+        <source>%s, %s left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>%.0f B/s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%.1f kB/s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%.1f MB/s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%.1f GB/s</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -3,6 +3,7 @@
 
 #include "controller/TableRows.h"
 #include "local/TextFormat.h"
+#include "local/Translation.h"
 
 #include <algorithm>
 #include <utility>
@@ -14,15 +15,16 @@ const char* const REPORT_NAME_SEPARATOR = " - ";
 struct sOutcomeName
 {
     cBatchReport::eOutcome mOutcome;
+    // A format of the count.
     const char* mpName;
 };
 // In the order the status line counts them.
 const sOutcomeName REPORT_OUTCOME_NAMES[] = {
-    {cBatchReport::eOutcome::SKIPPED, "skipped"},
-    {cBatchReport::eOutcome::REFUSED, "refused"},
-    {cBatchReport::eOutcome::RENAMED, "renamed"},
-    {cBatchReport::eOutcome::CONVERTED, "converted"},
-    {cBatchReport::eOutcome::FAILED, "failed"},
+    {cBatchReport::eOutcome::SKIPPED, QT_TRANSLATE_NOOP("BatchReport", "%zu skipped")},
+    {cBatchReport::eOutcome::REFUSED, QT_TRANSLATE_NOOP("BatchReport", "%zu refused")},
+    {cBatchReport::eOutcome::RENAMED, QT_TRANSLATE_NOOP("BatchReport", "%zu renamed")},
+    {cBatchReport::eOutcome::CONVERTED, QT_TRANSLATE_NOOP("BatchReport", "%zu converted")},
+    {cBatchReport::eOutcome::FAILED, QT_TRANSLATE_NOOP("BatchReport", "%zu failed")},
 };
 
 std::string ShownFolder(const std::string& zFolder, const std::string& zHome)
@@ -38,8 +40,11 @@ std::string ShownFolder(const std::string& zFolder, const std::string& zHome)
 
 std::string CountFiles(uint64_t zCount)
 {
-    return StringFormat("%llu %s", static_cast<unsigned long long>(zCount),
-                        zCount == 1 ? "file" : "files");
+    const unsigned long long lCount = zCount;
+    if (zCount == 1)
+        return TranslateFormat("BatchReport", QT_TRANSLATE_NOOP("BatchReport", "%llu file"),
+                               lCount);
+    return TranslateFormat("BatchReport", QT_TRANSLATE_NOOP("BatchReport", "%llu files"), lCount);
 }
 } // namespace
 
@@ -71,7 +76,11 @@ void cBatchReport::AddRefused(const std::string& zLine)
 
 void cBatchReport::AddRenamed(const std::string& zName, const std::string& zNewName)
 {
-    mItems.push_back({eOutcome::RENAMED, zName + REPORT_NAME_SEPARATOR + "sent as " + zNewName});
+    mItems.push_back(
+        {eOutcome::RENAMED,
+         zName + REPORT_NAME_SEPARATOR +
+             TranslateFormat("BatchReport", QT_TRANSLATE_NOOP("BatchReport", "sent as %s"),
+                             zNewName.c_str())});
 }
 
 void cBatchReport::AddConverted(const std::string& zName, const std::string& zHow)
@@ -126,12 +135,23 @@ std::string cBatchReport::GetStatusText(const std::string& zHome) const
 {
     const bool lDownload = mKind == eKind::DOWNLOAD;
     const bool lAllDone = mFilesDone >= mFilesPlanned;
-    std::string lText = lDownload ? "Downloaded " : "Uploaded ";
-    if (!lAllDone)
-        lText += StringFormat("%llu of ", static_cast<unsigned long long>(mFilesDone));
-    lText += CountFiles(lAllDone ? mFilesDone : mFilesPlanned) + ", " +
-             FormatFileSize(static_cast<int64_t>(mBytesDone)) + ", to " +
-             ShownFolder(mDestination, zHome);
+    const std::string lFiles = CountFiles(lAllDone ? mFilesDone : mFilesPlanned);
+    const std::string lBytes = FormatFileSize(static_cast<int64_t>(mBytesDone));
+    const std::string lFolder = ShownFolder(mDestination, zHome);
+    std::string lText;
+    if (lAllDone)
+        lText =
+            TranslateFormat("BatchReport",
+                            lDownload ? QT_TRANSLATE_NOOP("BatchReport", "Downloaded %s, %s, to %s")
+                                      : QT_TRANSLATE_NOOP("BatchReport", "Uploaded %s, %s, to %s"),
+                            lFiles.c_str(), lBytes.c_str(), lFolder.c_str());
+    else
+        lText = TranslateFormat(
+            "BatchReport",
+            lDownload ? QT_TRANSLATE_NOOP("BatchReport", "Downloaded %llu of %s, %s, to %s")
+                      : QT_TRANSLATE_NOOP("BatchReport", "Uploaded %llu of %s, %s, to %s"),
+            static_cast<unsigned long long>(mFilesDone), lFiles.c_str(), lBytes.c_str(),
+            lFolder.c_str());
     std::vector<std::string> lCounts;
     for (const sOutcomeName& lName : REPORT_OUTCOME_NAMES)
     {
@@ -139,7 +159,7 @@ std::string cBatchReport::GetStatusText(const std::string& zHome) const
         if (lName.mOutcome == eOutcome::FAILED && !mStopped.empty())
             ++lCount;
         if (lCount > 0)
-            lCounts.push_back(StringFormat("%zu %s", lCount, lName.mpName));
+            lCounts.push_back(TranslateFormat("BatchReport", lName.mpName, lCount));
     }
     for (size_t lIndex = 0; lIndex < lCounts.size(); ++lIndex)
         lText += (lIndex == 0 ? "; " : ", ") + lCounts[lIndex];
@@ -150,15 +170,20 @@ std::string cBatchReport::GetHeading() const
 {
     const bool lDownload = mKind == eKind::DOWNLOAD;
     if (HasFailed())
-        return lDownload ? "Download failed" : "Upload failed";
-    return lDownload ? "Download finished" : "Upload finished";
+        return TranslateText("BatchReport",
+                             lDownload ? QT_TRANSLATE_NOOP("BatchReport", "Download failed")
+                                       : QT_TRANSLATE_NOOP("BatchReport", "Upload failed"));
+    return TranslateText("BatchReport", lDownload
+                                            ? QT_TRANSLATE_NOOP("BatchReport", "Download finished")
+                                            : QT_TRANSLATE_NOOP("BatchReport", "Upload finished"));
 }
 
 std::string MakeBatchCountText(uint64_t zFile, uint64_t zFiles, uint64_t zBytesDone,
                                uint64_t zBytesTotal)
 {
-    return StringFormat("File %llu of %llu, %s of %s", static_cast<unsigned long long>(zFile),
-                        static_cast<unsigned long long>(zFiles),
-                        FormatFileSize(static_cast<int64_t>(zBytesDone)).c_str(),
-                        FormatFileSize(static_cast<int64_t>(zBytesTotal)).c_str());
+    return TranslateFormat(
+        "BatchReport", QT_TRANSLATE_NOOP("BatchReport", "File %llu of %llu, %s of %s"),
+        static_cast<unsigned long long>(zFile), static_cast<unsigned long long>(zFiles),
+        FormatFileSize(static_cast<int64_t>(zBytesDone)).c_str(),
+        FormatFileSize(static_cast<int64_t>(zBytesTotal)).c_str());
 }

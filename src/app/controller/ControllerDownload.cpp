@@ -9,6 +9,7 @@
 #include "local/LocalFiles.h"
 #include "local/LocalPaths.h"
 #include "local/TextFormat.h"
+#include "local/Translation.h"
 #include "settings/Settings.h"
 #include "toolkit/Clock.h"
 #include "toolkit/ModalSession.h"
@@ -23,29 +24,38 @@ namespace
 using cDeviceFileInfo = cClientProtocol::cDeviceFileInfo;
 using cDeviceDirList = cClientProtocol::cDeviceDirList;
 
-const char* const DOWNLOAD_FAILED_TEXT = "Download failed";
-const char* const DOWNLOAD_NONE_SELECTED_TEXT = "No files selected";
-const char* const DOWNLOAD_NONE_SELECTED_INFO = "Please select the files you wish to download";
-const char* const DOWNLOAD_PANEL_TITLE = "Choose file download destination folder";
-const char* const DOWNLOAD_TITLE_FORMAT = "Downloading to '%s'";
-const char* const DOWNLOAD_SIZING_TEXT = "Reading Folder Contents";
-const char* const DOWNLOAD_SIZING_COUNT_FORMAT = "%llu files, %s so far";
-const char* const DOWNLOAD_NOT_LISTED_TEXT =
-    " - the device did not list this folder, so nothing in it was downloaded";
-const char* const DOWNLOAD_KEPT_TEXT = "the copy already here was kept";
-const char* const DOWNLOAD_NOTHING_KEPT_TEXT = "nothing of it was kept";
+const char* const DOWNLOAD_FAILED_TEXT = QT_TRANSLATE_NOOP("Controller", "Download failed");
+const char* const DOWNLOAD_NONE_SELECTED_TEXT =
+    QT_TRANSLATE_NOOP("Controller", "No files selected");
+const char* const DOWNLOAD_NONE_SELECTED_INFO =
+    QT_TRANSLATE_NOOP("Controller", "Please select the files you wish to download");
+const char* const DOWNLOAD_PANEL_TITLE =
+    QT_TRANSLATE_NOOP("Controller", "Choose file download destination folder");
+const char* const DOWNLOAD_TITLE_FORMAT = QT_TRANSLATE_NOOP("Controller", "Downloading to '%s'");
+const char* const DOWNLOAD_SIZING_TEXT = QT_TRANSLATE_NOOP("Controller", "Reading Folder Contents");
+const char* const DOWNLOAD_SIZING_COUNT_FORMAT =
+    QT_TRANSLATE_NOOP("Controller", "%llu files, %s so far");
+const char* const DOWNLOAD_NOT_LISTED_TEXT = QT_TRANSLATE_NOOP(
+    "Controller", " - the device did not list this folder, so nothing in it was downloaded");
+const char* const DOWNLOAD_KEPT_TEXT =
+    QT_TRANSLATE_NOOP("Controller", "the copy already here was kept");
+const char* const DOWNLOAD_NOTHING_KEPT_TEXT =
+    QT_TRANSLATE_NOOP("Controller", "nothing of it was kept");
 const char* const DOWNLOAD_NAME_SEPARATOR = " - ";
-const char* const DOWNLOAD_SKIPPED_IDENTICAL_TEXT = "already here with the same size";
-const char* const DOWNLOAD_ARRIVED_EMPTY_FORMAT =
-    " - the device sent no data for this file, listed with %s; nothing was saved";
+const char* const DOWNLOAD_SKIPPED_IDENTICAL_TEXT =
+    QT_TRANSLATE_NOOP("Controller", "already here with the same size");
+const char* const DOWNLOAD_ARRIVED_EMPTY_FORMAT = QT_TRANSLATE_NOOP(
+    "Controller", " - the device sent no data for this file, listed with %s; nothing was saved");
 
 // A device tree is far shallower and smaller than this; a folder that lists itself is not.
 const int32_t WALK_MAX_DEPTH = 64;
 const size_t WALK_MAX_ENTRIES = 100000;
-const char* const WALK_TOO_DEEP_TEXT = " - folder nesting too deep";
-const char* const WALK_TOO_MANY_TEXT = " - the folder tree holds more than %zu entries";
-const char* const WALK_LINK_TEXT =
-    " - a link stands in its place in the destination, so nothing was saved into it";
+const char* const WALK_TOO_DEEP_TEXT =
+    QT_TRANSLATE_NOOP("Controller", " - folder nesting too deep");
+const char* const WALK_TOO_MANY_TEXT =
+    QT_TRANSLATE_NOOP("Controller", " - the folder tree holds more than %zu entries");
+const char* const WALK_LINK_TEXT = QT_TRANSLATE_NOOP(
+    "Controller", " - a link stands in its place in the destination, so nothing was saved into it");
 
 // The size a listing gives; one that is no size counts as none.
 uint64_t GetEntrySize(const cDeviceFileInfo& zrEntry)
@@ -131,7 +141,7 @@ std::string Controller::ChooseDownloadFolder()
     lPanel.SetCanChooseFiles(false);
     lPanel.SetCanChooseDirectories(true);
     lPanel.SetCanCreateDirectories(true);
-    lPanel.SetTitle(DOWNLOAD_PANEL_TITLE);
+    lPanel.SetTitle(TranslateText("Controller", DOWNLOAD_PANEL_TITLE));
     std::string lStartFolder = cSettings::Get().mRecentDownloadPath;
     if (lStartFolder.empty())
         lStartFolder = QDir::homePath().toStdString();
@@ -152,7 +162,8 @@ void Controller::DownloadSelectedRows(bool zAskForFolder)
         return;
     if (GetSelectedRows().empty())
     {
-        MessageBox(DOWNLOAD_NONE_SELECTED_TEXT, DOWNLOAD_NONE_SELECTED_INFO, MESSAGE_OK);
+        MessageBox(TranslateText("Controller", DOWNLOAD_NONE_SELECTED_TEXT),
+                   TranslateText("Controller", DOWNLOAD_NONE_SELECTED_INFO), MESSAGE_OK);
         return;
     }
     const cDeviceDirList lList = GetSelectedDownloadList();
@@ -167,23 +178,23 @@ void Controller::DownloadSelectedRows(bool zAskForFolder)
     cSettings::Get().mRecentDownloadPath = lDestination;
     const std::string lError = DownloadFiles(lDestination, lList);
     if (!lError.empty())
-        MessageBox(DOWNLOAD_FAILED_TEXT, lError, MESSAGE_OK);
+        MessageBox(TranslateText("Controller", DOWNLOAD_FAILED_TEXT), lError, MESSAGE_OK);
 }
 
 std::string Controller::DownloadFiles(const std::string& zDestination,
                                       const cDeviceDirList& zrDeviceFileList)
 {
     if (!IsConnected())
-        return CONNECTION_CLOSED_TEXT;
+        return TranslateText("Controller", CONNECTION_CLOSED_TEXT);
 
     const double lStartedAt = GetCurrentTime();
     cBatchReport lReport(cBatchReport::eKind::DOWNLOAD, zDestination);
-    std::unique_ptr<cModalSession> lpSession =
-        InitProgressDialogue(StringFormat(DOWNLOAD_TITLE_FORMAT, zDestination.c_str()));
+    std::unique_ptr<cModalSession> lpSession = InitProgressDialogue(
+        TranslateFormat("Controller", DOWNLOAD_TITLE_FORMAT, zDestination.c_str()));
     sDownloadWalk lWalk(lReport);
     lWalk.mpSession = lpSession.get();
     // Sizing first: the bar, the file count and the time left cover the whole job.
-    progressDlg->SetProgress(DOWNLOAD_SIZING_TEXT, 0.0f);
+    progressDlg->SetProgress(TranslateText("Controller", DOWNLOAD_SIZING_TEXT), 0.0f);
     const bool lSized = PlanDownload(zDestination, zrDeviceFileList, lWalk, 0);
     for (const std::string& lLine : lWalk.mTooDeep)
         lReport.AddRefused(lLine);
@@ -201,7 +212,7 @@ std::string Controller::DownloadFiles(const std::string& zDestination,
     GetDirectoryContents(lpSession.get(), zrDeviceFileList.mDir);
     ShowKnownFolderSizes();
     for (const std::string& lName : lWalk.mOverwrite.GetSkippedIdentical())
-        lReport.AddSkipped(lName, DOWNLOAD_SKIPPED_IDENTICAL_TEXT);
+        lReport.AddSkipped(lName, TranslateText("Controller", DOWNLOAD_SKIPPED_IDENTICAL_TEXT));
     const bool lInUse = IsWindowInUse();
     EndProgressDialogue(lpSession);
     UpdateControls();
@@ -242,7 +253,8 @@ bool Controller::PlanDownload(const std::string& zDestination,
         }
         if (zDepth + 1 > WALK_MAX_DEPTH)
         {
-            zrWalk.mTooDeep.push_back(lDevicePath + WALK_TOO_DEEP_TEXT);
+            zrWalk.mTooDeep.push_back(lDevicePath +
+                                      TranslateText("Controller", WALK_TOO_DEEP_TEXT));
             continue;
         }
         if (!PlanFolder(lLocalPath, lDevicePath, zrWalk, zDepth + 1))
@@ -276,20 +288,23 @@ bool Controller::PlanFolder(const std::string& zLocalPath, const std::string& zD
             zrWalk.mError = GetTransferFailure();
             return false;
         }
-        zrWalk.mPassedOver.push_back(zDevicePath + DOWNLOAD_NOT_LISTED_TEXT);
+        zrWalk.mPassedOver.push_back(zDevicePath +
+                                     TranslateText("Controller", DOWNLOAD_NOT_LISTED_TEXT));
         return true;
     }
     zrWalk.mEntriesListed += lSubList.mFile.size();
     if (zrWalk.mEntriesListed > WALK_MAX_ENTRIES)
     {
-        zrWalk.mError = zDevicePath + StringFormat(WALK_TOO_MANY_TEXT, WALK_MAX_ENTRIES);
+        zrWalk.mError =
+            zDevicePath + TranslateFormat("Controller", WALK_TOO_MANY_TEXT, WALK_MAX_ENTRIES);
         return false;
     }
-    progressDlg->SetProgress(DOWNLOAD_SIZING_TEXT, 0.0f);
+    progressDlg->SetProgress(TranslateText("Controller", DOWNLOAD_SIZING_TEXT), 0.0f);
     const uint64_t lBytesBefore = zrWalk.mBytesListed;
-    progressDlg->SetCountText(StringFormat(DOWNLOAD_SIZING_COUNT_FORMAT,
-                                           static_cast<unsigned long long>(zrWalk.mFilesPlanned),
-                                           FormatFileSize(static_cast<int64_t>(zrWalk.mBytesPlanned)).c_str()));
+    progressDlg->SetCountText(
+        TranslateFormat("Controller", DOWNLOAD_SIZING_COUNT_FORMAT,
+                        static_cast<unsigned long long>(zrWalk.mFilesPlanned),
+                        FormatFileSize(static_cast<int64_t>(zrWalk.mBytesPlanned)).c_str()));
     if (!PlanDownload(zLocalPath, lSubList, zrWalk, zDepth))
         return false;
     // The tree's size, for the folder's row.
@@ -322,7 +337,8 @@ bool Controller::DownloadPlanned(sDownloadWalk& zrWalk)
         // A link would lead the folder's files wherever it points.
         if (IsLocalLink(lEntry.mLocalPath))
         {
-            zrWalk.mrReport.AddRefused(lEntry.mLocalPath + WALK_LINK_TEXT);
+            zrWalk.mrReport.AddRefused(lEntry.mLocalPath +
+                                       TranslateText("Controller", WALK_LINK_TEXT));
             lRefusedFolder = lEntry.mLocalPath;
             continue;
         }
@@ -358,7 +374,8 @@ bool Controller::DownloadFile(const sDownloadEntry& zrEntry, sDownloadWalk& zrWa
         }
         if (lAnswer == CopyFolderController::COPY_NO)
         {
-            zrWalk.mrReport.AddSkipped(zrEntry.mLocalPath, DOWNLOAD_KEPT_TEXT);
+            zrWalk.mrReport.AddSkipped(zrEntry.mLocalPath,
+                                       TranslateText("Controller", DOWNLOAD_KEPT_TEXT));
             ++zrWalk.mFilesHandled;
             zrWalk.mBytesHandled += zrEntry.mSize;
             return true;
@@ -379,7 +396,7 @@ bool Controller::DownloadFile(const sDownloadEntry& zrEntry, sDownloadWalk& zrWa
     {
         zrWalk.mError = zrEntry.mName + DOWNLOAD_NAME_SEPARATOR + lStartError;
         if (lExisted)
-            zrWalk.mError += std::string("; ") + DOWNLOAD_KEPT_TEXT;
+            zrWalk.mError += "; " + TranslateText("Controller", DOWNLOAD_KEPT_TEXT);
         return false;
     }
 
@@ -391,8 +408,9 @@ bool Controller::DownloadFile(const sDownloadEntry& zrEntry, sDownloadWalk& zrWa
     }
     if (lCode == REPLY_FAILED)
     {
-        zrWalk.mError = zrEntry.mName + DOWNLOAD_NAME_SEPARATOR + GetTransferFailure() + "; " +
-                        (lExisted ? DOWNLOAD_KEPT_TEXT : DOWNLOAD_NOTHING_KEPT_TEXT);
+        zrWalk.mError =
+            zrEntry.mName + DOWNLOAD_NAME_SEPARATOR + GetTransferFailure() + "; " +
+            TranslateText("Controller", lExisted ? DOWNLOAD_KEPT_TEXT : DOWNLOAD_NOTHING_KEPT_TEXT);
         // A transfer cut off by the device leaves no temporary file behind.
         if (mpSocket->mState != cClientProtocol::FTS_ERROR)
             mpSocket->EndSession();
@@ -411,8 +429,8 @@ bool Controller::DownloadFile(const sDownloadEntry& zrEntry, sDownloadWalk& zrWa
     {
         zrWalk.mrReport.AddRefused(
             AppendPathComponent(zrEntry.mDeviceFolder, zrEntry.mName) +
-            StringFormat(DOWNLOAD_ARRIVED_EMPTY_FORMAT,
-                         FormatFileSize(static_cast<int64_t>(zrEntry.mSize)).c_str()));
+            TranslateFormat("Controller", DOWNLOAD_ARRIVED_EMPTY_FORMAT,
+                            FormatFileSize(static_cast<int64_t>(zrEntry.mSize)).c_str()));
         return true;
     }
     zrWalk.mrReport.AddDone(zrEntry.mSize);

@@ -5,6 +5,7 @@
 #include "local/DropFolder.h"
 #include "local/LocalFiles.h"
 #include "local/LocalPaths.h"
+#include "local/Translation.h"
 #include "toolkit/DirectSave.h"
 #include "toolkit/Log.h"
 #include "ui_MainWindow.h"
@@ -18,10 +19,11 @@
 
 namespace
 {
-const char* const DROP_FAILED_TEXT = "File drop failed";
-const char* const DROP_READ_ONLY_TEXT = "This folder is read only.";
-const char* const UPLOAD_FAILED_TEXT = "Upload failed";
-const char* const DOWNLOAD_FAILED_TEXT = "Download failed";
+const char* const DROP_FAILED_TEXT = QT_TRANSLATE_NOOP("Controller", "File drop failed");
+const char* const DROP_READ_ONLY_TEXT =
+    QT_TRANSLATE_NOOP("Controller", "This folder is read only.");
+const char* const UPLOAD_FAILED_TEXT = QT_TRANSLATE_NOOP("Controller", "Upload failed");
+const char* const DOWNLOAD_FAILED_TEXT = QT_TRANSLATE_NOOP("Controller", "Download failed");
 
 // Local files named by the dropped URLs, in their order; anything else is left out.
 std::vector<std::string> GetDroppedPaths(const QMimeData& zrData)
@@ -128,7 +130,8 @@ bool Controller::acceptDrop(const QMimeData* zpData)
         return false;
     if ((mpSocket->mDirRights & cClientProtocol::RIGHTS_READ_ONLY) != 0)
     {
-        MessageBox(DROP_FAILED_TEXT, DROP_READ_ONLY_TEXT, MESSAGE_OK);
+        MessageBox(TranslateText("Controller", DROP_FAILED_TEXT),
+                   TranslateText("Controller", DROP_READ_ONLY_TEXT), MESSAGE_OK);
         return false;
     }
     const std::vector<std::string> lPaths = GetDroppedPaths(*zpData);
@@ -138,7 +141,7 @@ bool Controller::acceptDrop(const QMimeData* zpData)
         const std::string lFolder = mCurrentDirList.mDir;
         const std::string lError = UploadFiles(lPaths, lFolder);
         if (!lError.empty())
-            MessageBox(UPLOAD_FAILED_TEXT, lError, MESSAGE_OK);
+            MessageBox(TranslateText("Controller", UPLOAD_FAILED_TEXT), lError, MESSAGE_OK);
         SetCurrentDirectory(lFolder);
     }
     mpTableModel->Reload();
@@ -170,7 +173,10 @@ char Controller::AcceptDirectSave(const std::string& zAnswer, const std::string&
     if (!lRefusal.empty())
     {
         QTimer::singleShot(0, this,
-                           [lRefusal] { MessageBox(DOWNLOAD_FAILED_TEXT, lRefusal, MESSAGE_OK); });
+                           [lRefusal] {
+                               MessageBox(TranslateText("Controller", DOWNLOAD_FAILED_TEXT),
+                                          lRefusal, MESSAGE_OK);
+                           });
         return DIRECT_SAVE_ERROR;
     }
     QTimer::singleShot(0, this,
@@ -188,7 +194,7 @@ std::vector<std::string> Controller::namesOfPromisedFilesDroppedAtDestination(
         return {};
     const std::string lError = DownloadFiles(zDestination, lList);
     if (!lError.empty())
-        MessageBox(DOWNLOAD_FAILED_TEXT, lError, MESSAGE_OK);
+        MessageBox(TranslateText("Controller", DOWNLOAD_FAILED_TEXT), lError, MESSAGE_OK);
 
     std::vector<std::string> lArrived;
     for (const cClientProtocol::cDeviceFileInfo& lEntry : lList.mFile)

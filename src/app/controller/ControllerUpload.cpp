@@ -11,6 +11,7 @@
 #include "local/LocalFiles.h"
 #include "local/LocalPaths.h"
 #include "local/TextFormat.h"
+#include "local/Translation.h"
 #include "local/Unicode.h"
 #include "protocol/DirListIndex.h"
 #include "settings/Settings.h"
@@ -33,10 +34,14 @@ using cDeviceDirList = cClientProtocol::cDeviceDirList;
 const size_t UPLOAD_LOOKUP_LENGTH = 24;
 // Where the base length starts; local paths this long cannot be opened anyway.
 const size_t UPLOAD_FIRST_BASE_LENGTH = 1024;
-const char* const UPLOAD_READ_ONLY_TEXT = "This folder is read only.";
-const char* const UPLOAD_NOT_STORED_TEXT = " - not found on the device after the upload";
-const char* const UPLOAD_CONVERTED_FORMAT = "converted to 16-bit WAV, sent as %s";
-const char* const UPLOAD_SKIPPED_IDENTICAL_TEXT = "already on the device with the same size";
+const char* const UPLOAD_READ_ONLY_TEXT =
+    QT_TRANSLATE_NOOP("Controller", "This folder is read only.");
+const char* const UPLOAD_NOT_STORED_TEXT =
+    QT_TRANSLATE_NOOP("Controller", " - not found on the device after the upload");
+const char* const UPLOAD_CONVERTED_FORMAT =
+    QT_TRANSLATE_NOOP("Controller", "converted to 16-bit WAV, sent as %s");
+const char* const UPLOAD_SKIPPED_IDENTICAL_TEXT =
+    QT_TRANSLATE_NOOP("Controller", "already on the device with the same size");
 
 // What the first pass decided to send.
 struct sUploadJob
@@ -240,8 +245,9 @@ void ReportNewName(sSendState& zrState, const cUploadFile& zrFile, const std::st
                    const std::string& zDeviceName)
 {
     if (zrFile.mIsTempFile)
-        zrState.mrReport.AddConverted(zRelativePath, StringFormat(UPLOAD_CONVERTED_FORMAT,
-                                                                  zDeviceName.c_str()));
+        zrState.mrReport.AddConverted(
+            zRelativePath,
+            TranslateFormat("Controller", UPLOAD_CONVERTED_FORMAT, zDeviceName.c_str()));
     else if (zDeviceName != zRelativePath)
         zrState.mrReport.AddRenamed(zRelativePath, zDeviceName);
 }
@@ -306,7 +312,9 @@ std::string SendFiles(sSendState& zrState)
         ++zrState.mFileNumber;
         int lReply = REPLY_DONE;
         if (!lFile.PrepareForUpload())
-            MessageBox("File convert failed", lFile.mErrorText, MESSAGE_OK);
+            MessageBox(
+                TranslateText("Controller", QT_TRANSLATE_NOOP("Controller", "File convert failed")),
+                lFile.mErrorText, MESSAGE_OK);
         else
             lReply = SendFile(zrState, lFile, lRelative);
         zrState.mBytesSent += lFile.mFileSize;
@@ -361,7 +369,8 @@ std::string CheckSentFiles(sSendState& zrState)
             if (HoldsFile(lIndex, lFile))
                 zrState.mrReport.AddDone(lFile.mSize);
             else
-                zrState.mrReport.AddRefused(lFile.mRelativePath + UPLOAD_NOT_STORED_TEXT);
+                zrState.mrReport.AddRefused(lFile.mRelativePath +
+                                            TranslateText("Controller", UPLOAD_NOT_STORED_TEXT));
         }
     }
     return "";
@@ -385,8 +394,9 @@ void Controller::OnUploadButton()
     lPanel.SetCanChooseFiles(true);
     lPanel.SetCanChooseDirectories(false);
     lPanel.SetCanCreateDirectories(false);
-    lPanel.SetTitle(StringFormat("Upload files to '%s:/%s'", ShownName(mDeviceName).c_str(),
-                                 ShownName(lFolder).c_str()));
+    lPanel.SetTitle(TranslateFormat("Controller",
+                                    QT_TRANSLATE_NOOP("Controller", "Upload files to '%s:/%s'"),
+                                    ShownName(mDeviceName).c_str(), ShownName(lFolder).c_str()));
     cSettings& lrSettings = cSettings::Get();
     const std::string lStart =
         lrSettings.mRecentUploadPath.empty() ? GetHomeFolder() : lrSettings.mRecentUploadPath;
@@ -398,7 +408,7 @@ void Controller::OnUploadButton()
     lrSettings.mRecentUploadPath = GetParentFolder(lItems.front());
     const std::string lError = UploadFiles(lItems, lFolder);
     if (!lError.empty())
-        MessageBox("Upload failed", lError, MESSAGE_OK);
+        MessageBox(tr("Upload failed").toStdString(), lError, MESSAGE_OK);
     SetCurrentDirectory(lFolder);
 }
 
@@ -406,9 +416,9 @@ std::string Controller::UploadFiles(const std::vector<std::string>& zrFiles,
                                     const std::string& zrDevicePath)
 {
     if (!IsConnected())
-        return CONNECTION_CLOSED_TEXT;
+        return TranslateText("Controller", CONNECTION_CLOSED_TEXT);
     if (IsListedReadOnly(*this, zrDevicePath))
-        return UPLOAD_READ_ONLY_TEXT;
+        return TranslateText("Controller", UPLOAD_READ_ONLY_TEXT);
     sUploadJob lJob;
     lJob.mBaseLength = GetBaseLength(zrFiles);
     if (!AskAndCollect(*this, zrFiles, lJob))
@@ -425,7 +435,8 @@ std::string Controller::UploadFiles(const std::vector<std::string>& zrFiles,
     cBatchReport lReport(cBatchReport::eKind::UPLOAD,
                          ShownName(mDeviceName) + ":/" + ShownName(zrDevicePath));
     lReport.SetPlanned(lJob.mFiles.size());
-    std::unique_ptr<cModalSession> lpSession = InitProgressDialogue("Uploading files");
+    std::unique_ptr<cModalSession> lpSession =
+        InitProgressDialogue(tr("Uploading files").toStdString());
     sSendState lState(*this, lpSession.get(), zrDevicePath, lJob, lReport);
     std::string lFailure = SendFiles(lState);
     if (lFailure.empty() && !lState.mCancelled)
@@ -442,7 +453,7 @@ std::string Controller::UploadFiles(const std::vector<std::string>& zrFiles,
     const bool lInUse = IsWindowInUse();
     EndProgressDialogue(lpSession);
     for (const std::string& lName : lJob.mOverwrite.GetSkippedIdentical())
-        lReport.AddSkipped(lName, UPLOAD_SKIPPED_IDENTICAL_TEXT);
+        lReport.AddSkipped(lName, TranslateText("Controller", UPLOAD_SKIPPED_IDENTICAL_TEXT));
     ReportBatch(lReport, lStartedAt, lInUse);
     return lState.mCancelled ? "" : lReport.GetFailureText();
 }

@@ -2,6 +2,7 @@
 #include "dialogs/TransferRate.h"
 
 #include "local/TextFormat.h"
+#include "local/Translation.h"
 
 #include <cmath>
 
@@ -51,18 +52,23 @@ std::string cTransferRate::GetText() const
     if (lDone >= mBytesTotal || lRate <= 0.0)
         return FormatRate(lRate);
     const double lLeft = static_cast<double>(mBytesTotal - lDone) / lRate;
-    return FormatRate(lRate) + ", " + FormatTimeLeft(lLeft) + " left";
+    return TranslateFormat("TransferRate", QT_TRANSLATE_NOOP("TransferRate", "%s, %s left"),
+                           FormatRate(lRate).c_str(), FormatTimeLeft(lLeft).c_str());
 }
 
 std::string cTransferRate::FormatRate(double zBytesPerSecond)
 {
     if (zBytesPerSecond < 1000.0)
-        return StringFormat("%.0f B/s", zBytesPerSecond);
+        return TranslateFormat("TransferRate", QT_TRANSLATE_NOOP("TransferRate", "%.0f B/s"),
+                               zBytesPerSecond);
     if (zBytesPerSecond < 1000.0 * 1000.0)
-        return StringFormat("%.1f kB/s", zBytesPerSecond / 1000.0);
+        return TranslateFormat("TransferRate", QT_TRANSLATE_NOOP("TransferRate", "%.1f kB/s"),
+                               zBytesPerSecond / 1000.0);
     if (zBytesPerSecond < 1000.0 * 1000.0 * 1000.0)
-        return StringFormat("%.1f MB/s", zBytesPerSecond / (1000.0 * 1000.0));
-    return StringFormat("%.1f GB/s", zBytesPerSecond / (1000.0 * 1000.0 * 1000.0));
+        return TranslateFormat("TransferRate", QT_TRANSLATE_NOOP("TransferRate", "%.1f MB/s"),
+                               zBytesPerSecond / (1000.0 * 1000.0));
+    return TranslateFormat("TransferRate", QT_TRANSLATE_NOOP("TransferRate", "%.1f GB/s"),
+                           zBytesPerSecond / (1000.0 * 1000.0 * 1000.0));
 }
 
 std::string cTransferRate::FormatTimeLeft(double zSeconds)

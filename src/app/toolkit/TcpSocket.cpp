@@ -3,6 +3,7 @@
 
 #include "local/Assert.h"
 
+#include <QCoreApplication>
 #include <QMetaObject>
 #include <QTcpSocket>
 #include <QTimer>
@@ -20,17 +21,17 @@ const char* DescribeSocketError(QAbstractSocket::SocketError zError)
     switch (zError)
     {
     case QAbstractSocket::ConnectionRefusedError:
-        return "The connection was refused";
+        return QT_TRANSLATE_NOOP("TcpSocket", "The connection was refused");
     case QAbstractSocket::RemoteHostClosedError:
-        return "The connection was closed by the other side";
+        return QT_TRANSLATE_NOOP("TcpSocket", "The connection was closed by the other side");
     case QAbstractSocket::HostNotFoundError:
-        return "The host was not found";
+        return QT_TRANSLATE_NOOP("TcpSocket", "The host was not found");
     case QAbstractSocket::SocketTimeoutError:
-        return "The connection timed out";
+        return QT_TRANSLATE_NOOP("TcpSocket", "The connection timed out");
     case QAbstractSocket::NetworkError:
-        return "The network could not be reached";
+        return QT_TRANSLATE_NOOP("TcpSocket", "The network could not be reached");
     default:
-        return "The connection failed";
+        return QT_TRANSLATE_NOOP("TcpSocket", "The connection failed");
     }
 }
 } // namespace
@@ -166,8 +167,12 @@ void cTcpSocket::OnSocketBytesWritten(int64_t zBytes)
 
 void cTcpSocket::OnSocketError()
 {
-    const std::string lText = std::string(DescribeSocketError(mpSocket->error())) + " (" +
-                              mpSocket->errorString().toStdString() + ")";
+    // Qt's own text comes translated already.
+    const std::string lText =
+        QCoreApplication::translate("TcpSocket", "%1 (%2)")
+            .arg(QCoreApplication::translate("TcpSocket", DescribeSocketError(mpSocket->error())),
+                 mpSocket->errorString())
+            .toStdString();
     QueueReport(REPORT_ERROR, QByteArray(), lText);
 }
 

@@ -5,6 +5,7 @@
 #include "local/LocalFiles.h"
 #include "local/LocalPaths.h"
 #include "local/TextFormat.h"
+#include "local/Translation.h"
 
 #include <climits>
 
@@ -152,16 +153,24 @@ std::string cClientProtocol::GetUnsendableRefusal(const std::string& zPath)
         if (lChar == '"' || lChar == '<' || lChar == '>')
             lHeld = StringFormat("'%c'", lChar);
         else if (lChar == '\n')
-            lHeld = "a line feed";
+            lHeld =
+                TranslateText("ClientProtocol", QT_TRANSLATE_NOOP("ClientProtocol", "a line feed"));
         else if (lChar == '\t')
-            lHeld = "a tab";
+            lHeld = TranslateText("ClientProtocol", QT_TRANSLATE_NOOP("ClientProtocol", "a tab"));
         else if (lByte == 0x1B)
-            lHeld = "an escape character";
+            lHeld = TranslateText("ClientProtocol",
+                                  QT_TRANSLATE_NOOP("ClientProtocol", "an escape character"));
         else if (lByte < 0x20 || lByte == 0x7F)
-            lHeld = StringFormat("the byte 0x%02X", lByte);
+            lHeld = TranslateFormat("ClientProtocol",
+                                    QT_TRANSLATE_NOOP("ClientProtocol", "the byte 0x%02X"), lByte);
         else
             continue;
-        return zPath + " - name holds " + lHeld + ", which cannot be sent to the device";
+        // The path goes in whole: it may hold the very byte that a format would end at.
+        return zPath + TranslateFormat("ClientProtocol",
+                                       QT_TRANSLATE_NOOP("ClientProtocol",
+                                                         " - name holds %s, which cannot be "
+                                                         "sent to the device"),
+                                       lHeld.c_str());
     }
     return "";
 }
@@ -177,7 +186,7 @@ void cClientProtocol::StartCommand(int32_t zPendingState, const std::string& zCo
 std::string cClientProtocol::Rename(const std::string& zFrom, const std::string& zTo)
 {
     if (mState != FTS_IDLE)
-        return PROTOCOL_BUSY_TEXT;
+        return TranslateText("ClientProtocol", PROTOCOL_BUSY_TEXT);
     QB_ASSERT(mpFile == NULL);
     for (const std::string* lpPath : {&zFrom, &zTo})
     {
@@ -195,7 +204,7 @@ std::string cClientProtocol::StartPathCommand(int32_t zPendingState, const char*
                                               const std::string& zPath)
 {
     if (mState != FTS_IDLE)
-        return PROTOCOL_BUSY_TEXT;
+        return TranslateText("ClientProtocol", PROTOCOL_BUSY_TEXT);
     QB_ASSERT(mpFile == NULL);
     const std::string lRefusal = GetUnsendableRefusal(zPath);
     if (!lRefusal.empty())
@@ -218,7 +227,7 @@ std::string cClientProtocol::MakeDirectory(const std::string& zPath)
 std::string cClientProtocol::GetDirectory(const std::string& zPath, cDeviceDirList* zpDirList)
 {
     if (mState != FTS_IDLE)
-        return PROTOCOL_BUSY_TEXT;
+        return TranslateText("ClientProtocol", PROTOCOL_BUSY_TEXT);
     QB_ASSERT(mpFile == NULL);
     QB_ASSERT(zpDirList != NULL);
     const std::string lRefusal = GetUnsendableRefusal(zPath);

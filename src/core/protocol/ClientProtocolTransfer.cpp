@@ -5,6 +5,7 @@
 #include "local/LocalFiles.h"
 #include "local/LocalPaths.h"
 #include "local/TextFormat.h"
+#include "local/Translation.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -13,19 +14,26 @@
 
 namespace
 {
-const char* const TRANSFER_OPEN_TEXT = "Could not open file";
-const char* const TRANSFER_ZERO_SIZE_TEXT = "File zero size";
-const char* const TRANSFER_TOO_LARGE_TEXT = "File too large";
+const char* const TRANSFER_OPEN_TEXT = QT_TRANSLATE_NOOP("ClientProtocol", "Could not open file");
+const char* const TRANSFER_ZERO_SIZE_TEXT = QT_TRANSLATE_NOOP("ClientProtocol", "File zero size");
+const char* const TRANSFER_TOO_LARGE_TEXT = QT_TRANSLATE_NOOP("ClientProtocol", "File too large");
 const char* const TRANSFER_UPLOAD_LIMIT_FORMAT =
-    "File too large: %s, uploads must be smaller than %s";
-const char* const TRANSFER_DOWNLOAD_LIMIT_FORMAT = " - too large to download: %s, %s";
-const char* const TRANSFER_DOWNLOAD_LIMIT_TEXT = "downloads can be at most %s";
-const char* const TRANSFER_READ_TEXT = "Couldn't read file";
-const char* const TRANSFER_DOWNLOAD_TOO_LARGE_TEXT = " too large to download";
-const char* const TRANSFER_READ_FAILED_TEXT = " - failed to read file while sending it";
-const char* const TRANSFER_WRITE_TEXT = " - failed to write file";
-const char* const TRANSFER_FOLDER_TEXT = " - is a folder, the file was not saved";
-const char* const TRANSFER_MOVE_TEXT = " - failed to move file into place";
+    QT_TRANSLATE_NOOP("ClientProtocol", "File too large: %s, uploads must be smaller than %s");
+const char* const TRANSFER_DOWNLOAD_LIMIT_FORMAT =
+    QT_TRANSLATE_NOOP("ClientProtocol", " - too large to download: %s, %s");
+const char* const TRANSFER_DOWNLOAD_LIMIT_TEXT =
+    QT_TRANSLATE_NOOP("ClientProtocol", "downloads can be at most %s");
+const char* const TRANSFER_READ_TEXT = QT_TRANSLATE_NOOP("ClientProtocol", "Couldn't read file");
+const char* const TRANSFER_DOWNLOAD_TOO_LARGE_TEXT =
+    QT_TRANSLATE_NOOP("ClientProtocol", " too large to download");
+const char* const TRANSFER_READ_FAILED_TEXT =
+    QT_TRANSLATE_NOOP("ClientProtocol", " - failed to read file while sending it");
+const char* const TRANSFER_WRITE_TEXT =
+    QT_TRANSLATE_NOOP("ClientProtocol", " - failed to write file");
+const char* const TRANSFER_FOLDER_TEXT =
+    QT_TRANSLATE_NOOP("ClientProtocol", " - is a folder, the file was not saved");
+const char* const TRANSFER_MOVE_TEXT =
+    QT_TRANSLATE_NOOP("ClientProtocol", " - failed to move file into place");
 const size_t TRANSFER_LENGTH_BYTES = 4;
 const size_t TRANSFER_DOWNLOAD_BUFFER_BYTES = 1 << 20;
 
@@ -67,8 +75,8 @@ float ClampProgress(float zProgress)
 
 std::string DescribeDownloadLimit()
 {
-    return StringFormat(TRANSFER_DOWNLOAD_LIMIT_TEXT,
-                        FormatFileSize(cClientProtocol::PROTOCOL_DOWNLOAD_SIZE_LIMIT).c_str());
+    return TranslateFormat("ClientProtocol", TRANSFER_DOWNLOAD_LIMIT_TEXT,
+                           FormatFileSize(cClientProtocol::PROTOCOL_DOWNLOAD_SIZE_LIMIT).c_str());
 }
 } // namespace
 
@@ -76,8 +84,9 @@ std::string cClientProtocol::GetDownloadSizeRefusal(const std::string& zPath, in
 {
     if (zListedSize <= static_cast<int64_t>(PROTOCOL_DOWNLOAD_SIZE_LIMIT))
         return "";
-    return zPath + StringFormat(TRANSFER_DOWNLOAD_LIMIT_FORMAT, FormatFileSize(zListedSize).c_str(),
-                                DescribeDownloadLimit().c_str());
+    return zPath + TranslateFormat("ClientProtocol", TRANSFER_DOWNLOAD_LIMIT_FORMAT,
+                                   FormatFileSize(zListedSize).c_str(),
+                                   DescribeDownloadLimit().c_str());
 }
 
 std::string cClientProtocol::CheckTransferStart(const std::string& zDeviceFolder,
@@ -85,7 +94,7 @@ std::string cClientProtocol::CheckTransferStart(const std::string& zDeviceFolder
                                                 std::string& zrDevicePath) const
 {
     if (mState != FTS_IDLE)
-        return PROTOCOL_BUSY_TEXT;
+        return TranslateText("ClientProtocol", PROTOCOL_BUSY_TEXT);
     QB_ASSERT(mpFile == NULL);
     zrDevicePath = MakeDeviceFilePath(zDeviceFolder, zFileName);
     return GetUnsendableRefusal(AppendPathComponent(zDeviceFolder, zFileName));
@@ -105,7 +114,7 @@ std::string cClientProtocol::DownloadFile(const std::string& zLocalPath,
     // Created before anything is sent.
     mpFile = CreateDownloadTempFile(zLocalPath, mTempFilePath);
     if (mpFile == nullptr)
-        return TRANSFER_OPEN_TEXT;
+        return TranslateText("ClientProtocol", TRANSFER_OPEN_TEXT);
     // Socket reads are small: gathered, they reach the disk in a few large writes.
     mDownloadBuffer.resize(TRANSFER_DOWNLOAD_BUFFER_BYTES);
     std::setvbuf(mpFile, mDownloadBuffer.data(), _IOFBF, mDownloadBuffer.size());
@@ -127,16 +136,18 @@ std::string cClientProtocol::UploadFile(const std::string& zLocalPath,
     mLocalFilePath = zLocalPath;
     mpFile = OpenLocalFile(zLocalPath, "rb");
     if (mpFile == nullptr)
-        return TRANSFER_OPEN_TEXT;
+        return TranslateText("ClientProtocol", TRANSFER_OPEN_TEXT);
     const long lSize = FindFileSize(mpFile);
     if (lSize <= 0 || static_cast<unsigned long>(lSize) >= PROTOCOL_UPLOAD_SIZE_LIMIT)
     {
         std::fclose(mpFile);
         mpFile = nullptr;
         if (lSize > 0)
-            return StringFormat(TRANSFER_UPLOAD_LIMIT_FORMAT, FormatFileSize(lSize).c_str(),
-                                FormatFileSize(PROTOCOL_UPLOAD_SIZE_LIMIT).c_str());
-        return (lSize == 0) ? TRANSFER_ZERO_SIZE_TEXT : TRANSFER_TOO_LARGE_TEXT;
+            return TranslateFormat("ClientProtocol", TRANSFER_UPLOAD_LIMIT_FORMAT,
+                                   FormatFileSize(lSize).c_str(),
+                                   FormatFileSize(PROTOCOL_UPLOAD_SIZE_LIMIT).c_str());
+        return TranslateText("ClientProtocol",
+                             lSize == 0 ? TRANSFER_ZERO_SIZE_TEXT : TRANSFER_TOO_LARGE_TEXT);
     }
     QB_ASSERT(mpSendBuffer == NULL);
     // The body is read one piece at a time as the socket drains, so memory stays flat.
@@ -145,7 +156,7 @@ std::string cClientProtocol::UploadFile(const std::string& zLocalPath,
     {
         std::fclose(mpFile);
         mpFile = nullptr;
-        return TRANSFER_TOO_LARGE_TEXT;
+        return TranslateText("ClientProtocol", TRANSFER_TOO_LARGE_TEXT);
     }
     ResetCounters();
     mSendFileSize = static_cast<uint32_t>(lSize);
@@ -153,7 +164,7 @@ std::string cClientProtocol::UploadFile(const std::string& zLocalPath,
     if (!FillSendBuffer(std::min(mSendFileSize, PROTOCOL_UPLOAD_PIECE_SIZE)))
     {
         EndOperation(true);
-        return TRANSFER_READ_TEXT;
+        return TranslateText("ClientProtocol", TRANSFER_READ_TEXT);
     }
     mReplyBuffer.clear();
     mCommand = StringFormat("<cmd upload>Name = \"%s\" Length = \"%d\"</cmd>", lDevicePath.c_str(),
@@ -187,7 +198,7 @@ void cClientProtocol::SendUploadPiece()
         // never come, so the transfer fails and the connection goes.
         if (!FillSendBuffer(lPiece))
         {
-            SetError(mLocalFilePath + TRANSFER_READ_FAILED_TEXT);
+            SetError(mLocalFilePath + TranslateText("ClientProtocol", TRANSFER_READ_FAILED_TEXT));
             return;
         }
         const int32_t lAccepted = SendBytes(mpSendBuffer + (mBytesSent - mSendBufferStart),
@@ -246,7 +257,8 @@ int32_t cClientProtocol::TakeDownloadLength(const uint8_t* zpData, int32_t zLeng
         EndOperation(true);
     }
     else if (lLength > PROTOCOL_DOWNLOAD_SIZE_LIMIT)
-        SetError(mLocalFilePath + TRANSFER_DOWNLOAD_TOO_LARGE_TEXT + " (" +
+        SetError(mLocalFilePath +
+                 TranslateText("ClientProtocol", TRANSFER_DOWNLOAD_TOO_LARGE_TEXT) + " (" +
                  DescribeDownloadLimit() + ")");
     else
         mReceiveFileSize = lLength;
@@ -265,7 +277,7 @@ bool cClientProtocol::WriteReceivedData(const uint8_t* zpData, int32_t zLength)
     mBytesReceived += lCount;
     if (std::fwrite(zpData, 1, lCount, mpFile) < lCount)
     {
-        SetError(mLocalFilePath + TRANSFER_WRITE_TEXT);
+        SetError(mLocalFilePath + TranslateText("ClientProtocol", TRANSFER_WRITE_TEXT));
         return false;
     }
     if (mBytesReceived < mReceiveFileSize)
@@ -289,13 +301,13 @@ std::string cClientProtocol::PlaceDownloadedFile()
         const bool lClosed = std::fclose(mpFile) == 0;
         mpFile = nullptr;
         if (!lFlushed || !lClosed)
-            return mLocalFilePath + TRANSFER_WRITE_TEXT;
+            return mLocalFilePath + TranslateText("ClientProtocol", TRANSFER_WRITE_TEXT);
     }
     if (IsLocalFolder(mLocalFilePath))
-        return mLocalFilePath + TRANSFER_FOLDER_TEXT;
+        return mLocalFilePath + TranslateText("ClientProtocol", TRANSFER_FOLDER_TEXT);
     // rename replaces the old file in one step: it is never lost when the move fails.
     if (!RenameLocalFile(mTempFilePath, mLocalFilePath))
-        return mLocalFilePath + TRANSFER_MOVE_TEXT;
+        return mLocalFilePath + TranslateText("ClientProtocol", TRANSFER_MOVE_TEXT);
     mTempFilePath.clear();
     return "";
 }

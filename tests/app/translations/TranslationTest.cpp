@@ -3,7 +3,9 @@
 // Designer files and of the core, names and all.
 #include "local/Translation.h"
 #include "audio/UploadFile.h"
+#include "controller/BatchReport.h"
 #include "dialogs/CopyFolderController.h"
+#include "local/TextFormat.h"
 #include "support/TestHome.h"
 #include "toolkit/CoreTranslation.h"
 
@@ -60,5 +62,21 @@ TEST_F(TranslationTest, ACoreTextIsTranslatedBeforeTheNameGoesIn)
     EXPECT_EQ(lFile.mErrorText, "Die Datei '" + lSource +
                                     "' l\xC3\xA4sst sich nicht \xC3\xB6"
                                     "ffnen");
+}
+
+TEST_F(TranslationTest, ATransferStatusIsTranslatedWithTheFolderKept)
+{
+    // The folder's own format marks stay as they are: it goes in after translating.
+    cBatchReport lReport(cBatchReport::eKind::DOWNLOAD, "/media/50% %s '%1'");
+    lReport.SetPlanned(3);
+    lReport.AddDone(1500);
+    lReport.AddDone(1500);
+    lReport.AddSkipped("song.wav", "kept");
+    EXPECT_EQ(lReport.GetStatusText("/home/nobody"),
+              "2 von 3 Dateien heruntergeladen, " + FormatFileSize(3000) +
+                  ", nach /media/50% %s '%1'; 1 \xC3\xBC"
+                  "bersprungen");
+    // Without an entry a text stays English.
+    EXPECT_EQ(lReport.GetHeading(), "Download finished");
 }
 } // namespace

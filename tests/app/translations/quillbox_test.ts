@@ -22,4 +22,19 @@
         <translation>Die Datei &apos;%s&apos; lässt sich nicht öffnen</translation>
     </message>
 </context>
+<context>
+    <name>BatchReport</name>
+    <message>
+        <source>Downloaded %llu of %s, %s, to %s</source>
+        <translation>%llu von %s heruntergeladen, %s, nach %s</translation>
+    </message>
+    <message>
+        <source>%llu files</source>
+        <translation>%llu Dateien</translation>
+    </message>
+    <message>
+        <source>%zu skipped</source>
+        <translation>%zu übersprungen</translation>
+    </message>
+</context>
 </TS>
