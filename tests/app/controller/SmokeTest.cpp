@@ -102,6 +102,8 @@ protected:
     {
         if (!cDisplaySession::HasTools({"Xvfb", "xdotool"}))
             GTEST_SKIP() << "needs Xvfb and xdotool (./run deps)";
+        // Keeps devices of other runs away; without it the own loopback address still does.
+        cDisplaySession::UseOwnNetwork();
         ASSERT_TRUE(mSession.Start());
         mDeviceRoot = MakeScratchFolder("display-device");
         mDestination = MakeScratchFolder("display-destination");
