@@ -7,7 +7,11 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDialog>
+#include <QKeySequence>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMainWindow>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStringList>
@@ -223,6 +227,28 @@ QStringList ButtonTitles(QWidget& zrWindow)
     for (QPushButton* lpButton : lButtons)
         lTitles.push_back(WithoutAmpersands(lpButton->text()));
     return lTitles;
+}
+
+QStringList MnemonicLetters(const QWidget& zrWindow)
+{
+    QStringList lTexts;
+    for (const QAbstractButton* lpButton : zrWindow.findChildren<QAbstractButton*>())
+        if (lpButton->window() == &zrWindow)
+            lTexts << lpButton->text();
+    for (const QLabel* lpLabel : zrWindow.findChildren<QLabel*>())
+        if (lpLabel->window() == &zrWindow && lpLabel->buddy() != nullptr)
+            lTexts << lpLabel->text();
+    if (const auto* lpMain = qobject_cast<const QMainWindow*>(&zrWindow))
+        for (const QAction* lpMenu : lpMain->menuBar()->actions())
+            lTexts << lpMenu->text();
+    QStringList lLetters;
+    for (const QString& lText : lTexts)
+    {
+        const QKeySequence lKey = QKeySequence::mnemonic(lText);
+        if (!lKey.isEmpty())
+            lLetters << lKey.toString();
+    }
+    return lLetters;
 }
 
 std::function<void(QWidget&)> ClickingButton(const char* zpObjectName)

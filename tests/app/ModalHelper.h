@@ -65,6 +65,9 @@ void TypeInto(QWidget& zrWindow, const QString& zObjectName, const QString& zTex
 void PressKey(QWidget& zrWindow, Qt::Key zKey);
 // Titles of the window's visible push buttons, ampersands removed, in layout order.
 QStringList ButtonTitles(QWidget& zrWindow);
+// The letters Alt presses in the window: its buttons, its labels with a buddy and, in a main
+// window, the menu titles. A control without a mnemonic adds none.
+QStringList MnemonicLetters(const QWidget& zrWindow);
 
 // Ready answers for tables of cases: each does one of the things above, or closes the window
 // by its close box.

@@ -3,6 +3,7 @@
 
 #include "dialogs/ProgressController.h"
 #include "dialogs/SelectController.h"
+#include "discovery/Discover.h"
 #include "local/Assert.h"
 #include "local/TextFormat.h"
 #include "local/Translation.h"
@@ -63,6 +64,9 @@ void Controller::OnConnectButton()
     }
     if (IsQuitting())
         return;
+    // The program that held the discovery port may have ended since.
+    if (discover && !discover->GetFailure().empty())
+        discover->connectSocket();
     SelectController lDialog(this);
     lDialog.Init(discover.get());
     {

@@ -78,6 +78,7 @@ bool Discover::GatherLocalAddresses()
 
 bool Discover::connectSocket(uint16_t zPort)
 {
+    mFailure.clear();
     socket = std::make_unique<cUdpSocket>(this);
     std::string lError;
     if (!socket->BindToPort(zPort, lError))

@@ -42,8 +42,8 @@ class Discover : public cUdpSocketDelegate
     Discover& operator=(const Discover&) = delete;
 
     // Binds, joins the group, announces at once and then every 4 seconds, and listens.
-    // False (and inactive for good) when the socket cannot be bound or no join succeeds;
-    // GetFailure then tells the user why. zPort is the discovery port unless a test says.
+    // False (and inactive until called again) when the socket cannot be bound or no join
+    // succeeds; GetFailure then tells the user why. zPort is the discovery port unless a test says.
     bool connectSocket(uint16_t zPort = DISCOVER_UDP_PORT);
     // Why discovery is not running, in words for the user; "" while it runs.
     const std::string& GetFailure() const { return mFailure; }

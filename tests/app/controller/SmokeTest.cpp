@@ -1,17 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The real program, started as a user would, against a device announcing on this machine.
 #include "support/DeviceProcess.h"
+#include "support/DisplaySession.h"
 #include "support/FileHelpers.h"
 #include "support/TestHome.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <csignal>
-#include <cstdlib>
 #include <fstream>
-#include <poll.h>
-#include <spawn.h>
 #include <string>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -19,12 +16,9 @@
 #include <unistd.h>
 #include <vector>
 
-extern char** environ;
-
 namespace
 {
 const int PROGRAM_WAIT_MS = 15000;
-const int TOOL_WAIT_MS = 20000;
 const int TOOL_RETRY_MS = 100;
 // How often keys that met a window still busy listing are tried again, and how long apart.
 const int KEY_TRIES = 40;
@@ -40,70 +34,6 @@ std::string OwnLoopbackAddress()
 {
     const unsigned lPid = static_cast<unsigned>(getpid());
     return "127.0." + std::to_string(lPid / 250 % 250 + 1) + "." + std::to_string(lPid % 250 + 2);
-}
-
-// Reads the program's standard error until zText shows up or the bound passes.
-bool WaitForText(int zFd, const std::string& zText, std::string& zrSeen, int zBoundMs)
-{
-    const auto lEnd = std::chrono::steady_clock::now() + std::chrono::milliseconds(zBoundMs);
-    while (zrSeen.find(zText) == std::string::npos && std::chrono::steady_clock::now() < lEnd)
-    {
-        pollfd lPoll = {zFd, POLLIN, 0};
-        if (poll(&lPoll, 1, 100) <= 0)
-            continue;
-        char lBuffer[512];
-        const ssize_t lRead = read(zFd, lBuffer, sizeof lBuffer);
-        if (lRead <= 0)
-            break;
-        zrSeen.append(lBuffer, static_cast<size_t>(lRead));
-    }
-    return zrSeen.find(zText) != std::string::npos;
-}
-
-// Starts zArgs with its standard error (or, with zOutFd, another descriptor) on a pipe;
-// 0 when it cannot.
-pid_t Spawn(const std::vector<std::string>& zArgs, int& zrReadFd, int zOutFd = STDERR_FILENO)
-{
-    int lPipe[2];
-    if (pipe(lPipe) != 0)
-        return 0;
-    posix_spawn_file_actions_t lActions;
-    posix_spawn_file_actions_init(&lActions);
-    posix_spawn_file_actions_addclose(&lActions, lPipe[0]);
-    posix_spawn_file_actions_adddup2(&lActions, lPipe[1], zOutFd);
-    std::vector<char*> lArgv;
-    for (const std::string& lArg : zArgs)
-        lArgv.push_back(const_cast<char*>(lArg.c_str()));
-    lArgv.push_back(nullptr);
-    pid_t lPid = 0;
-    const int lError = posix_spawnp(&lPid, lArgv[0], &lActions, nullptr, lArgv.data(), environ);
-    posix_spawn_file_actions_destroy(&lActions);
-    close(lPipe[1]);
-    if (lError != 0)
-    {
-        close(lPipe[0]);
-        return 0;
-    }
-    zrReadFd = lPipe[0];
-    return lPid;
-}
-
-// The exit status, or -1 when the process is still there after the bound (it is killed).
-int WaitForExit(pid_t zPid, int zBoundMs)
-{
-    const auto lEnd = std::chrono::steady_clock::now() + std::chrono::milliseconds(zBoundMs);
-    int lStatus = 0;
-    while (waitpid(zPid, &lStatus, WNOHANG) == 0)
-    {
-        if (std::chrono::steady_clock::now() >= lEnd)
-        {
-            kill(zPid, SIGKILL);
-            waitpid(zPid, &lStatus, 0);
-            return -1;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    return lStatus;
 }
 
 bool ExitedWithZero(int zStatus)
@@ -133,14 +63,13 @@ TEST(QuillboxProgram, FindsTheDeviceAndSavesItsSettingsWhenToldToQuit)
                               {"--announce", "loopback", "--announce-interval", "1"}));
     const std::string lHome = PrepareProgramHome("smoke-home");
 
-    int lErrors = -1;
-    const pid_t lPid = Spawn({QUILLBOX_PROGRAM_PATH}, lErrors);
+    cDisplaySession lSession;
+    const pid_t lPid = lSession.Run({QUILLBOX_PROGRAM_PATH});
     ASSERT_NE(lPid, 0);
     std::string lSeen;
-    const bool lFound = WaitForText(lErrors, "New device host: 127.0.0.1", lSeen, PROGRAM_WAIT_MS);
-    kill(lPid, SIGTERM);
-    const int lStatus = WaitForExit(lPid, PROGRAM_WAIT_MS);
-    close(lErrors);
+    const bool lFound =
+        lSession.WaitForText(lPid, "New device host: 127.0.0.1", lSeen, PROGRAM_WAIT_MS);
+    const int lStatus = lSession.End(lPid, PROGRAM_WAIT_MS);
 
     EXPECT_TRUE(lFound) << lSeen;
     EXPECT_TRUE(ExitedWithZero(lStatus)) << lStatus;
@@ -152,13 +81,12 @@ TEST(QuillboxProgram, FindsTheDeviceAndSavesItsSettingsWhenToldToQuit)
 TEST(QuillboxProgram, AnUnknownOptionIsNamedAndExitsWithTwo)
 {
     PrepareProgramHome("option-home");
-    int lErrors = -1;
-    const pid_t lPid = Spawn({QUILLBOX_PROGRAM_PATH, "--no-such-option"}, lErrors);
+    cDisplaySession lSession;
+    const pid_t lPid = lSession.Run({QUILLBOX_PROGRAM_PATH, "--no-such-option"});
     ASSERT_NE(lPid, 0);
     std::string lSeen;
-    WaitForText(lErrors, "--help", lSeen, PROGRAM_WAIT_MS);
-    const int lStatus = WaitForExit(lPid, PROGRAM_WAIT_MS);
-    close(lErrors);
+    lSession.WaitForText(lPid, "--help", lSeen, PROGRAM_WAIT_MS);
+    const int lStatus = cDisplaySession::WaitForExit(lPid, PROGRAM_WAIT_MS);
 
     ASSERT_TRUE(lStatus >= 0 && WIFEXITED(lStatus)) << lStatus;
     EXPECT_EQ(WEXITSTATUS(lStatus), 2);
@@ -172,35 +100,14 @@ class QuillboxOnDisplay : public ::testing::Test
 protected:
     void SetUp() override
     {
-        if (system("command -v Xvfb >/dev/null && command -v xdotool >/dev/null") != 0)
+        if (!cDisplaySession::HasTools({"Xvfb", "xdotool"}))
             GTEST_SKIP() << "needs Xvfb and xdotool (./run deps)";
-        int lDisplayFd = -1;
-        mXvfb = Spawn({"Xvfb", "-displayfd", "3", "-screen", "0", "1024x768x24", "-nolisten",
-                       "tcp"},
-                      lDisplayFd, 3);
-        ASSERT_NE(mXvfb, 0);
-        std::string lNumber;
-        WaitForText(lDisplayFd, "\n", lNumber, PROGRAM_WAIT_MS);
-        close(lDisplayFd);
-        ASSERT_FALSE(lNumber.empty());
-        mDisplay = ":" + lNumber.substr(0, lNumber.find('\n'));
+        // Keeps devices of other runs away; without it the own loopback address still does.
+        cDisplaySession::UseOwnNetwork();
+        ASSERT_TRUE(mSession.Start());
         mDeviceRoot = MakeScratchFolder("display-device");
         mDestination = MakeScratchFolder("display-destination");
         mHome = PrepareProgramHome("display-home");
-    }
-
-    void TearDown() override
-    {
-        if (mProgram != 0)
-        {
-            kill(mProgram, SIGKILL);
-            waitpid(mProgram, nullptr, 0);
-        }
-        if (mXvfb != 0)
-        {
-            kill(mXvfb, SIGTERM);
-            waitpid(mXvfb, nullptr, 0);
-        }
     }
 
     // The selection dialog opens on the typed address of mAddress; downloads start in the
@@ -214,61 +121,34 @@ protected:
                       "RecentDeviceName=\"\" RecentDeviceIP=\"" + mAddress + "\" RecentUploadPath=\"\" "
                       "RecentDownloadPath=\"" + mDestination + "\" />\n</Quillbox>\n");
         setenv("QT_QPA_PLATFORM", "xcb", 1);
-        setenv("DISPLAY", mDisplay.c_str(), 1);
-        mProgram = Spawn({QUILLBOX_PROGRAM_PATH}, mErrors);
+        mProgram = mSession.Run({QUILLBOX_PROGRAM_PATH});
         ASSERT_NE(mProgram, 0);
         ASSERT_TRUE(WaitForWindow("Quillbox"));
     }
 
-    static bool RunTool(const std::vector<std::string>& zArgs)
-    {
-        std::vector<std::string> lArgs{"xdotool"};
-        lArgs.insert(lArgs.end(), zArgs.begin(), zArgs.end());
-        int lOutput = -1;
-        const pid_t lPid = Spawn(lArgs, lOutput, STDOUT_FILENO);
-        if (lPid == 0)
-            return false;
-        const int lStatus = WaitForExit(lPid, TOOL_WAIT_MS);
-        close(lOutput);
-        return ExitedWithZero(lStatus);
-    }
-
-    // The tool's window search gives up on a window that goes while it looks (a progress
-    // dialog closing, say): it is asked again until it finds what it looks for.
-    static bool RunToolUntilDone(const std::vector<std::string>& zArgs)
-    {
-        for (int lWaited = 0; lWaited < TOOL_WAIT_MS; lWaited += TOOL_RETRY_MS)
-        {
-            if (RunTool(zArgs))
-                return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(TOOL_RETRY_MS));
-        }
-        return false;
-    }
-
     static bool WaitForWindow(const std::string& zTitlePrefix)
     {
-        return RunToolUntilDone({"search", "--onlyvisible", "--name", "^" + zTitlePrefix});
+        return !cDisplaySession::FindWindow("^" + zTitlePrefix).empty();
     }
 
     // Once connected the title starts with the device's name.
     static bool PressKeyInMainWindow(const char* zpKey)
     {
-        return RunToolUntilDone({"search", "--onlyvisible", "--name", "Quillbox$", "windowfocus",
+        return cDisplaySession::RunToolUntilDone({"search", "--onlyvisible", "--name", "Quillbox$", "windowfocus",
                                  "--sync", "%1"}) &&
-               RunTool({"key", zpKey});
+               cDisplaySession::RunTool({"key", zpKey});
     }
 
     static bool PressKeyIn(const std::string& zTitlePrefix, const char* zpKey)
     {
-        return RunToolUntilDone({"search", "--onlyvisible", "--name", "^" + zTitlePrefix,
+        return cDisplaySession::RunToolUntilDone({"search", "--onlyvisible", "--name", "^" + zTitlePrefix,
                                  "windowfocus", "--sync", "%1"}) &&
-               RunTool({"key", zpKey});
+               cDisplaySession::RunTool({"key", zpKey});
     }
 
     static bool IsWindowShown(const std::string& zTitlePrefix)
     {
-        return RunTool({"search", "--onlyvisible", "--name", "^" + zTitlePrefix});
+        return cDisplaySession::RunTool({"search", "--onlyvisible", "--name", "^" + zTitlePrefix});
     }
 
     // Select All (the folder holds one file), then Download's key, until the folder panel
@@ -319,10 +199,8 @@ protected:
     // SIGTERM now: the exit status.
     int Terminate()
     {
-        kill(mProgram, SIGTERM);
-        const int lStatus = WaitForExit(mProgram, PROGRAM_WAIT_MS);
+        const int lStatus = mSession.End(mProgram, PROGRAM_WAIT_MS);
         mProgram = 0;
-        close(mErrors);
         return lStatus;
     }
 
@@ -334,10 +212,8 @@ protected:
     }
 
     const std::string mAddress = OwnLoopbackAddress();
-    pid_t mXvfb = 0;
+    cDisplaySession mSession;
     pid_t mProgram = 0;
-    int mErrors = -1;
-    std::string mDisplay;
     std::string mDeviceRoot;
     std::string mDestination;
     std::string mHome;
@@ -365,7 +241,7 @@ TEST_F(QuillboxOnDisplay, SigtermWhileDownloadingQuitsCleanlyAndLeavesNoTemporar
     StartProgram();
     ASSERT_TRUE(ConnectThroughTheDialog());
     std::string lSeen;
-    ASSERT_TRUE(WaitForText(mErrors, "Connected to " + mAddress, lSeen, PROGRAM_WAIT_MS)) << lSeen;
+    ASSERT_TRUE(mSession.WaitForText(mProgram, "Connected to " + mAddress, lSeen, PROGRAM_WAIT_MS)) << lSeen;
     // The only row, then Download, then the panel's Choose on the preset destination.
     ASSERT_TRUE(AskToDownloadTheOnlyRow());
     ASSERT_TRUE(PressKeyIn("Choose file download destination folder", "Return"));

@@ -177,28 +177,6 @@ TEST_F(WindowTest, EveryCommandHasItsKeysAndItsMenu)
         }
 }
 
-// The letters Alt presses in the main window: its buttons, its labels and the menu titles.
-QStringList WindowMnemonics(const Controller& zrWindow)
-{
-    QStringList lTexts;
-    for (const QAbstractButton* lpButton : zrWindow.findChildren<QAbstractButton*>())
-        if (lpButton->window() == &zrWindow)
-            lTexts << lpButton->text();
-    for (const QLabel* lpLabel : zrWindow.findChildren<QLabel*>())
-        if (lpLabel->window() == &zrWindow && lpLabel->buddy() != nullptr)
-            lTexts << lpLabel->text();
-    for (const QAction* lpMenu : zrWindow.menuBar()->actions())
-        lTexts << lpMenu->text();
-    QStringList lLetters;
-    for (const QString& lText : lTexts)
-    {
-        const QKeySequence lKey = QKeySequence::mnemonic(lText);
-        if (!lKey.isEmpty())
-            lLetters << lKey.toString();
-    }
-    return lLetters;
-}
-
 TEST_F(WindowTest, EveryButtonAndMenuHasAMnemonicOfItsOwn)
 {
     for (const bool lConnect : {false, true})
@@ -208,7 +186,7 @@ TEST_F(WindowTest, EveryButtonAndMenuHasAMnemonicOfItsOwn)
         {
             ASSERT_TRUE(Connect());
         }
-        const QStringList lLetters = WindowMnemonics(*mpController);
+        const QStringList lLetters = MnemonicLetters(*mpController);
         // Six buttons, the opacity label and four menus.
         EXPECT_EQ(lLetters.size(), 11) << lLetters.join(" ").toStdString();
         EXPECT_EQ(QSet<QString>(lLetters.begin(), lLetters.end()).size(), lLetters.size())

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Every control of the dialogs says what it does: a tooltip for the pointer, a name for a
-// screen reader.
+// screen reader, and a mnemonic of its own for the keyboard.
+#include "ModalHelper.h"
 #include "dialogs/AboutController.h"
 #include "dialogs/CopyFolderController.h"
 #include "dialogs/CreateFolderController.h"
@@ -10,6 +11,8 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QDialog>
+#include <QLabel>
+#include <QSet>
 #include <QLineEdit>
 
 #include <gtest/gtest.h>
@@ -59,21 +62,52 @@ TEST_P(ControlNamesTest, EveryControlHasATooltipAndAnAccessibleName)
     EXPECT_GT(lControls, 0);
 }
 
+const sDialogCase DIALOG_SELECT{"Select",
+                                []
+                                {
+                                    auto lpSelect = std::make_unique<SelectController>();
+                                    lpSelect->Init(nullptr);
+                                    lpSelect->GetWindow();
+                                    return std::unique_ptr<QDialog>(std::move(lpSelect));
+                                }};
+const sDialogCase DIALOG_COPY_FOLDER{"CopyFolder",
+                                     [] { return std::make_unique<CopyFolderController>(); }};
+const sDialogCase DIALOG_NAME_CLASH{"NameClash",
+                                    [] { return std::make_unique<NameClashController>(); }};
+
+std::string CaseName(const ::testing::TestParamInfo<sDialogCase>& zrInfo)
+{
+    return zrInfo.param.mName;
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Dialogs, ControlNamesTest,
     ::testing::Values(
-        sDialogCase{"Select",
-                    []
-                    {
-                        auto lpSelect = std::make_unique<SelectController>();
-                        lpSelect->Init(nullptr);
-                        lpSelect->GetWindow();
-                        return std::unique_ptr<QDialog>(std::move(lpSelect));
-                    }},
-        sDialogCase{"CopyFolder", [] { return std::make_unique<CopyFolderController>(); }},
-        sDialogCase{"NameClash", [] { return std::make_unique<NameClashController>(); }},
+        DIALOG_SELECT, DIALOG_COPY_FOLDER, DIALOG_NAME_CLASH,
         sDialogCase{"CreateFolder", [] { return std::make_unique<CreateFolderController>(); }},
         sDialogCase{"About", [] { return std::make_unique<AboutController>(); }}),
-    [](const ::testing::TestParamInfo<sDialogCase>& zrInfo)
-    { return std::string(zrInfo.param.mName); });
+    CaseName);
+
+class MnemonicsTest : public ::testing::TestWithParam<sDialogCase>
+{
+};
+
+// Alt reaches every button and every labelled field, each by a letter no other control has.
+TEST_P(MnemonicsTest, EveryButtonAndLabelHasAMnemonicOfItsOwn)
+{
+    const std::unique_ptr<QDialog> lpDialog = GetParam().mMake();
+    int lControls = 0;
+    for (const QAbstractButton* lpButton : lpDialog->findChildren<QAbstractButton*>())
+        lControls += lpButton->window() == lpDialog.get() && !lpButton->text().isEmpty();
+    for (const QLabel* lpLabel : lpDialog->findChildren<QLabel*>())
+        lControls += lpLabel->buddy() != nullptr;
+    const QStringList lLetters = MnemonicLetters(*lpDialog);
+    EXPECT_EQ(lLetters.size(), lControls) << lLetters.join(" ").toStdString();
+    EXPECT_EQ(QSet<QString>(lLetters.begin(), lLetters.end()).size(), lLetters.size())
+        << lLetters.join(" ").toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Dialogs, MnemonicsTest,
+                         ::testing::Values(DIALOG_SELECT, DIALOG_COPY_FOLDER, DIALOG_NAME_CLASH),
+                         CaseName);
 } // namespace

@@ -546,6 +546,15 @@ TEST_F(SelectControllerTest, HeldDiscoveryPortIsToldInTheList)
     ASSERT_NE(lpPlaceholder, nullptr);
     EXPECT_TRUE(lpPlaceholder->isVisible());
     EXPECT_EQ(lpPlaceholder->text().toStdString(), lText);
+    ClickButton(Window(), "cancelDlg");
+    // Once the holder has ended, binding again finds devices and the list says so.
+    lHolder.close();
+    EXPECT_TRUE(mpDiscover->connectSocket(lPort)) << mpDiscover->GetFailure();
+    EXPECT_EQ(mpDiscover->GetFailure(), "");
+    Open();
+    lpPlaceholder = Window().findChild<QLabel*>("mpPlaceholder");
+    ASSERT_NE(lpPlaceholder, nullptr);
+    EXPECT_EQ(lpPlaceholder->text(), "Searching for devices...");
 }
 
 TEST_F(SelectControllerTest, CancelAndEscapeLeaveTheSettingsAlone)

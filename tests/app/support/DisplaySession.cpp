@@ -27,7 +27,7 @@ const int TOOL_WAIT_MS = 20000;
 const int TOOL_RETRY_MS = 100;
 const int PROGRAM_END_MS = 5000;
 
-bool WaitForExit(pid_t zPid, int zBoundMs, int& zrStatus)
+bool ReapWithin(pid_t zPid, int zBoundMs, int& zrStatus)
 {
     const auto lEnd = std::chrono::steady_clock::now() + std::chrono::milliseconds(zBoundMs);
     while (waitpid(zPid, &zrStatus, WNOHANG) == 0)
@@ -44,7 +44,7 @@ void EndGroup(pid_t zPid)
 {
     kill(-zPid, SIGTERM);
     int lStatus = 0;
-    if (!WaitForExit(zPid, PROGRAM_END_MS, lStatus))
+    if (!ReapWithin(zPid, PROGRAM_END_MS, lStatus))
     {
         kill(-zPid, SIGKILL);
         waitpid(zPid, &lStatus, 0);
@@ -237,10 +237,52 @@ bool cDisplaySession::IsRunning(pid_t zPid)
 
 bool cDisplaySession::RunTool(const std::vector<std::string>& zrArgs)
 {
-    std::string lCommand = "xdotool";
-    for (const std::string& lArg : zrArgs)
-        lCommand += " '" + lArg + "'";
-    return system((lCommand + " >/dev/null 2>&1").c_str()) == 0;
+    std::string lOutput;
+    return RunToolFor(zrArgs, lOutput);
+}
+
+// xdotool with its output on a pipe, read until it ends; the arguments pass no shell.
+bool cDisplaySession::RunToolFor(const std::vector<std::string>& zrArgs, std::string& zrOutput)
+{
+    std::vector<std::string> lArgs{"xdotool"};
+    lArgs.insert(lArgs.end(), zrArgs.begin(), zrArgs.end());
+    int lOutput = -1;
+    const pid_t lPid = Spawn(lArgs, STDOUT_FILENO, lOutput);
+    if (lPid == 0)
+        return false;
+    const auto lEnd = std::chrono::steady_clock::now() + std::chrono::milliseconds(TOOL_WAIT_MS);
+    while (std::chrono::steady_clock::now() < lEnd && ReadAvailable(lOutput, zrOutput, 100))
+    {
+    }
+    close(lOutput);
+    const int lStatus = WaitForExit(lPid, TOOL_WAIT_MS);
+    return lStatus >= 0 && WIFEXITED(lStatus) && WEXITSTATUS(lStatus) == 0;
+}
+
+int cDisplaySession::WaitForExit(pid_t zPid, int zBoundMs)
+{
+    int lStatus = 0;
+    if (!ReapWithin(zPid, zBoundMs, lStatus))
+    {
+        kill(zPid, SIGKILL);
+        waitpid(zPid, &lStatus, 0);
+        lStatus = -1;
+    }
+    return lStatus;
+}
+
+int cDisplaySession::End(pid_t zPid, int zBoundMs)
+{
+    kill(zPid, SIGTERM);
+    const int lStatus = WaitForExit(zPid, zBoundMs);
+    for (auto lAt = mPrograms.begin(); lAt != mPrograms.end(); ++lAt)
+        if (lAt->mPid == zPid)
+        {
+            close(lAt->mErrors);
+            mPrograms.erase(lAt);
+            break;
+        }
+    return lStatus;
 }
 
 bool cDisplaySession::RunToolUntilDone(const std::vector<std::string>& zrArgs)
@@ -258,15 +300,10 @@ std::string cDisplaySession::FindWindow(const std::string& zTitlePattern, int zB
 {
     for (int lWaited = 0; lWaited < zBoundMs; lWaited += TOOL_RETRY_MS)
     {
-        FILE* lpOutput = popen(
-            ("xdotool search --onlyvisible --name '" + zTitlePattern + "' 2>/dev/null").c_str(),
-            "r");
-        char lLine[64] = {};
-        const bool lFound = lpOutput != nullptr && fgets(lLine, sizeof lLine, lpOutput) != nullptr;
-        if (lpOutput != nullptr)
-            pclose(lpOutput);
-        if (lFound)
-            return std::string(lLine, std::char_traits<char>::length(lLine) - 1);
+        std::string lOutput;
+        if (RunToolFor({"search", "--onlyvisible", "--name", zTitlePattern}, lOutput) &&
+            lOutput.find('\n') != std::string::npos)
+            return lOutput.substr(0, lOutput.find('\n'));
         std::this_thread::sleep_for(std::chrono::milliseconds(TOOL_RETRY_MS));
     }
     return "";

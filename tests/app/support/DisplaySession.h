@@ -32,6 +32,10 @@ class cDisplaySession
     bool WaitForText(pid_t zPid, const std::string& zText, std::string& zrSeen, int zBoundMs);
     // The program is still running.
     static bool IsRunning(pid_t zPid);
+    // The exit status of zPid, or -1 when it is still there after the bound (it is killed).
+    static int WaitForExit(pid_t zPid, int zBoundMs);
+    // SIGTERM to a program started by Run: its exit status, as WaitForExit gives it.
+    int End(pid_t zPid, int zBoundMs);
 
     // xdotool with the arguments; true when it exits with 0.
     static bool RunTool(const std::vector<std::string>& zrArgs);
@@ -48,7 +52,8 @@ class cDisplaySession
         pid_t mPid;
         int mErrors;
     };
-    pid_t Spawn(const std::vector<std::string>& zrArgs, int zOutFd, int& zrReadFd);
+    static pid_t Spawn(const std::vector<std::string>& zrArgs, int zOutFd, int& zrReadFd);
+    static bool RunToolFor(const std::vector<std::string>& zrArgs, std::string& zrOutput);
 
     pid_t mXvfb = 0;
     std::vector<sProgram> mPrograms;
