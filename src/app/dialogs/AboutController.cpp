@@ -13,6 +13,7 @@ AboutController::AboutController(QWidget* zpParent) : QDialog(zpParent), mpUi(ne
     connect(mpUi->mpButtons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     QPushButton* lpClose = mpUi->mpButtons->button(QDialogButtonBox::Close);
     lpClose->setObjectName(QStringLiteral("mpCloseButton"));
+    lpClose->setText(tr("&Close"));
     lpClose->setToolTip(tr("Close this window (Esc)"));
     lpClose->setAccessibleName(tr("Close"));
 }

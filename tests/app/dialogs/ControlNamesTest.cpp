@@ -74,6 +74,9 @@ const sDialogCase DIALOG_COPY_FOLDER{"CopyFolder",
                                      [] { return std::make_unique<CopyFolderController>(); }};
 const sDialogCase DIALOG_NAME_CLASH{"NameClash",
                                     [] { return std::make_unique<NameClashController>(); }};
+const sDialogCase DIALOG_CREATE_FOLDER{"CreateFolder",
+                                       [] { return std::make_unique<CreateFolderController>(); }};
+const sDialogCase DIALOG_ABOUT{"About", [] { return std::make_unique<AboutController>(); }};
 
 std::string CaseName(const ::testing::TestParamInfo<sDialogCase>& zrInfo)
 {
@@ -83,9 +86,7 @@ std::string CaseName(const ::testing::TestParamInfo<sDialogCase>& zrInfo)
 INSTANTIATE_TEST_SUITE_P(
     Dialogs, ControlNamesTest,
     ::testing::Values(
-        DIALOG_SELECT, DIALOG_COPY_FOLDER, DIALOG_NAME_CLASH,
-        sDialogCase{"CreateFolder", [] { return std::make_unique<CreateFolderController>(); }},
-        sDialogCase{"About", [] { return std::make_unique<AboutController>(); }}),
+        DIALOG_SELECT, DIALOG_COPY_FOLDER, DIALOG_NAME_CLASH, DIALOG_CREATE_FOLDER, DIALOG_ABOUT),
     CaseName);
 
 class MnemonicsTest : public ::testing::TestWithParam<sDialogCase>
@@ -108,6 +109,7 @@ TEST_P(MnemonicsTest, EveryButtonAndLabelHasAMnemonicOfItsOwn)
 }
 
 INSTANTIATE_TEST_SUITE_P(Dialogs, MnemonicsTest,
-                         ::testing::Values(DIALOG_SELECT, DIALOG_COPY_FOLDER, DIALOG_NAME_CLASH),
+                         ::testing::Values(DIALOG_SELECT, DIALOG_COPY_FOLDER, DIALOG_NAME_CLASH,
+                                           DIALOG_CREATE_FOLDER, DIALOG_ABOUT),
                          CaseName);
 } // namespace
