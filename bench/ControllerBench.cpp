@@ -141,14 +141,14 @@ int main(int zArgc, char** zpArgv)
     if (lMode == "download")
         lRun = [&] { return Download(lController, lArgs[3], lArgs[4]); };
     else if (lMode == "upload")
-        lRun = [&] {
-            return lController.UploadFiles(
-                std::vector<std::string>(lArgs.begin() + 4, lArgs.end()), lArgs[3]);
+        lRun = [&]
+        {
+            return lController.UploadFiles(std::vector<std::string>(lArgs.begin() + 4, lArgs.end()),
+                                           lArgs[3]);
         };
     else if (lMode == "list")
-        lRun = [&] {
-            return List(lController, lArgs[3], std::max(1, std::atoi(lArgs[4].c_str())), lFigures);
-        };
+        lRun = [&]
+        { return List(lController, lArgs[3], std::max(1, std::atoi(lArgs[4].c_str())), lFigures); };
     else
         return 2;
     std::string lError;

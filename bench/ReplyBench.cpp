@@ -106,8 +106,8 @@ int main(int zArgCount, char** zpArgs)
         lReadSizes.push_back(std::max<size_t>(1, std::strtoul(zpArgs[lArg], nullptr, 10)));
     if (lReadSizes.empty())
         lReadSizes = {1, 16384, lReply.size()};
-    std::printf("reply of %zu bytes, %zu entries, median of %d runs (CPU seconds)\n",
-                lReply.size(), lEntries, lRuns);
+    std::printf("reply of %zu bytes, %zu entries, median of %d runs (CPU seconds)\n", lReply.size(),
+                lEntries, lRuns);
     std::printf("%10s %12s %12s %8s  %s\n", "read size", "client", "baseline", "ratio", "result");
     for (const size_t lReadSize : lReadSizes)
     {

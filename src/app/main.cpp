@@ -53,8 +53,8 @@ int AnswerInfoOptions(int zArgc, char** zpArgv)
     if (lParser.isSet(QStringLiteral("help")))
     {
         // Without an application object the parser cannot know the program's name.
-        const QString lHelp =
-            lParser.helpText().replace(QStringLiteral("<executable_name>"), QStringLiteral("quillbox"));
+        const QString lHelp = lParser.helpText().replace(QStringLiteral("<executable_name>"),
+                                                         QStringLiteral("quillbox"));
         std::fputs(lHelp.toLocal8Bit().constData(), stdout);
         return 0;
     }

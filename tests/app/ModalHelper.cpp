@@ -66,7 +66,7 @@ void Click(QAbstractButton* zpButton, const QString& zWhich)
     QPoint lPoint = zpButton->rect().center();
     const auto lElement = qobject_cast<QRadioButton*>(zpButton) ? QStyle::SE_RadioButtonClickRect
                           : qobject_cast<QCheckBox*>(zpButton)  ? QStyle::SE_CheckBoxClickRect
-                                                               : QStyle::SE_PushButtonContents;
+                                                                : QStyle::SE_PushButtonContents;
     if (lElement != QStyle::SE_PushButtonContents)
     {
         QStyleOptionButton lOption;

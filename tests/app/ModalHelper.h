@@ -22,7 +22,7 @@ class QWidget;
 // the answered one, so the test never hangs. (A modal session's window may stay.)
 class cModalAnswer
 {
-public:
+  public:
     cModalAnswer(const QString& zObjectName, std::function<void(QWidget&)> zAnswer, int zTimeoutMs);
     ~cModalAnswer();
     cModalAnswer(const cModalAnswer&) = delete;
@@ -30,7 +30,7 @@ public:
 
     bool WasAnswered() const { return mAnswered; }
 
-private:
+  private:
     void Poll();
     void WatchAnswered();
 

@@ -103,8 +103,8 @@ TEST(cAnnounceTest, LoopbackAnnouncementsComeFromTheListenAddress)
     ASSERT_TRUE(lListener.IsReady());
     cDeviceProcess lDevice;
     ASSERT_TRUE(lDevice.Start(MakeScratchFolder("announce-own"),
-                              {"--listen", "127.0.0.97", "--name", "Shelf Recorder",
-                               "--announce", "loopback", "--announce-interval", "0.2"}));
+                              {"--listen", "127.0.0.97", "--name", "Shelf Recorder", "--announce",
+                               "loopback", "--announce-interval", "0.2"}));
     const std::vector<cDatagram> lHeard = lListener.Collect(1000, "Shelf Recorder:");
     ASSERT_GE(lHeard.size(), 2u);
     for (const cDatagram& lrDatagram : lHeard)

@@ -104,10 +104,16 @@ TEST(cDeviceRepliesTest, ListingStaysBelowTheReplyLimit)
 TEST(cDeviceOptionsTest, OptionsAndTheirMistakes)
 {
     cDeviceOptions lOptions;
-    ASSERT_EQ(ParseDeviceOptions({"--root", "/srv", "--port=0", "--read-only", "", "--read-only",
-                                  "./A/B/", "--no-delete", "C", "--announce", "lan",
-                                  "--announce-interval", "0.25", "--close-after-bytes", "0",
-                                  "--slow", "100", "--slow-read", "50", "--bad-listing"},
+    ASSERT_EQ(ParseDeviceOptions({"--root",   "/srv",
+                                  "--port=0", "--read-only",
+                                  "",         "--read-only",
+                                  "./A/B/",   "--no-delete",
+                                  "C",        "--announce",
+                                  "lan",      "--announce-interval",
+                                  "0.25",     "--close-after-bytes",
+                                  "0",        "--slow",
+                                  "100",      "--slow-read",
+                                  "50",       "--bad-listing"},
                                  lOptions),
               "");
     EXPECT_EQ(lOptions.mRoot, "/srv");

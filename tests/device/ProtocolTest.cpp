@@ -79,7 +79,8 @@ TEST_F(cProtocolTest, FolderSizesFollowChangesDeepInTheTree)
     StartDevice();
     // Folders changed in the last seconds are always read again; these are no longer.
     std::this_thread::sleep_for(std::chrono::seconds(3));
-    const auto lListedSize = [&] {
+    const auto lListedSize = [&]
+    {
         const std::string lListing = ListFolder("User/");
         const size_t lName = lListing.find("\" Name = \"Music\"");
         const size_t lSize = lListing.rfind("Size = \"", lName);

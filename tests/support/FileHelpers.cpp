@@ -44,8 +44,8 @@ std::vector<std::string> ListFolder(const std::string& zPath)
 
 namespace
 {
-void AddToSnapshot(const std::string& zRoot, const std::string& zRelative,
-                   const std::string& zSkip, tTreeSnapshot& zrSnapshot)
+void AddToSnapshot(const std::string& zRoot, const std::string& zRelative, const std::string& zSkip,
+                   tTreeSnapshot& zrSnapshot)
 {
     const std::string lFolder = zRelative.empty() ? zRoot : zRoot + "/" + zRelative;
     for (const std::string& lName : ListFolder(lFolder))

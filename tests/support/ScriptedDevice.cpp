@@ -149,4 +149,3 @@ void cScriptedDevice::ServeConnection(int zSocket)
         }
     }
 }
-

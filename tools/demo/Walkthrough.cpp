@@ -9,8 +9,8 @@
 #include <QDialog>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QLabel>
 #include <QItemSelectionModel>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
@@ -35,12 +35,13 @@ void QuietMessages(QtMsgType zType, const QMessageLogContext& zrContext, const Q
 {
     if (zText.startsWith("This plugin does not support") || zText.startsWith("QStandardPaths:"))
         return;
-    std::fprintf(stderr, "%s\n", qFormatLogMessage(zType, zrContext, zText).toLocal8Bit().constData());
+    std::fprintf(stderr, "%s\n",
+                 qFormatLogMessage(zType, zrContext, zText).toLocal8Bit().constData());
 }
 
 class cWalkthrough
 {
-public:
+  public:
     cWalkthrough(Controller& zrController, const QString& zOutFolder)
         : mrController(zrController), mOutFolder(zOutFolder)
     {
@@ -60,7 +61,8 @@ public:
     {
         QApplication::processEvents();
         QPixmap lPicture = mrController.grab();
-        const QPoint lAt = zrWindow.mapToGlobal(QPoint(0, 0)) - mrController.mapToGlobal(QPoint(0, 0));
+        const QPoint lAt =
+            zrWindow.mapToGlobal(QPoint(0, 0)) - mrController.mapToGlobal(QPoint(0, 0));
         const QPixmap lWindow = zrWindow.grab();
         QPainter lPainter(&lPicture);
         lPainter.drawPixmap(lAt, lWindow);
@@ -91,19 +93,22 @@ public:
         bool lSeen = false;
         QElapsedTimer lWaited;
         QTimer lPoll;
-        QObject::connect(&lPoll, &QTimer::timeout, [&] {
-            QWidget* lpDialog = QApplication::activeModalWidget();
-            if (lpDialog == nullptr || lpDialog->objectName() != QLatin1String(zpDialog))
-                return;
-            if (!lWaited.isValid())
-                lWaited.start();
-            if (!zIsReady(*lpDialog) && lWaited.elapsed() < WALK_DIALOG_WAIT_MS)
-                return;
-            lPoll.stop();
-            lSeen = true;
-            RecordOver(zpName, *lpDialog, zWhat);
-            zAnswer(*lpDialog);
-        });
+        QObject::connect(&lPoll, &QTimer::timeout,
+                         [&]
+                         {
+                             QWidget* lpDialog = QApplication::activeModalWidget();
+                             if (lpDialog == nullptr ||
+                                 lpDialog->objectName() != QLatin1String(zpDialog))
+                                 return;
+                             if (!lWaited.isValid())
+                                 lWaited.start();
+                             if (!zIsReady(*lpDialog) && lWaited.elapsed() < WALK_DIALOG_WAIT_MS)
+                                 return;
+                             lPoll.stop();
+                             lSeen = true;
+                             RecordOver(zpName, *lpDialog, zWhat);
+                             zAnswer(*lpDialog);
+                         });
         lPoll.start(zPollMs);
         zStep();
         return lSeen;
@@ -154,8 +159,10 @@ public:
     bool ConnectThroughDialog(const QString& zAddress, int zMinDevices)
     {
         bool lChosen = false;
-        const auto lRowOf = [&zAddress](QWidget& zrDialog) {
-            const QAbstractItemModel* lpRows = zrDialog.findChild<QTableView*>("tableView")->model();
+        const auto lRowOf = [&zAddress](QWidget& zrDialog)
+        {
+            const QAbstractItemModel* lpRows =
+                zrDialog.findChild<QTableView*>("tableView")->model();
             for (int lRow = 0; lRow < lpRows->rowCount(); ++lRow)
                 if (lpRows->index(lRow, 1).data().toString() == zAddress)
                     return lRow;
@@ -163,11 +170,14 @@ public:
         };
         const bool lSeen = RecordDialog(
             "connect-dialog", "SelectView", [this] { mrController.OnConnectButton(); },
-            [&](QWidget& zrDialog) {
+            [&](QWidget& zrDialog)
+            {
                 return lRowOf(zrDialog) >= 0 &&
-                       zrDialog.findChild<QTableView*>("tableView")->model()->rowCount() >= zMinDevices;
+                       zrDialog.findChild<QTableView*>("tableView")->model()->rowCount() >=
+                           zMinDevices;
             },
-            [&](QWidget& zrDialog) {
+            [&](QWidget& zrDialog)
+            {
                 const int lRow = lRowOf(zrDialog);
                 lChosen = lRow >= 0;
                 if (lChosen)
@@ -178,20 +188,19 @@ public:
         return lSeen && lChosen && mrController.IsConnected();
     }
 
-
-private:
+  private:
     void Save(const char* zpName, const std::string& zWhat, const QPixmap& zrPicture)
     {
         ++mStep;
         QApplication::processEvents();
-        const QString lFile = QString("%1/%2-%3.png").arg(mOutFolder).arg(mStep, 2, 10, QChar('0')).arg(zpName);
+        const QString lFile =
+            QString("%1/%2-%3.png").arg(mOutFolder).arg(mStep, 2, 10, QChar('0')).arg(zpName);
         const bool lSaved = zrPicture.save(lFile);
         std::printf("%2d. %s\n    folder line %s, %zu rows, status \"%s\"\n    %s %s\n", mStep,
                     zWhat.c_str(), LabelText("mpDirectoryText").c_str(),
                     mrController.mTableEntries.size(), LabelText("mpStatusText").c_str(),
                     lSaved ? "saved" : "could not save", lFile.toStdString().c_str());
     }
-
 
     std::string LabelText(const char* zpName) const
     {
@@ -242,7 +251,8 @@ int main(int zArgc, char** zpArgv)
         }
     }
     lWalk.Record("root", "connected; the root folder, sorted by type");
-    lWalk.RecordBarMenu("file-menu", "mpFileMenu", "the File menu: connect, upload, download, quit");
+    lWalk.RecordBarMenu("file-menu", "mpFileMenu",
+                        "the File menu: connect, upload, download, quit");
     lWalk.RecordRowsMenu("rows-menu", "README", "right-click on README: the rows' menu");
     lWalk.RecordBarMenu("edit-menu", "mpEditMenu", "the Edit menu with README selected");
     lWalk.RecordBarMenu("view-menu", "mpViewMenu", "the View menu: Back and Refresh");
@@ -259,22 +269,24 @@ int main(int zArgc, char** zpArgv)
     cSettings::Get().mRecentDownloadPath = lDownloads.absolutePath().toStdString();
     if (lWalk.Open("README"))
         lWalk.Record("downloaded", "double-clicked README: downloaded to the last download folder");
-    lWalk.RecordDialog("overwrite-prompt", "CopyFolder", [&lWalk] { lWalk.Open("README"); },
-                       [](QWidget&) { return true; },
-                       [](QWidget& zrPrompt) { zrPrompt.findChild<QPushButton*>("onSkipIdentical")->click(); },
-                       "double-clicked README again: the overwrite prompt");
+    lWalk.RecordDialog(
+        "overwrite-prompt", "CopyFolder", [&lWalk] { lWalk.Open("README"); },
+        [](QWidget&) { return true; },
+        [](QWidget& zrPrompt) { zrPrompt.findChild<QPushButton*>("onSkipIdentical")->click(); },
+        "double-clicked README again: the overwrite prompt");
     lWalk.Record("skipped-identical", "answered Skip Identical: the copy already there is kept");
-    lWalk.RecordDialog("batch-progress", "ProgressView",
-                       [&] {
-                           lController.SelectRowsByName({"Music"});
-                           lController.DownloadSelectedRows(false);
-                       },
-                       [](QWidget& zrDialog) {
-                           return zrDialog.findChild<QLabel*>("countLabel")->text().startsWith("File ");
-                       },
-                       [](QWidget&) {},
-                       "downloading the Music folder: one dialog for the whole batch", 0);
-    lWalk.Record("batch-done", "the Music folder downloaded: the batch's report in the status line");
+    lWalk.RecordDialog(
+        "batch-progress", "ProgressView",
+        [&]
+        {
+            lController.SelectRowsByName({"Music"});
+            lController.DownloadSelectedRows(false);
+        },
+        [](QWidget& zrDialog)
+        { return zrDialog.findChild<QLabel*>("countLabel")->text().startsWith("File "); },
+        [](QWidget&) {}, "downloading the Music folder: one dialog for the whole batch", 0);
+    lWalk.Record("batch-done",
+                 "the Music folder downloaded: the batch's report in the status line");
     if (lWalk.Open("Archive"))
         lWalk.Record("archive", "opened the read-only Archive: Upload is off");
     lController.DisconnectDevice();

@@ -36,7 +36,7 @@ struct cDeviceOptions
     bool mGarbageAfterReply = false;
     bool mCloseAfterBytes = false;
     uint64_t mCloseAfterBytesCount = 0;
-    uint64_t mSlowBytesPerSecond = 0; // 0: as fast as the socket takes it
+    uint64_t mSlowBytesPerSecond = 0;     // 0: as fast as the socket takes it
     uint64_t mSlowReadBytesPerSecond = 0; // 0: reads whatever arrives
     bool mHelp = false;
     bool mShowVersion = false;

@@ -102,8 +102,9 @@ std::string cDeviceSession::ReadInput()
 void cDeviceSession::OnReadTick()
 {
     const double lRate = static_cast<double>(mrOptions.mSlowReadBytesPerSecond);
-    mReadBudget = std::min(std::max(1.0, lRate / 10.0),
-                           mReadBudget + lRate * static_cast<double>(mSinceReadTick.restart()) / 1000.0);
+    mReadBudget =
+        std::min(std::max(1.0, lRate / 10.0),
+                 mReadBudget + lRate * static_cast<double>(mSinceReadTick.restart()) / 1000.0);
     ProcessInput();
 }
 

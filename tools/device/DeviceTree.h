@@ -6,9 +6,9 @@
 #include <cstdint>
 #include <ctime>
 #include <map>
+#include <string>
 #include <sys/stat.h>
 #include <utility>
-#include <string>
 #include <vector>
 
 // Where a path from a command lands in the served folder.

@@ -59,10 +59,12 @@ int main(int zArgc, char** zpArgv)
         lTree.Open(lOptions.mRoot, lOptions.mReadOnly, lOptions.mNoCreate, lOptions.mNoDelete);
     if (!lError.empty())
         return Fail(lError, DEVICE_EXIT_FAILURE);
-    cStopSignals lStopSignals([] {
-        LogLine("stopping");
-        QCoreApplication::quit();
-    });
+    cStopSignals lStopSignals(
+        []
+        {
+            LogLine("stopping");
+            QCoreApplication::quit();
+        });
     if (!lStopSignals.Install())
         return Fail("cannot watch for stop signals", DEVICE_EXIT_FAILURE);
     cDeviceServer lServer(lOptions, lTree);
@@ -72,8 +74,8 @@ int main(int zArgc, char** zpArgv)
                         std::to_string(lOptions.mPort) + ": " + lError,
                     DEVICE_EXIT_FAILURE);
     cAnnouncer lAnnouncer;
-    lError = lAnnouncer.Start(lOptions.mAnnounce, lListenAddress, lOptions.mName,
-                              lServer.GetPort(), lOptions.mAnnounceIntervalSeconds);
+    lError = lAnnouncer.Start(lOptions.mAnnounce, lListenAddress, lOptions.mName, lServer.GetPort(),
+                              lOptions.mAnnounceIntervalSeconds);
     if (!lError.empty())
         return Fail(lError, DEVICE_EXIT_FAILURE);
 

@@ -9,7 +9,7 @@
 // desktop notification are all made from it. An item is one call with its reason.
 class cBatchReport
 {
-public:
+  public:
     enum class eKind
     {
         DOWNLOAD,
@@ -64,7 +64,7 @@ public:
     // The first line of the summary window and the notification: "Download failed", ...
     std::string GetHeading() const;
 
-private:
+  private:
     size_t CountItems(eOutcome zOutcome) const;
 
     eKind mKind;

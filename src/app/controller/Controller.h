@@ -49,7 +49,7 @@ class Controller : public QMainWindow, public cTcpSocketDelegate
 {
     Q_OBJECT
 
-public:
+  public:
     using cDeviceDirList = cClientProtocol::cDeviceDirList;
 
     explicit Controller(QWidget* zpParent = nullptr);
@@ -172,20 +172,21 @@ public:
     // once; the download into the named folder, or the refusal, follows from the event loop.
     char AcceptDirectSave(const std::string& zAnswer, const std::string& zName);
     // Downloads the selection into the folder; the local paths of the entries that arrived.
-    std::vector<std::string> namesOfPromisedFilesDroppedAtDestination(
-        const std::string& zDestination);
+    std::vector<std::string>
+    namesOfPromisedFilesDroppedAtDestination(const std::string& zDestination);
 
     // Socket reports.
-    void OnConnectionOpened(cTcpSocket* zpSocket, const std::string& zHost, uint16_t zPort) override;
+    void OnConnectionOpened(cTcpSocket* zpSocket, const std::string& zHost,
+                            uint16_t zPort) override;
     void OnDataReceived(cTcpSocket* zpSocket, const uint8_t* zpData, int32_t zLength) override;
     void OnDataSent(cTcpSocket* zpSocket) override;
     void OnConnectionError(cTcpSocket* zpSocket, const std::string& zError) override;
     void OnConnectionClosed(cTcpSocket* zpSocket) override;
 
-protected:
+  protected:
     void closeEvent(QCloseEvent* zpEvent) override;
 
-private:
+  private:
     void ConnectControls();
     void ConnectActions();
     void AddKeyboardShortcuts();
@@ -212,7 +213,7 @@ private:
 
     std::unique_ptr<Ui::MainWindow> mpUi;
 
-public:
+  public:
     ProgressController* progressDlg = nullptr;
     // The last batch's list of what was passed over, renamed or converted; not modal.
     BatchSummary* mpBatchSummary = nullptr;
@@ -226,7 +227,7 @@ public:
     int32_t mPortNumber = 0;
     std::string mDeviceName;
 
-private:
+  private:
     cFileTableModel* mpTableModel = nullptr;
     // The rows' context menu: the window's own actions for what is selected.
     QMenu* mpRowsMenu = nullptr;

@@ -175,19 +175,23 @@ void Controller::UpdateControls()
     mpUi->mpConnectAction->setText(lConnected ? tr("Dis&connect") : tr("&Connect..."));
     const int32_t lDirRights = lConnected ? mpSocket->mDirRights : 0;
     const std::vector<int> lSelected = lConnected ? GetSelectedRows() : std::vector<int>();
-    const auto lEntryOf = [this](int zRow) {
-        return mTableEntries[static_cast<size_t>(zRow)].mFileInfo.mpFileInfo;
-    };
-    const bool lAllDeletable = std::all_of(lSelected.begin(), lSelected.end(), [&](int zRow) {
-        const auto* lpEntry = lEntryOf(zRow);
-        return lpEntry != nullptr && (lpEntry->mRights & cClientProtocol::RIGHTS_DELETE) != 0;
-    });
+    const auto lEntryOf = [this](int zRow)
+    { return mTableEntries[static_cast<size_t>(zRow)].mFileInfo.mpFileInfo; };
+    const bool lAllDeletable = std::all_of(
+        lSelected.begin(), lSelected.end(),
+        [&](int zRow)
+        {
+            const auto* lpEntry = lEntryOf(zRow);
+            return lpEntry != nullptr && (lpEntry->mRights & cClientProtocol::RIGHTS_DELETE) != 0;
+        });
     const bool lCanCreate = (lDirRights & cClientProtocol::RIGHTS_CREATE) != 0;
     const bool lCanUpload = lConnected && (lDirRights & cClientProtocol::RIGHTS_READ_ONLY) == 0;
     // A rename takes the entry away from its name and gives the folder a new one: the device
     // allows it as it allows a delete, then a new folder or an upload there.
-    const cClientProtocol::cDeviceFileInfo* lpOnly = lSelected.size() == 1 ? lEntryOf(lSelected.front()) : nullptr;
-    const bool lCanRename = lpOnly != nullptr && lAllDeletable && (lpOnly->mIsDir ? lCanCreate : lCanUpload);
+    const cClientProtocol::cDeviceFileInfo* lpOnly =
+        lSelected.size() == 1 ? lEntryOf(lSelected.front()) : nullptr;
+    const bool lCanRename =
+        lpOnly != nullptr && lAllDeletable && (lpOnly->mIsDir ? lCanCreate : lCanUpload);
     mpUi->mpNewFolderAction->setEnabled(lCanCreate);
     mpUi->mpUploadAction->setEnabled(lCanUpload);
     mpUi->mpDeleteAction->setEnabled(!lSelected.empty() && lAllDeletable);
@@ -222,7 +226,8 @@ void Controller::SetDirectoryText(const std::string& zPath)
 {
     // A deep folder keeps its start and its end in view; the whole path is the tooltip.
     const std::string lPath = "/" + zPath;
-    mpUi->mpDirectoryText->setText(QString::fromStdString(ElideMiddle(lPath, BROWSER_FOLDER_SHOWN_CHARACTERS)));
+    mpUi->mpDirectoryText->setText(
+        QString::fromStdString(ElideMiddle(lPath, BROWSER_FOLDER_SHOWN_CHARACTERS)));
     mpUi->mpDirectoryText->setToolTip(QString::fromStdString(lPath));
 }
 

@@ -71,9 +71,8 @@ void Controller::OnConnectButton()
     lDialog.Init(discover.get());
     {
         cModalSession lSession(lDialog.GetWindow());
-        const auto lIsOver = [&lDialog] {
-            return lDialog.GetResult() != SELECT_RESULT_OPEN || IsQuitting();
-        };
+        const auto lIsOver = [&lDialog]
+        { return lDialog.GetResult() != SELECT_RESULT_OPEN || IsQuitting(); };
         while (!lIsOver() && lSession.Run() == MODAL_CONTINUES)
             RunTimeSlice(SLICE_SECONDS, lIsOver);
         lSession.End();
@@ -156,10 +155,13 @@ bool Controller::RunConnectLoop(cModalSession& zrSession)
         }
         // Not on FTS_ERROR: a malformed welcome waits for Cancel, and ending every slice at
         // once would only spin.
-        RunTimeSlice(SLICE_SECONDS, [this] {
-            return mpSocket->mState == cClientProtocol::FTS_IDLE || progressDlg->GetCancelled() ||
-                   !GetLastError().empty() || !IsConnected() || IsQuitting();
-        });
+        RunTimeSlice(SLICE_SECONDS,
+                     [this]
+                     {
+                         return mpSocket->mState == cClientProtocol::FTS_IDLE ||
+                                progressDlg->GetCancelled() || !GetLastError().empty() ||
+                                !IsConnected() || IsQuitting();
+                     });
     }
 }
 
@@ -324,8 +326,9 @@ void Controller::OnConnectionError(cTcpSocket*, const std::string& zError)
 
 void Controller::OnConnectionClosed(cTcpSocket* zpSocket)
 {
-    auto lFound = std::find_if(mClientSockets.begin(), mClientSockets.end(),
-                               [zpSocket](const auto& zrpSocket) { return zrpSocket.get() == zpSocket; });
+    auto lFound =
+        std::find_if(mClientSockets.begin(), mClientSockets.end(),
+                     [zpSocket](const auto& zrpSocket) { return zrpSocket.get() == zpSocket; });
     if (lFound != mClientSockets.end())
     {
         // The socket is done reporting: it may go now, inside its own last report.

@@ -355,9 +355,8 @@ void Controller::ShowDownloadProgress(const sDownloadEntry& zrEntry, const sDown
         zrWalk.mBytesHandled +
         static_cast<uint64_t>(static_cast<double>(zrEntry.mSize) * mpSocket->GetProgress());
     progressDlg->SetProgress(zrEntry.mName, GetFraction(lDone, zrWalk.mBytesPlanned));
-    progressDlg->SetCountText(
-        MakeBatchCountText(zrWalk.mFilesHandled + 1, zrWalk.mFilesPlanned, lDone,
-                           zrWalk.mBytesPlanned));
+    progressDlg->SetCountText(MakeBatchCountText(zrWalk.mFilesHandled + 1, zrWalk.mFilesPlanned,
+                                                 lDone, zrWalk.mBytesPlanned));
     progressDlg->SetTransferProgress(std::min(lDone, zrWalk.mBytesPlanned), zrWalk.mBytesPlanned);
 }
 

@@ -48,7 +48,7 @@ std::vector<std::string> GetDroppedPaths(const QMimeData& zrData)
 // reply at once, and the download runs afterwards with its own progress and prompts.
 class cDraggedRowsMimeData : public QMimeData
 {
-public:
+  public:
     cDraggedRowsMimeData(Controller& zrController, std::string zName)
         : mpController(&zrController), mOffer(std::move(zName))
     {
@@ -67,7 +67,7 @@ public:
         return formats().contains(zrMimeType);
     }
 
-protected:
+  protected:
     QVariant retrieveData(const QString& zrMimeType, QMetaType) const override
     {
         if (zrMimeType != QLatin1String(DIRECT_SAVE_TYPE))
@@ -78,7 +78,7 @@ protected:
         return QByteArray(1, lReply);
     }
 
-private:
+  private:
     QPointer<Controller> mpController;
     mutable cDirectSaveOffer mOffer;
 };
@@ -112,9 +112,8 @@ void Controller::RegisterForDraggedTypes()
     sTableDragDropHooks lHooks;
     lHooks.mValidateDrop = [this](const QMimeData* zpData) { return validateDrop(zpData); };
     lHooks.mAcceptDrop = [this](const QMimeData* zpData) { return acceptDrop(zpData); };
-    lHooks.mWriteRows = [this](const std::vector<int>& zrRows) {
-        return writeRowsWithIndexes(zrRows);
-    };
+    lHooks.mWriteRows = [this](const std::vector<int>& zrRows)
+    { return writeRowsWithIndexes(zrRows); };
     mpTableModel->SetDragDropHooks(std::move(lHooks));
 }
 
@@ -167,8 +166,8 @@ char Controller::AcceptDirectSave(const std::string& zAnswer, const std::string&
     if (zAnswer.empty() || !IsConnected() || GetSelectedDownloadList().mFile.empty())
         return DIRECT_SAVE_NOT_DONE;
     std::string lFolder;
-    const std::string lRefusal = GetDropFolderRefusal(
-        zAnswer, zName, QSysInfo::machineHostName().toStdString(), lFolder);
+    const std::string lRefusal =
+        GetDropFolderRefusal(zAnswer, zName, QSysInfo::machineHostName().toStdString(), lFolder);
     // The target waits for this reply: whatever is shown or fetched comes after it.
     if (!lRefusal.empty())
     {
@@ -184,8 +183,8 @@ char Controller::AcceptDirectSave(const std::string& zAnswer, const std::string&
     return DIRECT_SAVE_DONE;
 }
 
-std::vector<std::string> Controller::namesOfPromisedFilesDroppedAtDestination(
-    const std::string& zDestination)
+std::vector<std::string>
+Controller::namesOfPromisedFilesDroppedAtDestination(const std::string& zDestination)
 {
     if (!IsConnected() || zDestination.empty())
         return {};

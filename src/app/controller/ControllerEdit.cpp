@@ -165,8 +165,9 @@ std::string MakeDeviceFolder(Controller& zrController, const std::string& zPath)
 // The entry of exactly that name (a listing may hold names that differ only in case).
 const cDeviceFileInfo* FindExactly(const cDeviceDirList& zrList, const std::string& zName)
 {
-    const auto lFound = std::find_if(zrList.mFile.begin(), zrList.mFile.end(),
-                                     [&zName](const cDeviceFileInfo& zrEntry) { return zrEntry.mName == zName; });
+    const auto lFound =
+        std::find_if(zrList.mFile.begin(), zrList.mFile.end(),
+                     [&zName](const cDeviceFileInfo& zrEntry) { return zrEntry.mName == zName; });
     return lFound != zrList.mFile.end() ? &*lFound : nullptr;
 }
 
@@ -208,14 +209,16 @@ void Controller::OnDeleteButton()
     std::vector<std::optional<std::string>> lPaths;
     for (const int lRow : lRows)
     {
-        const cDeviceFileInfo* lpEntry = mTableEntries[static_cast<size_t>(lRow)].mFileInfo.mpFileInfo;
-        lPaths.push_back(lpEntry != nullptr ? std::optional(AppendPathComponent(lFolder, lpEntry->mName))
-                                            : std::nullopt);
+        const cDeviceFileInfo* lpEntry =
+            mTableEntries[static_cast<size_t>(lRow)].mFileInfo.mpFileInfo;
+        lPaths.push_back(lpEntry != nullptr
+                             ? std::optional(AppendPathComponent(lFolder, lpEntry->mName))
+                             : std::nullopt);
     }
-    const cDeviceFileInfo* lpFirst = mTableEntries[static_cast<size_t>(lRows.front())].mFileInfo.mpFileInfo;
-    std::string lQuestion =
-        MakeDeleteQuestion(lCount, lpFirst != nullptr && lpFirst->mIsDir, ShownName(mDeviceName),
-                           ShownName(lFolder));
+    const cDeviceFileInfo* lpFirst =
+        mTableEntries[static_cast<size_t>(lRows.front())].mFileInfo.mpFileInfo;
+    std::string lQuestion = MakeDeleteQuestion(lCount, lpFirst != nullptr && lpFirst->mIsDir,
+                                               ShownName(mDeviceName), ShownName(lFolder));
     // "this file" is the one named above the question.
     if (lCount == 1 && lpFirst != nullptr)
         lQuestion = "'" + ShownName(lpFirst->mName) + "'\n\n" + lQuestion;
@@ -275,7 +278,8 @@ void Controller::OnRenameButton()
         return;
     const std::vector<int> lRows = GetSelectedRows();
     const cDeviceFileInfo* lpEntry =
-        lRows.size() == 1 ? mTableEntries[static_cast<size_t>(lRows.front())].mFileInfo.mpFileInfo : nullptr;
+        lRows.size() == 1 ? mTableEntries[static_cast<size_t>(lRows.front())].mFileInfo.mpFileInfo
+                          : nullptr;
     if (lpEntry == nullptr)
     {
         MessageBox(tr("Select one item to rename").toStdString(),

@@ -42,7 +42,8 @@ QIcon GetCommandIcon(const char* zpThemeName, const char* zpBundledName)
 void BindButton(QPushButton& zrButton, QAction& zrAction)
 {
     zrButton.setIcon(zrAction.icon());
-    QObject::connect(&zrButton, &QPushButton::clicked, &zrAction, [&zrAction] { zrAction.trigger(); });
+    QObject::connect(&zrButton, &QPushButton::clicked, &zrAction,
+                     [&zrAction] { zrAction.trigger(); });
     QObject::connect(&zrAction, &QAction::changed, &zrButton,
                      [&zrButton, &zrAction] { zrButton.setEnabled(zrAction.isEnabled()); });
 }
@@ -113,7 +114,8 @@ void Controller::ConnectActions()
         {mpUi->mpNewFolderAction, "folder-new", "folder-new", [this] { OnCreateFolderButton(); }},
         {mpUi->mpRenameAction, "edit-rename", "rename", [this] { OnRenameButton(); }},
         {mpUi->mpDeleteAction, "edit-delete", "delete", [this] { OnDeleteButton(); }},
-        {mpUi->mpSelectAllAction, "edit-select-all", nullptr, [this] { mpUi->tableView->selectAll(); }},
+        {mpUi->mpSelectAllAction, "edit-select-all", nullptr,
+         [this] { mpUi->tableView->selectAll(); }},
         {mpUi->mpBackAction, "go-up", "back", [this] { OnBackButton(); }},
         {mpUi->mpRefreshAction, "view-refresh", "refresh", [this] { OnRefreshButton(); }},
         {mpUi->mpHelpAction, "help-contents", nullptr, [this] { ShowHelp(this); }},
@@ -121,13 +123,15 @@ void Controller::ConnectActions()
     };
     for (const sCommand& lrCommand : lCommands)
     {
-        lrCommand.mpAction->setIcon(lrCommand.mpBundledIcon != nullptr
-                                        ? GetCommandIcon(lrCommand.mpThemeIcon, lrCommand.mpBundledIcon)
-                                        : QIcon::fromTheme(QString::fromLatin1(lrCommand.mpThemeIcon)));
+        lrCommand.mpAction->setIcon(
+            lrCommand.mpBundledIcon != nullptr
+                ? GetCommandIcon(lrCommand.mpThemeIcon, lrCommand.mpBundledIcon)
+                : QIcon::fromTheme(QString::fromLatin1(lrCommand.mpThemeIcon)));
         connect(lrCommand.mpAction, &QAction::triggered, this, lrCommand.mRun);
     }
     // Back has the keys of file managers, and the one it always had.
-    mpUi->mpBackAction->setShortcuts({QKeySequence(Qt::ALT | Qt::Key_Left), QKeySequence(Qt::Key_Backspace),
+    mpUi->mpBackAction->setShortcuts({QKeySequence(Qt::ALT | Qt::Key_Left),
+                                      QKeySequence(Qt::Key_Backspace),
                                       QKeySequence(Qt::ALT | Qt::Key_Up)});
     BindButton(*mpUi->mpConnectButton, *mpUi->mpConnectAction);
     BindButton(*mpUi->mpBackButton, *mpUi->mpBackAction);
@@ -151,7 +155,8 @@ void Controller::ConnectControls()
 
 void Controller::AddKeyboardShortcuts()
 {
-    auto lAddShortcut = [this](const QKeySequence& zrKeys, QWidget* zpScope, auto zAction) {
+    auto lAddShortcut = [this](const QKeySequence& zrKeys, QWidget* zpScope, auto zAction)
+    {
         auto* lpShortcut = new QShortcut(zrKeys, zpScope);
         lpShortcut->setContext(Qt::WidgetWithChildrenShortcut);
         connect(lpShortcut, &QShortcut::activated, this, zAction);
@@ -169,9 +174,9 @@ void Controller::AddRowsMenu()
     mpRowsMenu->addSeparator();
     mpRowsMenu->addActions({mpUi->mpNewFolderAction, mpUi->mpUploadAction, mpUi->mpRefreshAction});
     mpUi->tableView->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(mpUi->tableView, &QWidget::customContextMenuRequested, this, [this](const QPoint& zrAt) {
-        mpRowsMenu->popup(mpUi->tableView->viewport()->mapToGlobal(zrAt));
-    });
+    connect(mpUi->tableView, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& zrAt)
+            { mpRowsMenu->popup(mpUi->tableView->viewport()->mapToGlobal(zrAt)); });
 }
 
 void Controller::ShowAbout()

@@ -185,8 +185,7 @@ bool AskAndCollect(Controller& zrController, const std::vector<std::string>& zrI
     {
         const std::string lRelative = GetRelativePath(lItem, zrJob.mBaseLength);
         const bool lIsFolder = IsLocalFolder(lItem);
-        const cDeviceFileInfo* lpEntry =
-            FindListedEntry(lListing, lItem, lRelative, lIsFolder);
+        const cDeviceFileInfo* lpEntry = FindListedEntry(lListing, lItem, lRelative, lIsFolder);
         if (lpEntry != nullptr)
         {
             // A file meeting a folder of its name, or the reverse, is passed over.
@@ -334,10 +333,12 @@ std::string SendFiles(sSendState& zrState)
 bool HoldsFile(const cDirListIndex& zrListing, const sSentFile& zrFile)
 {
     const std::vector<const cDeviceFileInfo*> lNamed = zrListing.FindAll(zrFile.mName);
-    return std::any_of(lNamed.begin(), lNamed.end(), [&zrFile](const cDeviceFileInfo* zpEntry) {
-        return !zpEntry->mIsDir && zpEntry->mSize >= 0 &&
-               static_cast<uint64_t>(zpEntry->mSize) == zrFile.mSize;
-    });
+    return std::any_of(lNamed.begin(), lNamed.end(),
+                       [&zrFile](const cDeviceFileInfo* zpEntry)
+                       {
+                           return !zpEntry->mIsDir && zpEntry->mSize >= 0 &&
+                                  static_cast<uint64_t>(zpEntry->mSize) == zrFile.mSize;
+                       });
 }
 
 // The device answers no upload: a refused one (a read-only or closed folder) or one cut off

@@ -6,7 +6,7 @@
 // What a table row shows: a pointer into the controller's current listing, never owned.
 class FileInfoValue
 {
-public:
+  public:
     explicit FileInfoValue(const cClientProtocol::cDeviceFileInfo* zpFileInfo = nullptr)
         : mpFileInfo(zpFileInfo)
     {

@@ -104,8 +104,8 @@ QMimeData* cFileTableModel::mimeData(const QModelIndexList& zrIndexes) const
     return mHooks.mWriteRows(lRows);
 }
 
-bool cFileTableModel::canDropMimeData(const QMimeData* zpData, Qt::DropAction zAction, int,
-                                      int, const QModelIndex&) const
+bool cFileTableModel::canDropMimeData(const QMimeData* zpData, Qt::DropAction zAction, int, int,
+                                      const QModelIndex&) const
 {
     if (zpData == nullptr || !mHooks.mValidateDrop)
         return false;

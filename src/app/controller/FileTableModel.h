@@ -28,7 +28,7 @@ class cFileTableModel : public QAbstractTableModel
 {
     Q_OBJECT
 
-public:
+  public:
     cFileTableModel(std::vector<sTableRow>& zrRows, QObject* zpParent = nullptr);
 
     int rowCount(const QModelIndex& zrParent = QModelIndex()) const override;
@@ -53,10 +53,10 @@ public:
     // The rows changed as a whole: every view forgets its rows and asks again.
     void Reload();
 
-signals:
+  signals:
     void sortDescriptorsDidChange();
 
-private:
+  private:
     std::vector<sTableRow>& mrRows;
     sTableDragDropHooks mHooks;
     mutable cRowIcons mIcons;

@@ -54,7 +54,8 @@ bool RanksOrderNames(const std::vector<unsigned char>& zrRanks)
         const size_t lIndex = static_cast<size_t>(lChar);
         const int lAboveZero = zrRanks[lIndex] - zrRanks['0'];
         const bool lDigit = lChar >= '0' && lChar <= '9';
-        if ((lDigit && lAboveZero != lChar - '0') || (!lDigit && lAboveZero >= 0 && lAboveZero <= 9))
+        if ((lDigit && lAboveZero != lChar - '0') ||
+            (!lDigit && lAboveZero >= 0 && lAboveZero <= 9))
             return false;
         if (lChar >= 'a' && lChar <= 'z' && zrRanks[lIndex] != zrRanks[lIndex - 'a' + 'A'])
             return false;
@@ -77,9 +78,9 @@ std::vector<unsigned char> RankAsciiCharacters(const QCollator& zrCollator)
         if (zrCollator.compare(lChars.back(), QString()) == 0)
             return {};
     }
-    std::stable_sort(lChars.begin(), lChars.end(), [&](const QString& zA, const QString& zB) {
-        return zrCollator.compare(zA, zB) < 0;
-    });
+    std::stable_sort(lChars.begin(), lChars.end(),
+                     [&](const QString& zA, const QString& zB)
+                     { return zrCollator.compare(zA, zB) < 0; });
     std::vector<unsigned char> lRanks(128, 0);
     unsigned char lRank = 0;
     for (size_t lIndex = 0; lIndex < lChars.size(); ++lIndex)
@@ -112,9 +113,8 @@ bool MakeAsciiNameKey(const std::string& zName, const std::vector<unsigned char>
                       std::string& zrKey)
 {
     zrKey.clear();
-    const auto lIsDigit = [&zName](size_t zIndex) {
-        return zIndex < zName.size() && zName[zIndex] >= '0' && zName[zIndex] <= '9';
-    };
+    const auto lIsDigit = [&zName](size_t zIndex)
+    { return zIndex < zName.size() && zName[zIndex] >= '0' && zName[zIndex] <= '9'; };
     for (size_t lIndex = 0; lIndex < zName.size();)
     {
         const auto lChar = static_cast<unsigned char>(zName[lIndex]);
@@ -192,10 +192,12 @@ sSortKey MakeSortKey(const sTableRow& zrRow, int zColumn)
 // The texts as they are, for comparing without folding, once any of them is not ASCII.
 void MakeTextKeys(const std::vector<sTableRow>& zrRows, int zColumn, std::vector<sSortKey>& zrKeys)
 {
-    if (std::all_of(zrKeys.begin(), zrKeys.end(), [](const sSortKey& zrKey) { return zrKey.mAscii; }))
+    if (std::all_of(zrKeys.begin(), zrKeys.end(),
+                    [](const sSortKey& zrKey) { return zrKey.mAscii; }))
         return;
     for (size_t lRow = 0; lRow < zrRows.size(); ++lRow)
-        zrKeys[lRow].mText = QString::fromStdString(GetRowText(zrRows[lRow], GetTextColumn(zColumn)));
+        zrKeys[lRow].mText =
+            QString::fromStdString(GetRowText(zrRows[lRow], GetTextColumn(zColumn)));
 }
 
 // Every row's name key: the ASCII ones while every name has one, else the collator's.
@@ -291,14 +293,16 @@ void SortTableRows(std::vector<sTableRow>& zrRows, int zColumn, bool zAscending)
     std::vector<size_t> lOrder(lKeys.size());
     for (size_t lIndex = 0; lIndex < lOrder.size(); ++lIndex)
         lOrder[lIndex] = lIndex;
-    std::stable_sort(lOrder.begin(), lOrder.end(), [&](size_t zA, size_t zB) {
-        const sSortKey& lrA = lKeys[zA];
-        const sSortKey& lrB = lKeys[zB];
-        const int lCompared = CompareKeys(lrA, lrB, zColumn);
-        if (lCompared != 0)
-            return zAscending ? lCompared < 0 : lCompared > 0;
-        return CompareTies(lrA, lrB, zColumn) < 0;
-    });
+    std::stable_sort(lOrder.begin(), lOrder.end(),
+                     [&](size_t zA, size_t zB)
+                     {
+                         const sSortKey& lrA = lKeys[zA];
+                         const sSortKey& lrB = lKeys[zB];
+                         const int lCompared = CompareKeys(lrA, lrB, zColumn);
+                         if (lCompared != 0)
+                             return zAscending ? lCompared < 0 : lCompared > 0;
+                         return CompareTies(lrA, lrB, zColumn) < 0;
+                     });
     std::vector<sTableRow> lSorted;
     lSorted.reserve(zrRows.size());
     for (const size_t lRow : lOrder)

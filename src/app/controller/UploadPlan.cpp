@@ -223,8 +223,9 @@ bool cUploadPlan::IsIdenticalOnDevice(const std::string& zLocalPath, const std::
         return false;
     const std::vector<const cDeviceFileInfo*> lNamed = lpListed->mpIndex->FindAll(lName);
     return std::any_of(lNamed.begin(), lNamed.end(),
-                       [zSize](const cDeviceFileInfo* zpEntry) {
-                           return !zpEntry->mIsDir &&
-                                  zpEntry->mSize >= 0 && static_cast<uint64_t>(zpEntry->mSize) == zSize;
+                       [zSize](const cDeviceFileInfo* zpEntry)
+                       {
+                           return !zpEntry->mIsDir && zpEntry->mSize >= 0 &&
+                                  static_cast<uint64_t>(zpEntry->mSize) == zSize;
                        });
 }

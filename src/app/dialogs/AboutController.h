@@ -15,10 +15,10 @@ class AboutController : public QDialog
 {
     Q_OBJECT
 
-public:
+  public:
     explicit AboutController(QWidget* zpParent = nullptr);
     ~AboutController() override;
 
-private:
+  private:
     std::unique_ptr<Ui::About> mpUi;
 };

@@ -18,7 +18,7 @@ class BatchSummary : public QDialog
 {
     Q_OBJECT
 
-public:
+  public:
     explicit BatchSummary(QWidget* zpParent = nullptr);
     ~BatchSummary() override;
 
@@ -27,6 +27,6 @@ public:
     // The listed lines, top to bottom.
     std::vector<std::string> GetLines() const;
 
-private:
+  private:
     std::unique_ptr<Ui::BatchSummaryView> mpUi;
 };

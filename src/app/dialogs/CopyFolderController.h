@@ -19,7 +19,7 @@ class CopyFolderController : public QDialog
 {
     Q_OBJECT
 
-public:
+  public:
     static constexpr int32_t COPY_CANCEL = 0;
     static constexpr int32_t COPY_NO = 1;
     static constexpr int32_t COPY_YES = 2;
@@ -39,7 +39,7 @@ public:
     static int32_t Ask(QWidget& zrOver, bool zFolder, const std::string& zName);
     int32_t GetResult() const { return mResult; }
 
-public slots:
+  public slots:
     void onYes();
     void onYesToAll();
     void onNo();
@@ -49,13 +49,13 @@ public slots:
     // Escape and the close box answer Cancel.
     void reject() override;
 
-private:
+  private:
     void windowDidLoad();
     void Answer(int32_t zResult);
 
     std::unique_ptr<Ui::CopyFolder> mpUi;
 
-public:
+  public:
     int32_t mResult = COPY_CANCEL;
     QLabel* mpText1;
     QLabel* mpText2;

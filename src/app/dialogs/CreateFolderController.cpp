@@ -20,7 +20,8 @@ void CreateFolderController::AskForNewName(const std::string& zOldName)
 {
     setWindowTitle(tr("Rename"));
     // An ampersand of the name is shown, not taken for the prompt's mnemonic.
-    const QString lShown = QString::fromStdString(ShownName(zOldName)).replace('&', QStringLiteral("&&"));
+    const QString lShown =
+        QString::fromStdString(ShownName(zOldName)).replace('&', QStringLiteral("&&"));
     mpUi->prompt->setText(tr("&New name for '%1':").arg(lShown));
     label->setText(QString::fromStdString(zOldName));
     label->selectAll();

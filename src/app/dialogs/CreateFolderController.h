@@ -18,7 +18,7 @@ class CreateFolderController : public QDialog
 {
     Q_OBJECT
 
-public:
+  public:
     explicit CreateFolderController(QWidget* zpParent = nullptr);
     ~CreateFolderController() override;
 
@@ -26,18 +26,18 @@ public:
     // The same question for an entry's new name, starting from the name it has.
     void AskForNewName(const std::string& zOldName);
 
-public slots:
+  public slots:
     void okDlg();
     void cancelDlg();
     // Escape and the close box cancel.
     void reject() override;
 
-private:
+  private:
     void windowDidLoad();
 
     std::unique_ptr<Ui::CreateFolder> mpUi;
 
-public:
+  public:
     std::string mFolderName;
     QLineEdit* label;
 };

@@ -25,7 +25,8 @@ void ShowHelpWindow(QWidget* zpParent, const QString& zPage)
 {
     // Asked again, the window that is open comes to the front.
     if (zpParent != nullptr)
-        if (auto* lpOpen = zpParent->findChild<QDialog*>(QStringLiteral("HelpWindow")); lpOpen != nullptr)
+        if (auto* lpOpen = zpParent->findChild<QDialog*>(QStringLiteral("HelpWindow"));
+            lpOpen != nullptr)
         {
             lpOpen->raise();
             lpOpen->activateWindow();

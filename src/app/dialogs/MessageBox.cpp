@@ -104,7 +104,8 @@ int AskToConfirm(const std::string& zMessage, const std::string& zInformativeTex
     QMessageBox lBox(QApplication::activeWindow());
     SetTexts(lBox, zMessage, zInformativeText);
     lBox.setIcon(QMessageBox::Warning);
-    QPushButton* lpConfirm = lBox.addButton(QString::fromStdString(zConfirm), QMessageBox::DestructiveRole);
+    QPushButton* lpConfirm =
+        lBox.addButton(QString::fromStdString(zConfirm), QMessageBox::DestructiveRole);
     QPushButton* lpCancel = lBox.addButton(QCoreApplication::translate("MessageBox", "Cancel"),
                                            QMessageBox::RejectRole);
     // Enter alone never deletes: the default is the answer that loses nothing.

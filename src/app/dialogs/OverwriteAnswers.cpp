@@ -26,4 +26,3 @@ int32_t cOverwriteAnswers::Decide(QWidget& zrOver, bool zFolder, const std::stri
         return lAnswer;
     }
 }
-

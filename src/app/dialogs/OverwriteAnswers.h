@@ -28,4 +28,3 @@ class cOverwriteAnswers
     bool mSkipIdentical = false;
     std::vector<std::string> mSkippedIdentical;
 };
-

@@ -25,7 +25,7 @@ class ProgressController : public QDialog
 {
     Q_OBJECT
 
-public:
+  public:
     explicit ProgressController(QWidget* zpParent = nullptr);
     ~ProgressController() override;
 
@@ -41,25 +41,25 @@ public:
     void SetTransferProgress(uint64_t zBytesDone, uint64_t zBytesTotal);
     bool GetCancelled() const { return canceled; }
 
-public slots:
+  public slots:
     void cancelDlg();
     // Escape and the window's close box act as the Cancel button.
     void reject() override;
 
-protected:
+  protected:
     void closeEvent(QCloseEvent* zpEvent) override;
 
-private:
+  private:
     std::unique_ptr<Ui::ProgressView> mpUi;
 
-public:
+  public:
     // The controls and state the operations work with.
     QLabel* label;
     QProgressBar* progress;
     QPushButton* cancel;
     bool canceled = false;
 
-private:
+  private:
     QLabel* mpCountLabel;
     QLabel* mpRateLabel;
     cTransferRate mTransferRate;

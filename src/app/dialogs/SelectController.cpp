@@ -56,8 +56,9 @@ int32_t GetIntegerValue(const std::string& zText)
 
 bool IsAsciiNumber(const QString& zText)
 {
-    return !zText.isEmpty() && std::all_of(zText.begin(), zText.end(), [](QChar zChar)
-                                           { return zChar >= '0' && zChar <= '9'; });
+    return !zText.isEmpty() &&
+           std::all_of(zText.begin(), zText.end(),
+                       [](QChar zChar) { return zChar >= '0' && zChar <= '9'; });
 }
 
 QString ToFieldNumber(const QString& zText)
@@ -81,7 +82,7 @@ QWidget* GetNextKeyView(QWidget& zrWidget)
 // The table's data source: the rows of the last refresh, one column of device names.
 class SelectController::cTableModel : public QAbstractTableModel
 {
-public:
+  public:
     explicit cTableModel(const SelectController& zrOwner) : mrOwner(zrOwner) {}
 
     int rowCount(const QModelIndex& zParent) const override
@@ -108,13 +109,11 @@ public:
     void BeginReload() { beginResetModel(); }
     void EndReload() { endResetModel(); }
 
-private:
+  private:
     const SelectController& mrOwner;
 };
 
-SelectController::SelectController(QWidget* zpParent) : QDialog(zpParent)
-{
-}
+SelectController::SelectController(QWidget* zpParent) : QDialog(zpParent) {}
 
 SelectController::~SelectController()
 {
@@ -181,9 +180,10 @@ QDialog& SelectController::GetWindow()
         connect(lpField, &QLineEdit::textEdited, this,
                 [this, lpField] { controlTextDidChange(*lpField); });
         // Told after textEdited: at an edit this still holds where it began.
-        const auto lNoteEditStart = [this, i, lpField] {
-            mEditStarts[i] = lpField->hasSelectedText() ? lpField->selectionStart()
-                                                        : lpField->cursorPosition();
+        const auto lNoteEditStart = [this, i, lpField]
+        {
+            mEditStarts[i] =
+                lpField->hasSelectedText() ? lpField->selectionStart() : lpField->cursorPosition();
         };
         connect(lpField, &QLineEdit::selectionChanged, this, lNoteEditStart);
         connect(lpField, &QLineEdit::cursorPositionChanged, this, lNoteEditStart);
@@ -264,7 +264,8 @@ void SelectController::OnDeviceListChanged()
     const QModelIndexList lSelected = tableView->selectionModel()->selectedRows();
     const bool lHasRow = mRowPickedByUser && !lSelected.isEmpty() &&
                          lSelected.first().row() < numberOfRowsInTableView();
-    ReloadRows(lHasRow ? mListEntries[static_cast<size_t>(lSelected.first().row())].mIPAddress : "");
+    ReloadRows(lHasRow ? mListEntries[static_cast<size_t>(lSelected.first().row())].mIPAddress
+                       : "");
 }
 
 // The row of the address to keep is selected when there is one; otherwise the last row of the
@@ -284,7 +285,8 @@ void SelectController::ReloadRows(const std::string& zKeepAddress)
                 lPreselected = mListEntries.size();
             if (!zKeepAddress.empty() && lrHost.hostValue == zKeepAddress)
                 lKept = mListEntries.size();
-            mListEntries.push_back(cListEntry{lrHost.nameValue, lrHost.hostValue, lrHost.portValue});
+            mListEntries.push_back(
+                cListEntry{lrHost.nameValue, lrHost.hostValue, lrHost.portValue});
         }
     mpTableModel->EndReload();
     lPreselected = lKept.value_or(lPreselected);

@@ -33,13 +33,13 @@ constexpr int SELECT_HELP_HINT_MS = 5000;
 // The dialog in which the user picks the device to connect to: one that discovery has found,
 // or one reached by a typed IPv4 address. The caller gives it the discovery object with Init,
 // loads it with GetWindow, runs it in a modal session while GetResult is SELECT_RESULT_OPEN,
-// and on SELECT_RESULT_CHOSEN reads the address, port and name. The choice is also kept in the settings. The list follows
-// discovery by itself while the dialog is open.
+// and on SELECT_RESULT_CHOSEN reads the address, port and name. The choice is also kept in the
+// settings. The list follows discovery by itself while the dialog is open.
 class SelectController : public QDialog
 {
     Q_OBJECT
 
-public:
+  public:
     // One row of the table: a found device.
     struct cListEntry
     {
@@ -69,7 +69,7 @@ public:
     // not exist.
     std::optional<std::string> objectValueForTableColumn(int zColumn, int zRow) const;
 
-public slots:
+  public slots:
     void OnRefreshButton();
     void OnUseFoundDeviceButton();
     void OnEnterIPButton();
@@ -79,11 +79,11 @@ public slots:
     // Escape and the close box cancel; the caller takes the window away.
     void reject() override;
 
-protected:
+  protected:
     // An address field selects its text when it gets the focus, so typing replaces it.
     bool eventFilter(QObject* zpWatched, QEvent* zpEvent) override;
 
-private:
+  private:
     class cTableModel;
 
     std::array<QLineEdit*, 4> GetFields() const;
@@ -114,7 +114,7 @@ private:
     // The field that took the focus from a mouse press selects its text once the button is up.
     QLineEdit* mpMouseFocusedField = nullptr;
 
-public:
+  public:
     // Outlets of "SelectView".
     QTableView* tableView = nullptr;
     QLineEdit* ipTextField1 = nullptr;
@@ -125,7 +125,7 @@ public:
     QAbstractButton* mpUseFoundDevice = nullptr;
     QAbstractButton* mpEnterIP = nullptr;
 
-private:
+  private:
     Discover* mpDiscover = nullptr;
     int32_t mResult = 0;
     std::string mIPAddressStr;

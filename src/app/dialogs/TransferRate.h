@@ -9,7 +9,7 @@
 // over the last RATE_WINDOW_SECONDS, so it follows a link that speeds up or slows down.
 class cTransferRate
 {
-public:
+  public:
     static constexpr double RATE_WINDOW_SECONDS = 5.0;
     // No rate is shown before the samples span this long.
     static constexpr double RATE_MIN_SPAN_SECONDS = 0.5;
@@ -26,7 +26,7 @@ public:
     static std::string FormatRate(double zBytesPerSecond);
     static std::string FormatTimeLeft(double zSeconds);
 
-private:
+  private:
     struct sSample
     {
         double mTime;

@@ -26,7 +26,8 @@ QDBusMessage MakeCall(const char* zpMethod)
 // Its capabilities, or false when no service answers.
 bool AskCapabilities(QDBusConnection& zrBus, QStringList& zrCapabilities)
 {
-    const QDBusMessage lReply = zrBus.call(MakeCall("GetCapabilities"), QDBus::Block, NOTIFY_ASK_MS);
+    const QDBusMessage lReply =
+        zrBus.call(MakeCall("GetCapabilities"), QDBus::Block, NOTIFY_ASK_MS);
     if (lReply.type() != QDBusMessage::ReplyMessage || lReply.arguments().isEmpty())
         return false;
     zrCapabilities = lReply.arguments().constFirst().toStringList();

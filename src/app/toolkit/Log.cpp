@@ -14,9 +14,7 @@ void LogLine(const std::string& zText)
     std::fflush(stderr);
 }
 
-cLogThrottle::cLogThrottle(cClock zClock) : mClock(std::move(zClock))
-{
-}
+cLogThrottle::cLogThrottle(cClock zClock) : mClock(std::move(zClock)) {}
 
 void cLogThrottle::LogLine(const std::string& zKind, const std::string& zText)
 {

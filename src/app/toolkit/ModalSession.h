@@ -13,7 +13,7 @@ constexpr int MODAL_CONTINUES = -1002; // the session goes on
 // session, polls it with Run between its own work, and ends it. Nothing blocks.
 class cModalSession
 {
-public:
+  public:
     // Begins the session: the window is shown application-modal.
     explicit cModalSession(QWidget& zrWindow);
     // Ends the session when the owner has not done so.
@@ -35,7 +35,7 @@ public:
     // Whether a running session shows this window.
     static bool IsRunningFor(const QWidget& zrWindow);
 
-private:
+  private:
     QPointer<QWidget> mpWindow;
     Qt::WindowModality mOldModality;
     bool mRunning = true;

@@ -10,7 +10,7 @@ class QWidget;
 // exactly one of SetCanChooseFiles and SetCanChooseDirectories is true when it runs.
 class cOpenPanel
 {
-public:
+  public:
     static constexpr int OPEN_PANEL_OK = 1;
     static constexpr int OPEN_PANEL_CANCEL = 0;
 
@@ -26,7 +26,7 @@ public:
     // The chosen paths (UTF-8), in the panel's order; empty after a cancel.
     const std::vector<std::string>& GetFilenames() const { return mFilenames; }
 
-private:
+  private:
     bool mCanChooseFiles = true;
     bool mCanChooseDirectories = false;
     bool mCanCreateDirectories = false;

@@ -9,7 +9,7 @@ class QTimer;
 // until Invalidate. The handler may invalidate or destroy the timer.
 class cRepeatingTimer
 {
-public:
+  public:
     cRepeatingTimer(double zIntervalSeconds, std::function<void()> zHandler);
     ~cRepeatingTimer();
     cRepeatingTimer(const cRepeatingTimer&) = delete;
@@ -18,7 +18,7 @@ public:
     void Invalidate();
     bool IsValid() const;
 
-private:
+  private:
     QTimer* mpTimer;
     std::function<void()> mHandler;
 };

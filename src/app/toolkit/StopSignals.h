@@ -13,14 +13,14 @@ class cStopSignals : public QObject
 {
     Q_OBJECT
 
-public:
+  public:
     explicit cStopSignals(std::function<void()> zOnStop, QObject* zpParent = nullptr);
     ~cStopSignals() override;
 
     // False when the pipe or the handlers cannot be set up.
     bool Install();
 
-private:
+  private:
     void OnSignal();
 
     std::function<void()> mOnStop;

@@ -15,7 +15,7 @@ class cTcpSocket;
 // never inside a call made on the socket; the receiver may destroy the socket in any report.
 class cTcpSocketDelegate
 {
-public:
+  public:
     virtual ~cTcpSocketDelegate() = default;
     virtual void OnConnectionOpened(cTcpSocket* zpSocket, const std::string& zHost,
                                     uint16_t zPort) = 0;
@@ -34,7 +34,7 @@ public:
 // The delegate outlives the socket.
 class cTcpSocket
 {
-public:
+  public:
     // Bytes still queued when a graceful close starts get this long to leave.
     static constexpr int SOCKET_CLOSE_BOUND_MS = 2000;
 
@@ -57,7 +57,7 @@ public:
     // Bytes written but not yet gone to the system.
     int64_t GetBytesToWrite() const;
 
-private:
+  private:
     enum eReportKind
     {
         REPORT_OPENED,

@@ -13,21 +13,20 @@ class cUdpSocket;
 // Receives the reports of a cUdpSocket; they always arrive through the event loop.
 class cUdpSocketDelegate
 {
-public:
+  public:
     virtual ~cUdpSocketDelegate() = default;
     // One received datagram and its sender (dotted-decimal IPv4). True takes it and uses up
     // the pending receive (ask for the next one from here); false drops the datagram and
     // keeps the same receive pending.
-    virtual bool onUdpSocketDidReceiveData(cUdpSocket& zrSocket, const QByteArray& zData,
-                                           long zTag, const std::string& zHost,
-                                           uint16_t zPort) = 0;
+    virtual bool onUdpSocketDidReceiveData(cUdpSocket& zrSocket, const QByteArray& zData, long zTag,
+                                           const std::string& zHost, uint16_t zPort) = 0;
 };
 
 // IPv4 UDP socket for multicast announcements. Datagrams leave in SendData itself, so no
 // send is ever queued here. One that comes while no receive is pending is dropped.
 class cUdpSocket
 {
-public:
+  public:
     explicit cUdpSocket(cUdpSocketDelegate* zpDelegate);
     cUdpSocket(const cUdpSocket&) = delete;
     cUdpSocket& operator=(const cUdpSocket&) = delete;
@@ -48,7 +47,7 @@ public:
     // None stops every further report.
     void SetDelegate(cUdpSocketDelegate* zpDelegate);
 
-private:
+  private:
     bool IsBound() const;
     void Deliver();
     void Report(const QNetworkDatagram& zrDatagram);

@@ -67,7 +67,8 @@ void cUploadFile::SetUploadNameForSource()
         return;
     }
     // A name whose only dot leads it (".hidden") has no extension to add again.
-    const bool lHasExtension = GetFileNameNoExtension(mSourcePath) != GetLastPathComponent(mSourcePath);
+    const bool lHasExtension =
+        GetFileNameNoExtension(mSourcePath) != GetLastPathComponent(mSourcePath);
     SetUploadName(mSourcePath, lHasExtension ? lExtension : "");
 }
 

@@ -63,8 +63,8 @@ std::string FindDocumentsFolder()
     if (lFolder.empty())
     {
         const char* zpDocuments = std::getenv("XDG_DOCUMENTS_DIR");
-        lFolder = (zpDocuments != nullptr && zpDocuments[0] == '/') ? zpDocuments
-                                                                     : lHome + "/Documents";
+        lFolder =
+            (zpDocuments != nullptr && zpDocuments[0] == '/') ? zpDocuments : lHome + "/Documents";
     }
     return lFolder;
 }

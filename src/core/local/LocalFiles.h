@@ -9,7 +9,7 @@
 // Reads the entries of one local folder, never reporting "." or "..".
 class cDirectory
 {
-public:
+  public:
     explicit cDirectory(const std::string& zPath);
     ~cDirectory();
     cDirectory(const cDirectory&) = delete;
@@ -25,7 +25,7 @@ public:
     DIR* mpDir;
     dirent* mpEntry;
 
-private:
+  private:
     bool ReadUntilRealEntry();
 };
 

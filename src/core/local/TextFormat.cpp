@@ -118,8 +118,7 @@ std::vector<size_t> FindCharacterStarts(const std::string& zText)
 {
     std::vector<size_t> lStarts;
     for (size_t lIndex = 0; lIndex < zText.size(); ++lIndex)
-        if (!IsUtf8Continuation(zText[lIndex]) || lStarts.empty() ||
-            lIndex - lStarts.back() >= 4)
+        if (!IsUtf8Continuation(zText[lIndex]) || lStarts.empty() || lIndex - lStarts.back() >= 4)
             lStarts.push_back(lIndex);
     return lStarts;
 }

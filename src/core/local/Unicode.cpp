@@ -8,10 +8,10 @@ namespace
 {
 // ASCII for U+00C0 to U+00FF, the letters of Latin-1 (and the two signs among them).
 const char* const UNICODE_LATIN1_LETTERS[64] = {
-    "A", "A", "A", "A", "A", "A", "AE", "C", "E", "E", "E", "E", "I", "I", "I", "I", // U+00C0
-    "D", "N", "O", "O", "O", "O", "O", "x", "O", "U", "U", "U", "U", "Y", "D", "ss", // U+00D0
-    "a", "a", "a", "a", "a", "a", "ae", "c", "e", "e", "e", "e", "i", "i", "i", "i", // U+00E0
-    "o", "n", "o", "o", "o", "o", "o", "!", "o", "u", "u", "u", "u", "y", "d", "y",  // U+00F0
+    "A", "A", "A", "A", "A", "A", "AE", "C", "E", "E", "E", "E", "I", "I", "I", "I",  // U+00C0
+    "D", "N", "O", "O", "O", "O", "O",  "x", "O", "U", "U", "U", "U", "Y", "D", "ss", // U+00D0
+    "a", "a", "a", "a", "a", "a", "ae", "c", "e", "e", "e", "e", "i", "i", "i", "i",  // U+00E0
+    "o", "n", "o", "o", "o", "o", "o",  "!", "o", "u", "u", "u", "u", "y", "d", "y",  // U+00F0
 };
 
 // Below U+007F the character itself (none); delete, the controls and the signs up to U+00BE

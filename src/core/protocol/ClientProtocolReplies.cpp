@@ -318,8 +318,8 @@ bool cClientProtocol::ParseDirReply()
         if (lEnd == std::string::npos)
             break;
         cDeviceFileInfo lInfo;
-        std::string* const lpValues[ENTRY_KEY_COUNT] = {&lInfo.mName, &lType, &lInfo.mDate,
-                                                        &lSize, &lEntryRights};
+        std::string* const lpValues[ENTRY_KEY_COUNT] = {&lInfo.mName, &lType, &lInfo.mDate, &lSize,
+                                                        &lEntryRights};
         ReadEntryValues(lBody.data() + lStart + 1, lBody.data() + lEnd, lpValues);
         lInfo.mSize = ParseLeadingInteger64(lSize);
         lInfo.mRights = ParseRights(lEntryRights);

@@ -201,8 +201,8 @@ void cClientProtocol::SendUploadPiece()
             SetError(mLocalFilePath + TranslateText("ClientProtocol", TRANSFER_READ_FAILED_TEXT));
             return;
         }
-        const int32_t lAccepted = SendBytes(mpSendBuffer + (mBytesSent - mSendBufferStart),
-                                            static_cast<int32_t>(lPiece));
+        const int32_t lAccepted =
+            SendBytes(mpSendBuffer + (mBytesSent - mSendBufferStart), static_cast<int32_t>(lPiece));
         if (lAccepted > 0)
             mBytesSent += std::min(static_cast<uint32_t>(lAccepted), lPiece);
     }

@@ -28,7 +28,7 @@ const int WATCH_MS = 5;
 // Records, while it lives, every title and count line the progress dialog shows.
 class cProgressWatch
 {
-public:
+  public:
     explicit cProgressWatch(ProgressController& zrDialog)
     {
         auto* lpCount = zrDialog.findChild<QLabel*>("countLabel");
@@ -48,7 +48,7 @@ public:
     QStringList mTitles;
     QStringList mCounts;
 
-private:
+  private:
     static void Add(QStringList& zrList, const QString& zText)
     {
         if (zrList.isEmpty() || zrList.back() != zText)
@@ -88,7 +88,7 @@ void ExpectCountsUpTo(const QStringList& zrCounts, int zFiles)
 
 class BatchTest : public ControllerTest
 {
-protected:
+  protected:
     void SetUp() override
     {
         ControllerTest::SetUp();
@@ -138,14 +138,32 @@ TEST(BatchReportTest, StatusLineSaysWhatWasDoneAndCountsTheRest)
     };
     const auto lNothing = [](cBatchReport&) {};
     const sCase CASES[] = {
-        {eKind::DOWNLOAD, "/home/ann/Recordings", 2, {1000, 23}, lNothing,
-         "Downloaded 2 files, 1023 bytes, to ~/Recordings", "Download finished"},
-        {eKind::DOWNLOAD, "/home/ann", 1, {2048}, lNothing,
-         "Downloaded 1 file, 2.0 KB, to ~", "Download finished"},
+        {eKind::DOWNLOAD,
+         "/home/ann/Recordings",
+         2,
+         {1000, 23},
+         lNothing,
+         "Downloaded 2 files, 1023 bytes, to ~/Recordings",
+         "Download finished"},
+        {eKind::DOWNLOAD,
+         "/home/ann",
+         1,
+         {2048},
+         lNothing,
+         "Downloaded 1 file, 2.0 KB, to ~",
+         "Download finished"},
         // Only the home itself is shortened, not a folder whose name starts the same.
-        {eKind::DOWNLOAD, "/home/anna/x", 1, {5}, lNothing,
-         "Downloaded 1 file, 5 bytes, to /home/anna/x", "Download finished"},
-        {eKind::DOWNLOAD, "/srv/takes", 3, {5},
+        {eKind::DOWNLOAD,
+         "/home/anna/x",
+         1,
+         {5},
+         lNothing,
+         "Downloaded 1 file, 5 bytes, to /home/anna/x",
+         "Download finished"},
+        {eKind::DOWNLOAD,
+         "/srv/takes",
+         3,
+         {5},
          [](cBatchReport& zrReport)
          {
              zrReport.AddSkipped("/srv/takes/b", "the copy already here was kept");
@@ -153,7 +171,10 @@ TEST(BatchReportTest, StatusLineSaysWhatWasDoneAndCountsTheRest)
          },
          "Downloaded 1 of 3 files, 5 bytes, to /srv/takes; 1 skipped, 1 failed",
          "Download failed"},
-        {eKind::UPLOAD, "Test Device:/Music", 2, {3u << 20, 1u << 20},
+        {eKind::UPLOAD,
+         "Test Device:/Music",
+         2,
+         {3u << 20, 1u << 20},
          [](cBatchReport& zrReport)
          {
              zrReport.AddConverted("a.aif", "converted to 16-bit WAV, sent as a.wav");
@@ -278,8 +299,8 @@ TEST_F(BatchTest, FailureNamesTheFileAndWhatWasKept)
         bool mHadCopy;
         std::string mKept;
     };
-    for (const sCase& lrCase : {sCase{true, "the copy already here was kept"},
-                                sCase{false, "nothing of it was kept"}})
+    for (const sCase& lrCase :
+         {sCase{true, "the copy already here was kept"}, sCase{false, "nothing of it was kept"}})
     {
         SCOPED_TRACE(lrCase.mKept);
         mDevice.Stop();
@@ -297,9 +318,9 @@ TEST_F(BatchTest, FailureNamesTheFileAndWhatWasKept)
 
         EXPECT_EQ(lError.rfind("a.wav - ", 0), 0u) << lError;
         EXPECT_EQ(lError.substr(lError.size() - lrCase.mKept.size() - 2), "; " + lrCase.mKept);
-        EXPECT_EQ(StatusText().toStdString(),
-                  "Downloaded 1 of 2 files, 7 bytes, to ~" +
-                      lDest.substr(TestHomeFolder().size()) + "; 1 failed");
+        EXPECT_EQ(StatusText().toStdString(), "Downloaded 1 of 2 files, 7 bytes, to ~" +
+                                                  lDest.substr(TestHomeFolder().size()) +
+                                                  "; 1 failed");
         EXPECT_EQ(ReadTestFile(lDest + "/README"), "read me");
         EXPECT_EQ(ReadTestFile(lDest + "/a.wav"), lrCase.mHadCopy ? "old" : "");
         EXPECT_EQ(PathExists(lDest + "/a.wav"), lrCase.mHadCopy);

@@ -149,7 +149,7 @@ TEST_F(ControllerTest, DisconnectEmptiesTheTableAndDisablesTheButtons)
 }
 class BrowserTest : public ControllerTest
 {
-protected:
+  protected:
     // Files (with their bytes) and folders (names ending in "/") in a new device folder.
     void MakeDeviceFolder(const std::string& zFolder, const std::vector<std::string>& zrNames)
     {

@@ -215,23 +215,29 @@ TEST_F(ControllerTest, ListingOverTheReplyLimitClosesWithItsText)
 // silent: what it would send next, the test hands over itself.
 class cQuietPeer
 {
-public:
+  public:
     cQuietPeer()
     {
         mServer.listen(QHostAddress::LocalHost, 0);
-        QObject::connect(&mServer, &QTcpServer::newConnection, [this] {
-            QTcpSocket* lpSocket = mServer.nextPendingConnection();
-            lpSocket->write("<welcome>Name = \"Quiet\" Version = \"1.10\" ID = \"Q\"</welcome>");
-            QObject::connect(lpSocket, &QTcpSocket::readyRead, [lpSocket, this] {
-                if (lpSocket->readAll().contains("<cmd dir>") && !mAnswered)
-                    lpSocket->write("<dir>Rights = \"cd-\"</dir>");
-                mAnswered = true;
+        QObject::connect(
+            &mServer, &QTcpServer::newConnection,
+            [this]
+            {
+                QTcpSocket* lpSocket = mServer.nextPendingConnection();
+                lpSocket->write(
+                    "<welcome>Name = \"Quiet\" Version = \"1.10\" ID = \"Q\"</welcome>");
+                QObject::connect(lpSocket, &QTcpSocket::readyRead,
+                                 [lpSocket, this]
+                                 {
+                                     if (lpSocket->readAll().contains("<cmd dir>") && !mAnswered)
+                                         lpSocket->write("<dir>Rights = \"cd-\"</dir>");
+                                     mAnswered = true;
+                                 });
             });
-        });
     }
     uint16_t GetPort() const { return mServer.serverPort(); }
 
-private:
+  private:
     QTcpServer mServer;
     bool mAnswered = false;
 };

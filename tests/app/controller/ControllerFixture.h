@@ -37,7 +37,7 @@ class QTableView;
 //   Fixed/ (nothing created or deleted in it).
 class ControllerTest : public ::testing::Test
 {
-protected:
+  protected:
     void SetUp() override;
     void TearDown() override;
 

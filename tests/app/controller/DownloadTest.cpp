@@ -557,22 +557,21 @@ TEST_F(DownloadTest, DoubleClickWithoutALastFolderAsksForOne)
         SCOPED_TRACE(lrCase.mCase);
         unlink((lChosen + "/b.aif").c_str());
         cSettings::Get().mRecentDownloadPath = lrCase.mRecent;
-        auto lpPanel = AnswerModal(
-            "OpenPanel",
-            [&](QWidget& zrPanel)
-            {
-                auto& lrDialog = static_cast<QFileDialog&>(zrPanel);
-                if (!lrCase.mChoose)
-                {
-                    lrDialog.reject();
-                    return;
-                }
-                lrDialog.setDirectory(QString::fromStdString(mDest));
-                TypeInto(zrPanel, "fileNameEdit", "Chosen");
-                if (QWidget* lpPopup = QApplication::activePopupWidget())
-                    lpPopup->close();
-                ::PressKey(zrPanel, Qt::Key_Return);
-            });
+        auto lpPanel = AnswerModal("OpenPanel",
+                                   [&](QWidget& zrPanel)
+                                   {
+                                       auto& lrDialog = static_cast<QFileDialog&>(zrPanel);
+                                       if (!lrCase.mChoose)
+                                       {
+                                           lrDialog.reject();
+                                           return;
+                                       }
+                                       lrDialog.setDirectory(QString::fromStdString(mDest));
+                                       TypeInto(zrPanel, "fileNameEdit", "Chosen");
+                                       if (QWidget* lpPopup = QApplication::activePopupWidget())
+                                           lpPopup->close();
+                                       ::PressKey(zrPanel, Qt::Key_Return);
+                                   });
         DoubleClickRow("b.aif");
         ASSERT_TRUE(lpPanel->WasAnswered());
         EXPECT_EQ(PathExists(lChosen + "/b.aif"), lrCase.mChoose);

@@ -41,7 +41,7 @@ const std::string NOTE_BYTES("plain text\r\nsecond line\n\0 and caf\xC3\xA9\n", 
 // but the progress dialog is recorded by name and rejected, so a test never hangs on one.
 class cDialogWatch
 {
-public:
+  public:
     cDialogWatch()
     {
         QObject::connect(&mTimer, &QTimer::timeout, [this] { Poll(); });
@@ -50,7 +50,7 @@ public:
 
     QStringList mSeen;
 
-private:
+  private:
     void Poll()
     {
         QWidget* lpModal = QApplication::activeModalWidget();
@@ -84,7 +84,7 @@ std::unique_ptr<QMimeData> UrlData(const QList<QUrl>& zrUrls)
 
 class DragDropTest : public ControllerTest
 {
-protected:
+  protected:
     void SetUp() override
     {
         ControllerTest::SetUp();
@@ -120,8 +120,7 @@ protected:
         QApplication::sendEvent(lpViewport, &lMove);
         if (!lEnter.isAccepted() || !lMove.isAccepted())
             return false;
-        QDropEvent lDrop(QPointF(lPoint), Qt::CopyAction, &zrData, Qt::LeftButton,
-                         Qt::NoModifier);
+        QDropEvent lDrop(QPointF(lPoint), Qt::CopyAction, &zrData, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(lpViewport, &lDrop);
         return lDrop.isAccepted();
     }
@@ -200,14 +199,17 @@ TEST_F(DragDropTest, OnlyLocalFileUrlsAreTakenAndUploaded)
     };
     sCase lCases[] = {
         {"web and remote links only",
-         UrlData({QUrl("https://example.com/note.txt"), QUrl("sftp://host/tmp/note.txt")}), false,
+         UrlData({QUrl("https://example.com/note.txt"), QUrl("sftp://host/tmp/note.txt")}),
+         false,
          {}},
         {"a web link beside a file",
-         UrlData({QUrl("https://example.com/a.txt"), FileUrl(mSource + "/note.txt")}), true,
+         UrlData({QUrl("https://example.com/a.txt"), FileUrl(mSource + "/note.txt")}),
+         true,
          {"note.txt"}},
         // The folder itself arrives, not its contents loose in the current folder.
         {"a folder written with a final slash",
-         UrlData({QUrl::fromEncoded(FileUrl(mSource + "/Tree").toEncoded() + "/")}), true,
+         UrlData({QUrl::fromEncoded(FileUrl(mSource + "/Tree").toEncoded() + "/")}),
+         true,
          {"Tree"}},
         {"a path as plain text", std::move(lText), false, {}},
         {"an empty list", std::move(lEmptyList), false, {}},

@@ -53,29 +53,32 @@ std::function<void(QWidget&)> Recording(sBoxSeen& zrSeen, const char* zpPress)
 // the test and is closed.
 class cNoMessageBox
 {
-public:
+  public:
     explicit cNoMessageBox(const QString& zAllowed = QString())
     {
         mTimer.setInterval(10);
-        QObject::connect(&mTimer, &QTimer::timeout, [zAllowed] {
-            auto* lpBox = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (lpBox == nullptr || lpBox->objectName() != "MessageBox" ||
-                (!zAllowed.isEmpty() && lpBox->text() == zAllowed))
-                return;
-            ADD_FAILURE() << "unexpected message: " << lpBox->text().toStdString() << " / "
-                          << lpBox->informativeText().toStdString();
-            lpBox->close();
-        });
+        QObject::connect(&mTimer, &QTimer::timeout,
+                         [zAllowed]
+                         {
+                             auto* lpBox =
+                                 qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                             if (lpBox == nullptr || lpBox->objectName() != "MessageBox" ||
+                                 (!zAllowed.isEmpty() && lpBox->text() == zAllowed))
+                                 return;
+                             ADD_FAILURE() << "unexpected message: " << lpBox->text().toStdString()
+                                           << " / " << lpBox->informativeText().toStdString();
+                             lpBox->close();
+                         });
         mTimer.start();
     }
 
-private:
+  private:
     QTimer mTimer;
 };
 
 class EditTest : public ControllerTest
 {
-protected:
+  protected:
     void SetUp() override
     {
         ControllerTest::SetUp();
@@ -323,11 +326,13 @@ TEST_F(EditTest, CreateFolderSendsNothingWhenCancelledOrEmpty)
         const bool lTypes = std::string(lrCase.mpName) != "nothing typed";
         cNoMessageBox lNoBox;
 
-        PressCreateFolder([&](QWidget& zrDialog) {
-            if (lTypes)
-                TypeInto(zrDialog, "label", "Temp");
-            lrCase.mEnd(zrDialog);
-        });
+        PressCreateFolder(
+            [&](QWidget& zrDialog)
+            {
+                if (lTypes)
+                    TypeInto(zrDialog, "label", "Temp");
+                lrCase.mEnd(zrDialog);
+            });
 
         EXPECT_EQ(OnDisk(), ROOT_ON_DISK);
         // Not even listed again: the selection is still there.
@@ -357,11 +362,13 @@ TEST_F(EditTest, CreateFolderRefusesNamesThatCannotBeSentAsOneFolder)
         sBoxSeen lSeen;
         auto lpBox = AnswerModal("MessageBox", Recording(lSeen, "OK"));
 
-        PressCreateFolder([&](QWidget& zrDialog) {
-            static_cast<CreateFolderController&>(zrDialog).label->setText(
-                QString::fromStdString(lrCase.mTyped));
-            ClickButton(zrDialog, "okDlg");
-        });
+        PressCreateFolder(
+            [&](QWidget& zrDialog)
+            {
+                static_cast<CreateFolderController&>(zrDialog).label->setText(
+                    QString::fromStdString(lrCase.mTyped));
+                ClickButton(zrDialog, "okDlg");
+            });
 
         EXPECT_TRUE(lpBox->WasAnswered());
         EXPECT_EQ(lSeen.mText, "Create Folder Failed");

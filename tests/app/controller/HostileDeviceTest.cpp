@@ -67,9 +67,9 @@ bool IsCommand(const std::string& zCommand, const char* zpName)
 // Serves zTree; a folder that is not in it lists zOther(path). A download gets the content
 // of any listed file of that last name, wherever the path leads: a hostile device serves
 // whatever is asked for.
-cScriptedDevice::tResponder ServeTree(
-    tScriptedTree zTree,
-    std::function<std::vector<sListed>(const std::string&)> zOther = nullptr)
+cScriptedDevice::tResponder
+ServeTree(tScriptedTree zTree,
+          std::function<std::vector<sListed>(const std::string&)> zOther = nullptr)
 {
     return [zTree, zOther](const std::string& zCommand) -> tReply
     {
@@ -142,13 +142,15 @@ class cMessageBoxes
         QObject::connect(&mTimer, &QTimer::timeout,
                          [this]
                          {
-                             auto* lpBox = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                             auto* lpBox =
+                                 qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
                              if (lpBox == nullptr || !lpBox->isVisible())
                                  return;
                              mSeen.push_back({lpBox->text().toStdString(),
                                               lpBox->informativeText().toStdString()});
                              // The delete confirmation goes ahead with Delete; notices with OK.
-                             ClickButtonWithText(*lpBox, ButtonTitles(*lpBox).contains("Delete") ? "Delete" : "OK");
+                             ClickButtonWithText(
+                                 *lpBox, ButtonTitles(*lpBox).contains("Delete") ? "Delete" : "OK");
                          });
         mTimer.start();
     }
@@ -457,7 +459,8 @@ TEST_F(HostileDeviceTest, DownloadCutAtAnyOffsetLeavesNoPartialFile)
                 WriteTestFile(mDest + "/take.wav", CANARY_CONTENT);
             lCut = lOffset;
             ASSERT_TRUE(ConnectTo(lDevice));
-            auto lpYes = lAlreadyThere ? AnswerModal("CopyFolder", ClickingButton("onYes")) : nullptr;
+            auto lpYes =
+                lAlreadyThere ? AnswerModal("CopyFolder", ClickingButton("onYes")) : nullptr;
 
             EXPECT_NE(DownloadAll(), "");
 

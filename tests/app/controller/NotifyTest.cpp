@@ -34,7 +34,7 @@ class cNotificationService : public QObject
     Q_OBJECT
     Q_CLASSINFO("D-Bus Interface", "org.freedesktop.Notifications")
 
-public:
+  public:
     struct sNotification
     {
         QString mApplication;
@@ -48,7 +48,7 @@ public:
         return mTaken;
     }
 
-public slots:
+  public slots:
     QStringList GetCapabilities() { return {QStringLiteral("body")}; }
 
     uint Notify(const QString& zApplication, uint, const QString&, const QString& zSummary,
@@ -59,14 +59,14 @@ public slots:
         return static_cast<uint>(mTaken.size());
     }
 
-private:
+  private:
     mutable QMutex mMutex;
     std::vector<sNotification> mTaken;
 };
 
 class NotifyTest : public ControllerTest
 {
-protected:
+  protected:
     // One bus for the binary: the window reads its address once per process.
     static void SetUpTestSuite()
     {
@@ -114,8 +114,8 @@ protected:
         QDBusConnection lBus =
             QDBusConnection::connectToBus(QString::fromLatin1(zAddress), "notify-service");
         ASSERT_TRUE(lBus.isConnected());
-        ASSERT_TRUE(lBus.registerObject(SERVICE_PATH, mpService.get(),
-                                        QDBusConnection::ExportAllSlots));
+        ASSERT_TRUE(
+            lBus.registerObject(SERVICE_PATH, mpService.get(), QDBusConnection::ExportAllSlots));
         ASSERT_TRUE(lBus.registerService(SERVICE));
     }
 
@@ -123,8 +123,8 @@ protected:
     {
         if (mpService == nullptr)
             return;
-    QDBusConnection("notify-service").unregisterService(SERVICE);
-    QDBusConnection::disconnectFromBus("notify-service");
+        QDBusConnection("notify-service").unregisterService(SERVICE);
+        QDBusConnection::disconnectFromBus("notify-service");
         mServiceThread.quit();
         mServiceThread.wait();
         mpService.reset();

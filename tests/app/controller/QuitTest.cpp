@@ -41,7 +41,7 @@ const int QUIT_STUCK_CODE = 99;
 // quitting user.
 class cQuitWatch
 {
-public:
+  public:
     cQuitWatch(const QString& zTitle, int zSignal) : mTitle(zTitle), mSignal(zSignal)
     {
         QObject::connect(&mTimer, &QTimer::timeout, [this] { Poll(); });
@@ -57,7 +57,7 @@ public:
     bool mRaised = false;
     QStringList mOthers;
 
-private:
+  private:
     void Poll()
     {
         QWidget* lpModal = QApplication::activeModalWidget();
@@ -83,7 +83,7 @@ private:
 
 class QuitTest : public ControllerTest
 {
-public:
+  public:
     // What the user started when the signal came; each runs inside the event loop.
     void ConnectToDevice() { Connect(); }
     void DownloadFolder() { Download("Music"); }
@@ -107,7 +107,7 @@ public:
                   'S');
     }
 
-protected:
+  protected:
     void SetUp() override
     {
         ControllerTest::SetUp();
@@ -124,10 +124,12 @@ protected:
     {
         QTimer lStuck;
         lStuck.setSingleShot(true);
-        QObject::connect(&lStuck, &QTimer::timeout, [] {
-            ADD_FAILURE() << "the application did not quit";
-            QCoreApplication::exit(QUIT_STUCK_CODE);
-        });
+        QObject::connect(&lStuck, &QTimer::timeout,
+                         []
+                         {
+                             ADD_FAILURE() << "the application did not quit";
+                             QCoreApplication::exit(QUIT_STUCK_CODE);
+                         });
         lStuck.start(QUIT_BOUND_MS);
         QTimer::singleShot(0, zAction);
         return QApplication::exec();
@@ -144,7 +146,7 @@ protected:
     std::string mSettingsPath;
     std::string mDestination;
 
-private:
+  private:
     void Download(const QString& zName)
     {
         SelectRows({zName});
@@ -170,14 +172,25 @@ void PrintTo(const sWaitCase& zrCase, std::ostream* zpStream)
 // Each device holds its wait open: no welcome, replies sent slowly, an upload read slowly.
 const sWaitCase WAIT_CASES[] = {
     {"Connect", {"--no-welcome"}, false, "Searching for", SIGTERM, &QuitTest::ConnectToDevice},
-    {"Listing", {"--slow", "300"}, false, "Reading Folder Contents", SIGINT,
+    {"Listing",
+     {"--slow", "300"},
+     false,
+     "Reading Folder Contents",
+     SIGINT,
      &QuitTest::ConnectToDevice},
-    {"Sizing", {"--slow", "300"}, true, "Downloading to", SIGTERM,
-     &QuitTest::DownloadFolder},
+    {"Sizing", {"--slow", "300"}, true, "Downloading to", SIGTERM, &QuitTest::DownloadFolder},
     {"Download", {"--slow", "20000"}, true, "Downloading to", SIGINT, &QuitTest::DownloadBigFile},
-    {"Upload", {"--slow-read", "50000"}, true, "Uploading files", SIGTERM,
+    {"Upload",
+     {"--slow-read", "50000"},
+     true,
+     "Uploading files",
+     SIGTERM,
      &QuitTest::UploadBigFile},
-    {"DragOutDownload", {"--slow", "20000"}, true, "Downloading to", SIGTERM,
+    {"DragOutDownload",
+     {"--slow", "20000"},
+     true,
+     "Downloading to",
+     SIGTERM,
      &QuitTest::DragOutBigFile},
 };
 
@@ -217,10 +230,12 @@ TEST_F(QuitTest, QuitWhileDeletingDeletesNothingMore)
     ASSERT_TRUE(Connect());
     SelectRows({"c1.txt", "c2.txt", "c3.txt"});
     cQuitWatch lWatch("", SIGTERM);
-    auto lpAnswer = AnswerModal("MessageBox", [&lWatch](QWidget& zrBox) {
-        ClickButtonWithText(zrBox, "Delete");
-        lWatch.Raise();
-    });
+    auto lpAnswer = AnswerModal("MessageBox",
+                                [&lWatch](QWidget& zrBox)
+                                {
+                                    ClickButtonWithText(zrBox, "Delete");
+                                    lWatch.Raise();
+                                });
     const int lExitCode = RunApplication([&] { mpController->OnDeleteButton(); });
     EXPECT_TRUE(lpAnswer->WasAnswered());
     ExpectQuitCompleted(lExitCode, lWatch);
@@ -236,11 +251,13 @@ TEST_F(QuitTest, QuitWhileCreatingAFolderShowsNothingAndQuits)
     ASSERT_TRUE(StartDevice({"--slow", "2000"}));
     ASSERT_TRUE(Connect());
     cQuitWatch lWatch("", SIGINT);
-    auto lpAnswer = AnswerModal("CreateFolder", [&lWatch](QWidget& zrDialog) {
-        TypeInto(zrDialog, "label", "New");
-        ClickButton(zrDialog, "okDlg");
-        lWatch.Raise();
-    });
+    auto lpAnswer = AnswerModal("CreateFolder",
+                                [&lWatch](QWidget& zrDialog)
+                                {
+                                    TypeInto(zrDialog, "label", "New");
+                                    ClickButton(zrDialog, "okDlg");
+                                    lWatch.Raise();
+                                });
     const int lExitCode = RunApplication([&] { mpController->OnCreateFolderButton(); });
     EXPECT_TRUE(lpAnswer->WasAnswered());
     ExpectQuitCompleted(lExitCode, lWatch);

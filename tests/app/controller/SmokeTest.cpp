@@ -97,7 +97,7 @@ TEST(QuillboxProgram, AnUnknownOptionIsNamedAndExitsWithTwo)
 // way into its waits from outside.
 class QuillboxOnDisplay : public ::testing::Test
 {
-protected:
+  protected:
     void SetUp() override
     {
         if (!cDisplaySession::HasTools({"Xvfb", "xdotool"}))
@@ -116,10 +116,14 @@ protected:
     {
         mkdir((mHome + "/Documents").c_str(), 0700);
         mkdir((mHome + "/Documents/Quillbox").c_str(), 0700);
-        WriteTestFile(SettingsPathIn(mHome),
-                      "<?xml version=\"1.0\" ?>\n<Quillbox>\n    <Settings ConnectionAuto=\"false\" "
-                      "RecentDeviceName=\"\" RecentDeviceIP=\"" + mAddress + "\" RecentUploadPath=\"\" "
-                      "RecentDownloadPath=\"" + mDestination + "\" />\n</Quillbox>\n");
+        WriteTestFile(
+            SettingsPathIn(mHome),
+            "<?xml version=\"1.0\" ?>\n<Quillbox>\n    <Settings ConnectionAuto=\"false\" "
+            "RecentDeviceName=\"\" RecentDeviceIP=\"" +
+                mAddress +
+                "\" RecentUploadPath=\"\" "
+                "RecentDownloadPath=\"" +
+                mDestination + "\" />\n</Quillbox>\n");
         setenv("QT_QPA_PLATFORM", "xcb", 1);
         mProgram = mSession.Run({QUILLBOX_PROGRAM_PATH});
         ASSERT_NE(mProgram, 0);
@@ -134,15 +138,16 @@ protected:
     // Once connected the title starts with the device's name.
     static bool PressKeyInMainWindow(const char* zpKey)
     {
-        return cDisplaySession::RunToolUntilDone({"search", "--onlyvisible", "--name", "Quillbox$", "windowfocus",
-                                 "--sync", "%1"}) &&
+        return cDisplaySession::RunToolUntilDone({"search", "--onlyvisible", "--name", "Quillbox$",
+                                                  "windowfocus", "--sync", "%1"}) &&
                cDisplaySession::RunTool({"key", zpKey});
     }
 
     static bool PressKeyIn(const std::string& zTitlePrefix, const char* zpKey)
     {
-        return cDisplaySession::RunToolUntilDone({"search", "--onlyvisible", "--name", "^" + zTitlePrefix,
-                                 "windowfocus", "--sync", "%1"}) &&
+        return cDisplaySession::RunToolUntilDone({"search", "--onlyvisible", "--name",
+                                                  "^" + zTitlePrefix, "windowfocus", "--sync",
+                                                  "%1"}) &&
                cDisplaySession::RunTool({"key", zpKey});
     }
 
@@ -222,8 +227,8 @@ protected:
 TEST_F(QuillboxOnDisplay, SigtermWhileSearchingForTheDeviceQuitsCleanly)
 {
     cDeviceProcess lDevice;
-    ASSERT_TRUE(lDevice.Start(mDeviceRoot, {"--listen", mAddress, "--port", PROGRAM_DEVICE_PORT,
-                                            "--no-welcome"}));
+    ASSERT_TRUE(lDevice.Start(
+        mDeviceRoot, {"--listen", mAddress, "--port", PROGRAM_DEVICE_PORT, "--no-welcome"}));
     StartProgram();
     ASSERT_TRUE(ConnectThroughTheDialog());
     ASSERT_TRUE(WaitForWindow("Searching for '" + mAddress + "'"));
@@ -236,12 +241,13 @@ TEST_F(QuillboxOnDisplay, SigtermWhileDownloadingQuitsCleanlyAndLeavesNoTemporar
 {
     WriteTestFile(mDeviceRoot + "/big.bin", std::string(4 * 1024 * 1024, 'b'));
     cDeviceProcess lDevice;
-    ASSERT_TRUE(lDevice.Start(mDeviceRoot, {"--listen", mAddress, "--port", PROGRAM_DEVICE_PORT,
-                                            "--slow", "20000"}));
+    ASSERT_TRUE(lDevice.Start(
+        mDeviceRoot, {"--listen", mAddress, "--port", PROGRAM_DEVICE_PORT, "--slow", "20000"}));
     StartProgram();
     ASSERT_TRUE(ConnectThroughTheDialog());
     std::string lSeen;
-    ASSERT_TRUE(mSession.WaitForText(mProgram, "Connected to " + mAddress, lSeen, PROGRAM_WAIT_MS)) << lSeen;
+    ASSERT_TRUE(mSession.WaitForText(mProgram, "Connected to " + mAddress, lSeen, PROGRAM_WAIT_MS))
+        << lSeen;
     // The only row, then Download, then the panel's Choose on the preset destination.
     ASSERT_TRUE(AskToDownloadTheOnlyRow());
     ASSERT_TRUE(PressKeyIn("Choose file download destination folder", "Return"));

@@ -28,11 +28,16 @@ cDeviceFileInfo MakeEntry(const std::string& zName, bool zIsDir, int32_t zSize)
 // Case, accents (read as their letters), types written in other cases, equal keys broken by
 // the name, folders among the types, and files without extension.
 const std::vector<cDeviceFileInfo> SORT_ENTRIES = {
-    MakeEntry("b.WAV", false, 30),       MakeEntry("Voice", true, 9),
-    MakeEntry("a.wav", false, 30),       MakeEntry("README", false, 2),
-    MakeEntry("\u00e9t\u00e9.aif", false, 5), MakeEntry("Zed.aif", false, 7),
-    MakeEntry("music", true, 100),       MakeEntry("\u00c9cho.Aif", false, 1),
-    MakeEntry("c", false, 0),            MakeEntry("Music", true, 3),
+    MakeEntry("b.WAV", false, 30),
+    MakeEntry("Voice", true, 9),
+    MakeEntry("a.wav", false, 30),
+    MakeEntry("README", false, 2),
+    MakeEntry("\u00e9t\u00e9.aif", false, 5),
+    MakeEntry("Zed.aif", false, 7),
+    MakeEntry("music", true, 100),
+    MakeEntry("\u00c9cho.Aif", false, 1),
+    MakeEntry("c", false, 0),
+    MakeEntry("Music", true, 3),
 };
 
 std::vector<std::string> SortedNames(const std::vector<cDeviceFileInfo>& zrEntries, int zColumn,
@@ -56,21 +61,26 @@ TEST(TableRows, SortOrderOfEveryColumn)
         bool mAscending;
         std::vector<std::string> mNames;
     } lCases[] = {
-        {COLUMN_TYPE, true,
-         {"c", "README", "\u00c9cho.Aif", "\u00e9t\u00e9.aif", "Zed.aif", "music", "Music",
-          "Voice", "a.wav", "b.WAV"}},
-        {COLUMN_TYPE, false,
+        {COLUMN_TYPE,
+         true,
+         {"c", "README", "\u00c9cho.Aif", "\u00e9t\u00e9.aif", "Zed.aif", "music", "Music", "Voice",
+          "a.wav", "b.WAV"}},
+        {COLUMN_TYPE,
+         false,
          {"a.wav", "b.WAV", "music", "Music", "Voice", "\u00c9cho.Aif", "\u00e9t\u00e9.aif",
           "Zed.aif", "c", "README"}},
-        {COLUMN_NAME, true,
-         {"a.wav", "b.WAV", "c", "\u00c9cho.Aif", "\u00e9t\u00e9.aif", "music", "Music",
-          "README", "Voice", "Zed.aif"}},
-        {COLUMN_SIZE, false,
-         {"a.wav", "b.WAV", "Zed.aif", "\u00e9t\u00e9.aif", "README", "\u00c9cho.Aif", "c",
-          "music", "Music", "Voice"}},
-        {COLUMN_DATE_MODIFIED, true,
-         {"music", "Music", "Voice", "\u00c9cho.Aif", "\u00e9t\u00e9.aif", "c", "a.wav",
-          "b.WAV", "README", "Zed.aif"}},
+        {COLUMN_NAME,
+         true,
+         {"a.wav", "b.WAV", "c", "\u00c9cho.Aif", "\u00e9t\u00e9.aif", "music", "Music", "README",
+          "Voice", "Zed.aif"}},
+        {COLUMN_SIZE,
+         false,
+         {"a.wav", "b.WAV", "Zed.aif", "\u00e9t\u00e9.aif", "README", "\u00c9cho.Aif", "c", "music",
+          "Music", "Voice"}},
+        {COLUMN_DATE_MODIFIED,
+         true,
+         {"music", "Music", "Voice", "\u00c9cho.Aif", "\u00e9t\u00e9.aif", "c", "a.wav", "b.WAV",
+          "README", "Zed.aif"}},
     };
     for (const auto& lrCase : lCases)
         EXPECT_EQ(SortedNames(SORT_ENTRIES, lrCase.mColumn, lrCase.mAscending), lrCase.mNames)
@@ -87,15 +97,23 @@ TEST(TableRows, NamesSortInReadingOrder)
         bool mAscending;
         std::vector<std::string> mNames;
     } lCases[] = {
-        {{"note10.txt", "note2.txt", "Note1.txt"}, COLUMN_NAME, true,
+        {{"note10.txt", "note2.txt", "Note1.txt"},
+         COLUMN_NAME,
+         true,
          {"Note1.txt", "note2.txt", "note10.txt"}},
-        {{"note2.txt", "note10.txt", "Note1.txt"}, COLUMN_NAME, false,
+        {{"note2.txt", "note10.txt", "Note1.txt"},
+         COLUMN_NAME,
+         false,
          {"note10.txt", "note2.txt", "Note1.txt"}},
-        {{"take 10 b2.wav", "take 9 b10.wav", "take 10 b10.wav", "take 9 b9.wav"}, COLUMN_NAME,
-         true, {"take 9 b9.wav", "take 9 b10.wav", "take 10 b2.wav", "take 10 b10.wav"}},
+        {{"take 10 b2.wav", "take 9 b10.wav", "take 10 b10.wav", "take 9 b9.wav"},
+         COLUMN_NAME,
+         true,
+         {"take 9 b9.wav", "take 9 b10.wav", "take 10 b2.wav", "take 10 b10.wav"}},
         {{"track100", "Track20", "track3"}, COLUMN_NAME, true, {"track3", "Track20", "track100"}},
         // Within one type the names decide, by the same rules.
-        {{"memo12.wav", "Memo3.wav", "Sub", "memo1.WAV"}, COLUMN_TYPE, true,
+        {{"memo12.wav", "Memo3.wav", "Sub", "memo1.WAV"},
+         COLUMN_TYPE,
+         true,
          {"Sub", "memo1.WAV", "Memo3.wav", "memo12.wav"}},
         // A folder and a file named alike: " file" before "Folder", whichever came first.
         {{"/Notes", "notes", "/notes2"}, COLUMN_NAME, true, {"notes", "Notes", "notes2"}},

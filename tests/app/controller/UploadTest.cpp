@@ -495,8 +495,8 @@ TEST_F(UploadTest, FilesThatWouldShareADeviceNameAreShownBeforeAnythingIsSent)
         "D\xC3\xA1y/x.txt|Day/x.txt|Day/x~3.txt",
     };
     const std::vector<std::string> lFolders = {mLocal + "/Day", mLocal + "/D\xC3\xA1y"};
-    const std::vector<std::string> lUpload = {lItems[0], lItems[1], lItems[2], lItems[3],
-                                              lFolders[0], lFolders[1]};
+    const std::vector<std::string> lUpload = {lItems[0], lItems[1],   lItems[2],
+                                              lItems[3], lFolders[0], lFolders[1]};
     const std::vector<std::string> lDeviceBefore = ListFolder(mRoot);
 
     for (const char* lpButton : {"onCancel", "onDistinctNames"})

@@ -68,9 +68,9 @@ const sCommandKeys COMMAND_KEYS[] = {
 
 // The actions that stand behind the Part's buttons.
 const std::pair<const char*, const char*> BUTTON_ACTIONS[] = {
-    {"mpConnectButton", "mpConnectAction"},   {"mpBackButton", "mpBackAction"},
+    {"mpConnectButton", "mpConnectAction"},        {"mpBackButton", "mpBackAction"},
     {"mpCreateFolderButton", "mpNewFolderAction"}, {"mpDeleteButton", "mpDeleteAction"},
-    {"mpUploadButton", "mpUploadAction"},     {"mpDownloadButton", "mpDownloadAction"},
+    {"mpUploadButton", "mpUploadAction"},          {"mpDownloadButton", "mpDownloadAction"},
 };
 
 // What a message box showed.
@@ -82,7 +82,8 @@ struct sBoxSeen
 
 std::function<void(QWidget&)> Recording(sBoxSeen& zrSeen)
 {
-    return [&zrSeen](QWidget& zrBox) {
+    return [&zrSeen](QWidget& zrBox)
+    {
         const auto& lrBox = static_cast<QMessageBox&>(zrBox);
         zrSeen = {lrBox.text(), lrBox.informativeText()};
         ClickButtonWithText(zrBox, "OK");
@@ -91,7 +92,7 @@ std::function<void(QWidget&)> Recording(sBoxSeen& zrSeen)
 
 class WindowTest : public ControllerTest
 {
-protected:
+  protected:
     void SetUp() override
     {
         ControllerTest::SetUp();
@@ -137,12 +138,15 @@ protected:
     {
         SelectRows({zName});
         QString lShown;
-        auto lpAnswer = AnswerModal("CreateFolder", [&](QWidget& zrDialog) {
-            auto& lrDialog = static_cast<CreateFolderController&>(zrDialog);
-            lShown = lrDialog.label->text();
-            lrDialog.label->setText(zNewName);
-            ClickButton(zrDialog, "okDlg");
-        });
+        auto lpAnswer = AnswerModal("CreateFolder",
+                                    [&](QWidget& zrDialog)
+                                    {
+                                        auto& lrDialog =
+                                            static_cast<CreateFolderController&>(zrDialog);
+                                        lShown = lrDialog.label->text();
+                                        lrDialog.label->setText(zNewName);
+                                        ClickButton(zrDialog, "okDlg");
+                                    });
         PressKey(Qt::Key_F2);
         EXPECT_TRUE(lpAnswer->WasAnswered());
         EXPECT_EQ(lShown, zName);
@@ -197,7 +201,8 @@ TEST_F(WindowTest, EveryButtonAndMenuHasAMnemonicOfItsOwn)
 // A letter pressed in an open menu picks its entry at once only when no other entry has it.
 TEST_F(WindowTest, EveryMenuHasAMnemonicOfItsOwnForEachEntry)
 {
-    for (const char* lpMenuName : {"mpFileMenu", "mpEditMenu", "mpViewMenu", "mpHelpMenu", "mpRowsMenu"})
+    for (const char* lpMenuName :
+         {"mpFileMenu", "mpEditMenu", "mpViewMenu", "mpHelpMenu", "mpRowsMenu"})
     {
         SCOPED_TRACE(lpMenuName);
         const auto* lpMenu = mpController->findChild<QMenu*>(lpMenuName);
@@ -235,27 +240,41 @@ TEST_F(WindowTest, ActionsFollowTheConnectionTheSelectionAndTheRights)
     };
     const sCase lCases[] = {
         {"disconnected", "-", {}, {}},
-        {"root, nothing selected", "", {},
+        {"root, nothing selected",
+         "",
+         {},
          {"mpUploadAction", "mpNewFolderAction", "mpSelectAllAction", "mpRefreshAction"}},
-        {"root, one file", "", {"README"},
+        {"root, one file",
+         "",
+         {"README"},
          {"mpUploadAction", "mpDownloadAction", "mpNewFolderAction", "mpRenameAction",
           "mpDeleteAction", "mpSelectAllAction", "mpRefreshAction"}},
-        {"root, one folder", "", {"Music"},
+        {"root, one folder",
+         "",
+         {"Music"},
          {"mpUploadAction", "mpDownloadAction", "mpNewFolderAction", "mpRenameAction",
           "mpDeleteAction", "mpSelectAllAction", "mpRefreshAction"}},
         // Rename is for one entry at a time.
-        {"root, several", "", {"README", "Music", "a.wav"},
+        {"root, several",
+         "",
+         {"README", "Music", "a.wav"},
          {"mpUploadAction", "mpDownloadAction", "mpNewFolderAction", "mpDeleteAction",
           "mpSelectAllAction", "mpRefreshAction"}},
         // Rights "--r": nothing goes in, so no file gets a new name there.
-        {"read-only folder, one file", "Locked", {"old.wav"},
+        {"read-only folder, one file",
+         "Locked",
+         {"old.wav"},
          {"mpDownloadAction", "mpNewFolderAction", "mpDeleteAction", "mpSelectAllAction",
           "mpBackAction", "mpRefreshAction"}},
         // Nothing created or deleted in Fixed: its entries keep their names.
-        {"fixed folder, one file", "Fixed", {"keep.txt"},
+        {"fixed folder, one file",
+         "Fixed",
+         {"keep.txt"},
          {"mpUploadAction", "mpDownloadAction", "mpSelectAllAction", "mpBackAction",
           "mpRefreshAction"}},
-        {"empty folder", "Music/Live", {},
+        {"empty folder",
+         "Music/Live",
+         {},
          {"mpUploadAction", "mpNewFolderAction", "mpBackAction", "mpRefreshAction"}},
     };
     for (const sCase& lrCase : lCases)
@@ -296,10 +315,12 @@ TEST_F(WindowTest, KeysReachTheirCommands)
 
     SelectRows({"README"});
     QString lQuestion;
-    auto lpDelete = AnswerModal("MessageBox", [&](QWidget& zrBox) {
-        lQuestion = static_cast<QMessageBox&>(zrBox).informativeText();
-        ClickButtonWithText(zrBox, "Cancel");
-    });
+    auto lpDelete = AnswerModal("MessageBox",
+                                [&](QWidget& zrBox)
+                                {
+                                    lQuestion = static_cast<QMessageBox&>(zrBox).informativeText();
+                                    ClickButtonWithText(zrBox, "Cancel");
+                                });
     PressKey(Qt::Key_Delete);
     EXPECT_TRUE(lpDelete->WasAnswered());
     EXPECT_TRUE(lQuestion.startsWith("'README'\n\n")) << lQuestion.toStdString();
@@ -420,10 +441,13 @@ TEST_F(WindowTest, ARenameTheDeviceRefusesIsNotTakenForDone)
     // Asked anyway: the device keeps the name, and the listing says so.
     sBoxSeen lSeen;
     auto lpBox = AnswerModal("MessageBox", Recording(lSeen));
-    auto lpName = AnswerModal("CreateFolder", [](QWidget& zrDialog) {
-        static_cast<CreateFolderController&>(zrDialog).label->setText("new.wav");
-        ClickButton(zrDialog, "okDlg");
-    });
+    auto lpName =
+        AnswerModal("CreateFolder",
+                    [](QWidget& zrDialog)
+                    {
+                        static_cast<CreateFolderController&>(zrDialog).label->setText("new.wav");
+                        ClickButton(zrDialog, "okDlg");
+                    });
     mpController->OnRenameButton();
 
     EXPECT_TRUE(lpName->WasAnswered());
@@ -483,12 +507,15 @@ TEST_F(WindowTest, HelpOpensInAWindowOfItsOwnWhenNoBrowserTakesIt)
     EXPECT_EQ(mpController->findChildren<QDialog*>("HelpWindow").size(), 1);
 
     QWidget* lpHelp = nullptr;
-    EXPECT_TRUE(QTest::qWaitFor([&] {
-        for (QWidget* lpWindow : QApplication::topLevelWidgets())
-            if (lpWindow->objectName() == "HelpWindow" && lpWindow->isVisible())
-                lpHelp = lpWindow;
-        return lpHelp != nullptr;
-    }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&]
+        {
+            for (QWidget* lpWindow : QApplication::topLevelWidgets())
+                if (lpWindow->objectName() == "HelpWindow" && lpWindow->isVisible())
+                    lpHelp = lpWindow;
+            return lpHelp != nullptr;
+        },
+        5000));
     ASSERT_NE(lpHelp, nullptr);
     const QString lText = lpHelp->findChild<QTextBrowser*>("mpHelpText")->toPlainText();
     for (const char* lpTopic : {"firewall-cmd", "ufw", "ip -4 addr", "VPN", "10245"})
@@ -507,7 +534,8 @@ TEST_F(WindowTest, AConnectThatFailsNamesTheAddressAndPort)
 
     EXPECT_FALSE(mpController->ConnectDevice());
 
-    const QString lExpectedStart = QString("Could not connect to 127.0.0.1, port %1: ").arg(lClosedPort);
+    const QString lExpectedStart =
+        QString("Could not connect to 127.0.0.1, port %1: ").arg(lClosedPort);
     EXPECT_TRUE(StatusText().startsWith(lExpectedStart)) << StatusText().toStdString();
     EXPECT_TRUE(StatusText().contains("refused", Qt::CaseInsensitive));
 }

@@ -12,8 +12,8 @@
 #include <QAbstractItemView>
 #include <QDialog>
 #include <QLabel>
-#include <QSet>
 #include <QLineEdit>
+#include <QSet>
 
 #include <gtest/gtest.h>
 
@@ -62,8 +62,7 @@ TEST_P(ControlNamesTest, EveryControlHasATooltipAndAnAccessibleName)
     EXPECT_GT(lControls, 0);
 }
 
-const sDialogCase DIALOG_SELECT{"Select",
-                                []
+const sDialogCase DIALOG_SELECT{"Select", []
                                 {
                                     auto lpSelect = std::make_unique<SelectController>();
                                     lpSelect->Init(nullptr);
@@ -83,11 +82,10 @@ std::string CaseName(const ::testing::TestParamInfo<sDialogCase>& zrInfo)
     return zrInfo.param.mName;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Dialogs, ControlNamesTest,
-    ::testing::Values(
-        DIALOG_SELECT, DIALOG_COPY_FOLDER, DIALOG_NAME_CLASH, DIALOG_CREATE_FOLDER, DIALOG_ABOUT),
-    CaseName);
+INSTANTIATE_TEST_SUITE_P(Dialogs, ControlNamesTest,
+                         ::testing::Values(DIALOG_SELECT, DIALOG_COPY_FOLDER, DIALOG_NAME_CLASH,
+                                           DIALOG_CREATE_FOLDER, DIALOG_ABOUT),
+                         CaseName);
 
 class MnemonicsTest : public ::testing::TestWithParam<sDialogCase>
 {

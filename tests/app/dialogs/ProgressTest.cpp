@@ -19,7 +19,7 @@ namespace
 // The dialog as its owner uses it: a modal session begun, then Init.
 class ProgressTest : public ::testing::Test
 {
-protected:
+  protected:
     void SetUp() override
     {
         mpSession = std::make_unique<cModalSession>(mDialog);

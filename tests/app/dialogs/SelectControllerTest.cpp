@@ -300,8 +300,7 @@ void PrintTo(const sPasteCase& zrCase, std::ostream* zpOut)
            << '"';
 }
 
-class SelectPasteTest : public SelectControllerTest,
-                        public testing::WithParamInterface<sPasteCase>
+class SelectPasteTest : public SelectControllerTest, public testing::WithParamInterface<sPasteCase>
 {
 };
 

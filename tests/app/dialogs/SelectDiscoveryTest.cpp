@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "dialogs/SelectController.h"
 #include "ModalHelper.h"
+#include "dialogs/SelectController.h"
 #include "discovery/Discover.h"
 #include "settings/Settings.h"
 #include "support/DeviceProcess.h"

@@ -144,7 +144,8 @@ class DiscoverNetworkTest : public testing::Test
         ASSERT_TRUE(WaitFor(
             [&]
             {
-                const HostRecord* lpHost = FindHost(mpDiscover->GetDeviceList(), TEST_SENDER_ADDRESS);
+                const HostRecord* lpHost =
+                    FindHost(mpDiscover->GetDeviceList(), TEST_SENDER_ADDRESS);
                 return lpHost != nullptr && lpHost->nameValue == zName;
             }))
             << "marker " << zName << " was not listed";

@@ -13,7 +13,7 @@ namespace
 {
 class cAppTestEnvironment : public ::testing::Environment
 {
-public:
+  public:
     void SetUp() override
     {
         // Also makes sure the test home is in place before Qt reads any folder.
@@ -23,7 +23,7 @@ public:
     }
     void TearDown() override { mpApplication.reset(); }
 
-private:
+  private:
     static int sArgc;
     static char* sArgv[];
     std::unique_ptr<QApplication> mpApplication;

@@ -15,7 +15,7 @@ namespace
 // A window whose button stops the innermost session, as a dialog's Cancel does.
 class cProbeWindow : public QDialog
 {
-public:
+  public:
     explicit cProbeWindow(const QString& zName)
     {
         setObjectName(zName);

@@ -20,7 +20,7 @@ namespace
 {
 class OpenPanelTest : public ::testing::Test
 {
-protected:
+  protected:
     void SetUp() override
     {
         mFolder = MakeScratchFolder("panel");

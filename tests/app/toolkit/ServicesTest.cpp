@@ -83,9 +83,9 @@ namespace
 class cUrlRecorder : public QObject
 {
     Q_OBJECT
-public:
+  public:
     QList<QUrl> mUrls;
-public slots:
+  public slots:
     void Open(const QUrl& zUrl) { mUrls.push_back(zUrl); }
 };
 } // namespace

@@ -22,7 +22,7 @@ constexpr int64_t MIB = 1024 * 1024;
 // Records every report in order, and whether one came inside a call made on the socket.
 class cRecordingDelegate : public cTcpSocketDelegate
 {
-public:
+  public:
     void OnConnectionOpened(cTcpSocket* zpSocket, const std::string& zHost, uint16_t zPort) override
     {
         Record(zpSocket, "opened");
@@ -88,7 +88,7 @@ public:
     std::function<void()> mOnData;
     std::function<void()> mOnClosed;
 
-private:
+  private:
     void Record(cTcpSocket* zpSocket, const char* zpKind)
     {
         EXPECT_NE(zpSocket, nullptr);
@@ -105,7 +105,7 @@ private:
 // The other end: a loopback server that accepts one connection and keeps what it reads.
 class TcpSocketTest : public ::testing::Test
 {
-protected:
+  protected:
     void SetUp() override
     {
         ASSERT_TRUE(mServer.listen(QHostAddress::LocalHost, 0));

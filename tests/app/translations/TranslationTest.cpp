@@ -72,10 +72,10 @@ TEST_F(TranslationTest, ATransferStatusIsTranslatedWithTheFolderKept)
     lReport.AddDone(1500);
     lReport.AddDone(1500);
     lReport.AddSkipped("song.wav", "kept");
-    EXPECT_EQ(lReport.GetStatusText("/home/nobody"),
-              "2 von 3 Dateien heruntergeladen, " + FormatFileSize(3000) +
-                  ", nach /media/50% %s '%1'; 1 \xC3\xBC"
-                  "bersprungen");
+    EXPECT_EQ(lReport.GetStatusText("/home/nobody"), "2 von 3 Dateien heruntergeladen, " +
+                                                         FormatFileSize(3000) +
+                                                         ", nach /media/50% %s '%1'; 1 \xC3\xBC"
+                                                         "bersprungen");
     // Without an entry a text stays English.
     EXPECT_EQ(lReport.GetHeading(), "Download finished");
 }

@@ -16,7 +16,7 @@ namespace
 {
 class LocalFilesTest : public testing::Test
 {
-protected:
+  protected:
     std::string mRoot = MakeScratchFolder("files");
 };
 

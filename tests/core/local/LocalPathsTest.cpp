@@ -24,7 +24,8 @@ TEST_P(AddPathSeparatorTest, EndsInOneSlash)
 
 INSTANTIATE_TEST_SUITE_P(Cases, AddPathSeparatorTest,
                          testing::Values(sPathCase{"", ""}, sPathCase{"/a", "/a/"},
-                                         sPathCase{"/a/", "/a/"}, sPathCase{"C:\\dir\\", "C:\\dir/"},
+                                         sPathCase{"/a/", "/a/"},
+                                         sPathCase{"C:\\dir\\", "C:\\dir/"},
                                          sPathCase{"User", "User/"}));
 
 class RemoveLastPathComponentTest : public testing::TestWithParam<sPathCase>
@@ -114,11 +115,19 @@ TEST(JoinLocalPath, JoinsWithSlashOnlyAndNeverRewritesABackslash)
 // One check for every device name that becomes a local one.
 TEST(GetLocalNameRefusal, RefusesWhatCouldLeaveOrAliasTheFolder)
 {
-    const std::string REFUSED[] = {"",      ".",      "..",        "a/b",          "/",
-                                   "../up", "Music/", "..\\",      "x\\",          "a\\b\\",
+    const std::string REFUSED[] = {"",
+                                   ".",
+                                   "..",
+                                   "a/b",
+                                   "/",
+                                   "../up",
+                                   "Music/",
+                                   "..\\",
+                                   "x\\",
+                                   "a\\b\\",
                                    std::string("a\0b", 3)};
-    const std::string ACCEPTED[] = {"a.wav", ".hidden",      "..x",   "...",       "a\\b",
-                                    "\\x",   "100%s %n.wav", "é.wav", "x\ny",       "a<b"};
+    const std::string ACCEPTED[] = {"a.wav", ".hidden",      "..x",   "...",  "a\\b",
+                                    "\\x",   "100%s %n.wav", "é.wav", "x\ny", "a<b"};
     for (const std::string& lName : REFUSED)
         EXPECT_NE(GetLocalNameRefusal(lName), "") << testing::PrintToString(lName);
     for (const std::string& lName : ACCEPTED)
@@ -139,8 +148,8 @@ TEST(TruncateString, PositiveKeepsFirstNegativeDropsLast)
     {
         int mCount;
         const char* mExpected;
-    } lCases[] = {{0, ""}, {3, "abc"}, {6, "abcdef"}, {100, "abcdef"}, {-2, "abcd"}, {-6, ""},
-                  {-10, ""}};
+    } lCases[] = {{0, ""},      {3, "abc"}, {6, "abcdef"}, {100, "abcdef"},
+                  {-2, "abcd"}, {-6, ""},   {-10, ""}};
     for (const auto& lCase : lCases)
     {
         std::string lText = "abcdef";

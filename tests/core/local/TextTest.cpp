@@ -28,8 +28,8 @@ TEST_P(ToAsciiFileNameTest, TransliteratesPerUtf16Unit)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ToAsciiFileNameTest,
-    testing::Values(sAsciiCase{"Caf\u00e9.wav", "Cafe.wav"},     // precomposed
-                    sAsciiCase{"Cafe\u0301.wav", "Cafe.wav"},    // decomposed
+    testing::Values(sAsciiCase{"Caf\u00e9.wav", "Cafe.wav"},  // precomposed
+                    sAsciiCase{"Cafe\u0301.wav", "Cafe.wav"}, // decomposed
                     sAsciiCase{"Stra\u00dfe", "Strasse"}, sAsciiCase{"\u0152uvre", "OEuvre"},
                     sAsciiCase{"\u00cblise", "Elise"}, sAsciiCase{"\u00cele", "Ile"},
                     sAsciiCase{"na\u00efve/\u00d8rsted", "naive/Orsted"},
@@ -41,7 +41,7 @@ INSTANTIATE_TEST_SUITE_P(
                     sAsciiCase{"\u0160\u0161\u0178\u0192\u0153", "S!Yfoe"},
                     sAsciiCase{"\u0100", "!"},
                     sAsciiCase{"\U0001F3B5.wav", "!!.wav"}, // outside the BMP: two units
-                    sAsciiCase{"\xff\xfe", "!!"}));          // not UTF-8: never passed through
+                    sAsciiCase{"\xff\xfe", "!!"}));         // not UTF-8: never passed through
 
 struct sCaselessCase
 {
@@ -124,7 +124,7 @@ TEST(DebugPrint, WarnsAndCutsTextsOverTheBuffer)
     DebugPrint(nullptr);
     DebugPrint("Deleting temp file %s\n", "/tmp/x");
     const std::string lPrinted = testing::internal::GetCapturedStdout();
-    EXPECT_EQ(lPrinted, "Printf buffer overflow\n" + lLong.substr(0, 1023) +
-                            "Deleting temp file /tmp/x\n");
+    EXPECT_EQ(lPrinted,
+              "Printf buffer overflow\n" + lLong.substr(0, 1023) + "Deleting temp file /tmp/x\n");
 }
 } // namespace

@@ -74,8 +74,8 @@ class ProtocolDevice : public testing::Test
 
 TEST_F(ProtocolDevice, WelcomeGivesTheDeviceNameVersionAndId)
 {
-    ASSERT_NO_FATAL_FAILURE(
-        StartDevice({"--name", "Field Recorder Version 2", "--server-version", "1.10", "--id", "QBX-42"}));
+    ASSERT_NO_FATAL_FAILURE(StartDevice(
+        {"--name", "Field Recorder Version 2", "--server-version", "1.10", "--id", "QBX-42"}));
     EXPECT_EQ(mClient.mServerName, "Field Recorder Version 2");
     EXPECT_EQ(mClient.mServerVersionText, "1.10");
     EXPECT_EQ(mClient.mServerVersion, 110);

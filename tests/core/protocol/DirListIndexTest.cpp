@@ -14,11 +14,31 @@ using cDeviceFileInfo = cClientProtocol::cDeviceFileInfo;
 // Names that differ only by case, by composition form, by an accent or by a space, and some
 // that fold to the same text by more than one road.
 const std::vector<std::string> INDEX_NAMES = {
-    "Song.WAV",       "song.wav",          "Caf\u00e9",       "CAFE\u0301",   "Cafe",
-    "\u00c9t\u00e9",  "e\u0301te\u0301",   "song",            "song ",        "",
-    "Stra\u00dfe",    "STRASSE",           "strasse",         "\u212b",       "\u00c5",
-    "A\u030a",        "\ufb01le",          "FILE",            "\u03a3\u03b1", "\u03c3\u03b1",
-    "\u03c2\u03b1",   "\xff\xfe",          "\xef\xbf\xbd\xef\xbf\xbd", "Take1.aif", "take1.wav",
+    "Song.WAV",
+    "song.wav",
+    "Caf\u00e9",
+    "CAFE\u0301",
+    "Cafe",
+    "\u00c9t\u00e9",
+    "e\u0301te\u0301",
+    "song",
+    "song ",
+    "",
+    "Stra\u00dfe",
+    "STRASSE",
+    "strasse",
+    "\u212b",
+    "\u00c5",
+    "A\u030a",
+    "\ufb01le",
+    "FILE",
+    "\u03a3\u03b1",
+    "\u03c3\u03b1",
+    "\u03c2\u03b1",
+    "\xff\xfe",
+    "\xef\xbf\xbd\xef\xbf\xbd",
+    "Take1.aif",
+    "take1.wav",
 };
 
 cClientProtocol::cDeviceDirList MakeListing()

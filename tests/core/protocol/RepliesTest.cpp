@@ -456,7 +456,7 @@ struct cOverflowCase
 TEST(ProtocolReplyLimit, BufferPlusTheBlockReachingTheLimitFails)
 {
     const std::vector<cOverflowCase> lCases = {
-        {0, 524287, false},      {0, 524288, true},      {524286, 1, false}, {524287, 1, true},
+        {0, 524287, false},      {0, 524288, true},      {524286, 1, false},  {524287, 1, true},
         {300000, 224287, false}, {300000, 224288, true}, {0, 10000000, true},
     };
     for (const cOverflowCase& lCase : lCases)
@@ -492,8 +492,8 @@ std::string MakeListingOfSize(size_t zSize, size_t& zrEntries)
     zrEntries = 0;
     for (;;)
     {
-        const std::string lEntry = Entry("take " + std::to_string(zrEntries) + ".wav", "File",
-                                         "1000", "cd-");
+        const std::string lEntry =
+            Entry("take " + std::to_string(zrEntries) + ".wav", "File", "1000", "cd-");
         if (lReply.size() + lEntry.size() + lLast.size() + 16 + lClose.size() > zSize)
             break;
         lReply += lEntry;
