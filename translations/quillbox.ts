@@ -39,6 +39,11 @@ Free software under the GNU General Public License, version 3 or any later versi
     </message>
     <message>
         <location line="+5"/>
+        <source>&amp;Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Close this window (Esc)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -278,12 +283,12 @@ Free software under the GNU General Public License, version 3 or any later versi
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/controller/ControllerConnection.cpp" line="+21"/>
+        <location filename="../src/app/controller/ControllerConnection.cpp" line="+22"/>
         <source>Could not connect to %s, port %d: %s</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+88"/>
+        <location line="+90"/>
         <source>Searching for &apos;%s&apos;</source>
         <translation type="unfinished"></translation>
     </message>
@@ -293,7 +298,7 @@ Free software under the GNU General Public License, version 3 or any later versi
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+34"/>
         <source>The device at %s answered, but not as a Quillbox device</source>
         <translation type="unfinished"></translation>
     </message>
@@ -365,7 +370,7 @@ Free software under the GNU General Public License, version 3 or any later versi
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../src/app/controller/ControllerEdit.cpp" line="+41"/>
+        <location filename="../src/app/controller/ControllerEdit.cpp" line="+42"/>
         <source>No files selected</source>
         <translation type="unfinished"></translation>
     </message>
@@ -435,7 +440,7 @@ Free software under the GNU General Public License, version 3 or any later versi
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+21"/>
         <source>Delete files</source>
         <translation type="unfinished"></translation>
     </message>
@@ -455,7 +460,7 @@ Free software under the GNU General Public License, version 3 or any later versi
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>Select one item to rename</source>
         <translation type="unfinished"></translation>
     </message>
@@ -475,7 +480,7 @@ Free software under the GNU General Public License, version 3 or any later versi
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/controller/ControllerLifecycle.cpp" line="+83"/>
+        <location filename="../src/app/controller/ControllerLifecycle.cpp" line="+84"/>
         <source>Show &amp;Toolbar</source>
         <translation type="unfinished"></translation>
     </message>
@@ -492,12 +497,12 @@ Free software under the GNU General Public License, version 3 or any later versi
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../src/app/controller/ControllerUpload.cpp" line="+373"/>
+        <location filename="../src/app/controller/ControllerUpload.cpp" line="+374"/>
         <source>Upload failed</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/controller/ControllerUpload.cpp" line="-371"/>
+        <location filename="../src/app/controller/ControllerUpload.cpp" line="-372"/>
         <source> - not found on the device after the upload</source>
         <translation type="unfinished"></translation>
     </message>
@@ -512,12 +517,12 @@ Free software under the GNU General Public License, version 3 or any later versi
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+272"/>
+        <location line="+271"/>
         <source>File convert failed</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+82"/>
+        <location line="+84"/>
         <source>Upload files to &apos;%s:/%s&apos;</source>
         <translation type="unfinished"></translation>
     </message>
@@ -715,6 +720,10 @@ Free software under the GNU General Public License, version 3 or any later versi
     </message>
     <message>
         <location line="+22"/>
+        <source>&amp;Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <location line="+6"/>
         <source>Cancel</source>
         <translation type="unfinished"></translation>
@@ -726,6 +735,10 @@ Free software under the GNU General Public License, version 3 or any later versi
     </message>
     <message>
         <location line="+13"/>
+        <source>&amp;OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <location line="+6"/>
         <source>OK</source>
         <translation type="unfinished"></translation>
@@ -744,7 +757,7 @@ Free software under the GNU General Public License, version 3 or any later versi
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>&amp;New name for &apos;%1&apos;:</source>
         <translation type="unfinished"></translation>
     </message>
@@ -752,7 +765,7 @@ Free software under the GNU General Public License, version 3 or any later versi
 <context>
     <name>Discover</name>
     <message>
-        <location filename="../src/app/discovery/Discover.cpp" line="+89"/>
+        <location filename="../src/app/discovery/Discover.cpp" line="+90"/>
         <source>Another program on this computer holds UDP port %u, so no device can be found. Close that program, or enter the device&apos;s address.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -775,7 +788,7 @@ Free software under the GNU General Public License, version 3 or any later versi
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+24"/>
         <source>Help text</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1156,7 +1169,7 @@ Free software under the GNU General Public License, version 3 or any later versi
     </message>
     <message>
         <location line="+5"/>
-        <location line="+24"/>
+        <location line="+25"/>
         <source>Cancel</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1260,7 +1273,7 @@ Free software under the GNU General Public License, version 3 or any later versi
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+70"/>
+        <location line="+71"/>
         <source>Device</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1270,7 +1283,7 @@ Free software under the GNU General Public License, version 3 or any later versi
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+299"/>
+        <location line="+300"/>
         <source>No devices were found</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1298,12 +1311,7 @@ Free software under the GNU General Public License, version 3 or any later versi
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>Use a device found on the network</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+9"/>
+        <location line="+12"/>
         <source>The devices that answered on the local network, with their addresses</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1323,12 +1331,7 @@ Free software under the GNU General Public License, version 3 or any later versi
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>Refresh</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+27"/>
+        <location line="+30"/>
         <source>Connect to a device by its IPv4 address</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1338,8 +1341,18 @@ Free software under the GNU General Public License, version 3 or any later versi
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>Enter the device&apos;s IP address</source>
+        <location line="-78"/>
+        <source>Use a device &amp;found on the network</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+48"/>
+        <source>&amp;Refresh</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>&amp;Enter the device&apos;s IP address</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1389,8 +1402,12 @@ Free software under the GNU General Public License, version 3 or any later versi
     </message>
     <message>
         <location line="+3"/>
-        <location line="+3"/>
         <source>Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Help</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1400,8 +1417,12 @@ Free software under the GNU General Public License, version 3 or any later versi
     </message>
     <message>
         <location line="+3"/>
-        <location line="+3"/>
         <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Cancel</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1411,8 +1432,12 @@ Free software under the GNU General Public License, version 3 or any later versi
     </message>
     <message>
         <location line="+3"/>
-        <location line="+3"/>
         <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;OK</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
