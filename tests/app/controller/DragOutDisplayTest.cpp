@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Rows dragged out of the real program into a real file manager's window, on a virtual X
 // display, with the mouse and keyboard as a user would.
+#include "protocol/NetworkNumbers.h"
 #include "support/DeviceProcess.h"
 #include "support/DisplaySession.h"
 #include "support/FileHelpers.h"
@@ -39,8 +40,8 @@ const size_t DEVICE_FILE_BYTES = 300 * 1024;
 // Slow enough that one file takes longer than the drag lingers: a download run inside the
 // target's data request would still be under way at the drop.
 const char* const DEVICE_BYTES_PER_SECOND = "200000";
-// The port the selection dialog hands over for a typed address; the Connect button's place.
-const char* const PROGRAM_DEVICE_PORT = "10240";
+// The port the selection dialog hands over for a typed address.
+const std::string PROGRAM_DEVICE_PORT = std::to_string(DEVICE_PORT);
 const int CONNECT_TRIES = 10;
 const int CONNECT_RETRY_MS = 2000;
 
@@ -67,14 +68,6 @@ struct sPoint
     int mX;
     int mY;
 };
-
-// A loopback address of this test process's own, so that suites run side by side never meet
-// on the fixed device port.
-std::string OwnLoopbackAddress()
-{
-    const unsigned lPid = static_cast<unsigned>(getpid());
-    return "127.1." + std::to_string(lPid / 250 % 250 + 1) + "." + std::to_string(lPid % 250 + 2);
-}
 
 // Bytes no other file has, led by the name.
 std::string DeviceFileBytes(const std::string& zName)
@@ -264,7 +257,7 @@ class DragOutDisplayTest : public ::testing::TestWithParam<sFileManager>
         EXPECT_TRUE(cDisplaySession::IsRunning(mFileManager));
     }
 
-    const std::string mAddress = OwnLoopbackAddress();
+    const std::string mAddress = cDisplaySession::OwnLoopbackAddress();
     cDisplaySession mSession;
     cDeviceProcess mDevice;
     std::string mDestination;

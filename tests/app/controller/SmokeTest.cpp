@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The real program, started as a user would, against a device announcing on this machine.
+#include "protocol/NetworkNumbers.h"
 #include "support/DeviceProcess.h"
 #include "support/DisplaySession.h"
 #include "support/FileHelpers.h"
@@ -26,15 +27,7 @@ const int KEY_RETRY_MS = 500;
 // How long a window that a key opens may take to show.
 const int KEY_WAIT_MS = 3000;
 // The port the selection dialog hands over for a typed address.
-const char* const PROGRAM_DEVICE_PORT = "10240";
-
-// A loopback address of this test process's own, so that suites run side by side never meet
-// on the fixed device port.
-std::string OwnLoopbackAddress()
-{
-    const unsigned lPid = static_cast<unsigned>(getpid());
-    return "127.0." + std::to_string(lPid / 250 % 250 + 1) + "." + std::to_string(lPid % 250 + 2);
-}
+const std::string PROGRAM_DEVICE_PORT = std::to_string(DEVICE_PORT);
 
 bool ExitedWithZero(int zStatus)
 {
@@ -216,7 +209,7 @@ class QuillboxOnDisplay : public ::testing::Test
         return lText.find("<!-- Settings -->") != std::string::npos ? lText : std::string();
     }
 
-    const std::string mAddress = OwnLoopbackAddress();
+    const std::string mAddress = cDisplaySession::OwnLoopbackAddress();
     cDisplaySession mSession;
     pid_t mProgram = 0;
     std::string mDeviceRoot;

@@ -140,6 +140,12 @@ bool cDisplaySession::UseOwnNetwork()
     return lUp;
 }
 
+std::string cDisplaySession::OwnLoopbackAddress()
+{
+    const unsigned lPid = static_cast<unsigned>(getpid());
+    return "127.0." + std::to_string(lPid / 250 % 250 + 1) + "." + std::to_string(lPid % 250 + 2);
+}
+
 bool cDisplaySession::HasTools(const std::vector<std::string>& zrTools)
 {
     for (const std::string& lTool : zrTools)

@@ -20,6 +20,9 @@ class cDisplaySession
     // only a loopback interface: no device of another test run is heard or reached. False
     // when the system allows no such namespace.
     static bool UseOwnNetwork();
+    // A loopback address of this test process's own, so that suites run side by side never
+    // meet on the fixed device port.
+    static std::string OwnLoopbackAddress();
     // Every named tool is on the PATH.
     static bool HasTools(const std::vector<std::string>& zrTools);
     // Starts the display and points DISPLAY at it; false when it does not come up.
