@@ -251,3 +251,16 @@ FILE* CreateNewLocalFile(const std::string& zPath)
         close(lFd);
     return lpFile;
 }
+
+std::string DescribeLocalFailure(const std::string& zPath, int zError)
+{
+    char lText[256];
+    // The GNU strerror_r answers a text that need not be in the buffer.
+    const char* lpReason = strerror_r(zError, lText, sizeof(lText));
+    return zPath + ": " + lpReason;
+}
+
+bool IsDiskFull(int zError)
+{
+    return zError == ENOSPC || zError == EDQUOT;
+}

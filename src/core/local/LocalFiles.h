@@ -59,3 +59,9 @@ eOwnFile ReadOwnFile(const std::string& zPath, size_t zMaxBytes, std::string& zr
 // Opens a new file for writing ("wb") only when nothing, not even a link, stands at the path;
 // null otherwise, with errno EEXIST when something does.
 FILE* CreateNewLocalFile(const std::string& zPath);
+
+// A local failure as the user reads it, told from its errno, with the path:
+// "/home/me/Recordings/take1.wav: No space left on device".
+std::string DescribeLocalFailure(const std::string& zPath, int zError);
+// Nothing more can be written where the failure came from: the disk, or the user's quota, is full.
+bool IsDiskFull(int zError);
