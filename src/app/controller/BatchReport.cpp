@@ -25,6 +25,7 @@ const sOutcomeName REPORT_OUTCOME_NAMES[] = {
     {cBatchReport::eOutcome::RENAMED, QT_TRANSLATE_NOOP("BatchReport", "%zu renamed")},
     {cBatchReport::eOutcome::CONVERTED, QT_TRANSLATE_NOOP("BatchReport", "%zu converted")},
     {cBatchReport::eOutcome::FAILED, QT_TRANSLATE_NOOP("BatchReport", "%zu failed")},
+    {cBatchReport::eOutcome::NOT_AS_LISTED, QT_TRANSLATE_NOOP("BatchReport", "%zu not as listed")},
 };
 
 std::string ShownFolder(const std::string& zFolder, const std::string& zHome)
@@ -93,6 +94,11 @@ void cBatchReport::AddFailed(const std::string& zName, const std::string& zReaso
     mItems.push_back({eOutcome::FAILED, zName + REPORT_NAME_SEPARATOR + zReason});
 }
 
+void cBatchReport::AddNotAsListed(const std::string& zName, const std::string& zHow)
+{
+    mItems.push_back({eOutcome::NOT_AS_LISTED, zName + REPORT_NAME_SEPARATOR + zHow});
+}
+
 void cBatchReport::SetStopped(const std::string& zText)
 {
     mStopped = zText;
@@ -115,7 +121,8 @@ std::string cBatchReport::GetFailureText() const
 {
     if (!HasFailed())
         return "";
-    // What was not done; new names and conversions are counted in the status line.
+    // What was not done, and what came otherwise than listed; new names and conversions are
+    // counted in the status line.
     std::vector<std::string> lLines;
     for (const sItem& lItem : mItems)
         if (lItem.mOutcome != eOutcome::RENAMED && lItem.mOutcome != eOutcome::CONVERTED)

@@ -21,7 +21,9 @@ class cBatchReport
         REFUSED,
         RENAMED,
         CONVERTED,
-        FAILED
+        FAILED,
+        // Done, but not as listed: the device sent another length than it gave.
+        NOT_AS_LISTED
     };
     struct sItem
     {
@@ -41,6 +43,8 @@ class cBatchReport
     void AddRenamed(const std::string& zName, const std::string& zNewName);
     void AddConverted(const std::string& zName, const std::string& zHow);
     void AddFailed(const std::string& zName, const std::string& zReason);
+    // A done item (counted by AddDone) that was not what the listing gave, and how.
+    void AddNotAsListed(const std::string& zName, const std::string& zHow);
     // The failure that ended the batch early; it names the file and what was kept.
     void SetStopped(const std::string& zText);
     void SetCancelled() { mCancelled = true; }

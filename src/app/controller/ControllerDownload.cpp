@@ -6,6 +6,7 @@
 #include "dialogs/MessageBox.h"
 #include "dialogs/OverwriteAnswers.h"
 #include "dialogs/ProgressController.h"
+#include "local/DeviceDate.h"
 #include "local/LocalFiles.h"
 #include "local/LocalPaths.h"
 #include "local/TextFormat.h"
@@ -43,7 +44,12 @@ const char* const DOWNLOAD_NOTHING_KEPT_TEXT =
     QT_TRANSLATE_NOOP("Controller", "nothing of it was kept");
 const char* const DOWNLOAD_NAME_SEPARATOR = " - ";
 const char* const DOWNLOAD_SKIPPED_IDENTICAL_TEXT =
-    QT_TRANSLATE_NOOP("Controller", "already here with the same size");
+    QT_TRANSLATE_NOOP("Controller", "already here with the same size and date");
+const char* const DOWNLOAD_KEPT_UNPROVEN_TEXT =
+    QT_TRANSLATE_NOOP("Controller", "kept as asked: the device lists no date to the second for it, "
+                                    "so it could not be shown to be the same");
+const char* const DOWNLOAD_NOT_AS_LISTED_FORMAT =
+    QT_TRANSLATE_NOOP("Controller", "the device sent %llu bytes where it listed %llu");
 const char* const DOWNLOAD_ARRIVED_EMPTY_FORMAT = QT_TRANSLATE_NOOP(
     "Controller", " - the device sent no data for this file, listed with %s; nothing was saved");
 
@@ -63,10 +69,27 @@ uint64_t GetEntrySize(const cDeviceFileInfo& zrEntry)
     return zrEntry.mSize > 0 ? static_cast<uint64_t>(zrEntry.mSize) : 0;
 }
 
-// A file of the listed size already stands at the local path.
-bool IsSameSizeHere(const std::string& zLocalPath, uint64_t zSize)
+// Whether the file at the local path is the one listed: of its size, and modified at its date
+// to the second. Two takes of one length differ only in their dates.
+eSameFile CompareWithLocal(const std::string& zLocalPath, uint64_t zSize, const std::string& zDate)
 {
-    return InspectOwnFile(zLocalPath) == OWN_FILE_REGULAR && GetLocalFileSize(zLocalPath) == zSize;
+    if (InspectOwnFile(zLocalPath) != OWN_FILE_REGULAR || GetLocalFileSize(zLocalPath) != zSize)
+        return eSameFile::DIFFERENT;
+    sDeviceDate lListed;
+    int64_t lHere = 0;
+    if (!ParseDeviceDate(zDate, lListed) || !lListed.mToTheSecond ||
+        !GetLocalModifiedTime(zLocalPath, lHere))
+        return eSameFile::UNKNOWN;
+    return lHere == lListed.mSeconds ? eSameFile::SAME : eSameFile::DIFFERENT;
+}
+
+// The device's date on the file just placed, as copies that keep times do; a date that cannot
+// be read, or set, leaves the time of writing.
+void KeepListedDate(const std::string& zLocalPath, const std::string& zDate)
+{
+    sDeviceDate lListed;
+    if (ParseDeviceDate(zDate, lListed))
+        SetLocalModifiedTime(zLocalPath, lListed.mSeconds);
 }
 
 bool IsInsideFolder(const std::string& zPath, const std::string& zFolder)
@@ -92,6 +115,8 @@ struct Controller::sDownloadEntry
     std::string mName;
     uint64_t mSize;
     bool mIsDir;
+    // The listing's date text, as the device gave it.
+    std::string mDate;
 };
 
 struct Controller::sDownloadWalk
@@ -245,8 +270,8 @@ bool Controller::PlanDownload(const std::string& zDestination,
         const std::string lLocalPath = JoinLocalPath(zDestination, lEntry.mName);
         if (!lEntry.mIsDir)
         {
-            zrWalk.mEntries.push_back(
-                {lLocalPath, zrDeviceFileList.mDir, lEntry.mName, GetEntrySize(lEntry), false});
+            zrWalk.mEntries.push_back({lLocalPath, zrDeviceFileList.mDir, lEntry.mName,
+                                       GetEntrySize(lEntry), false, lEntry.mDate});
             ++zrWalk.mFilesPlanned;
             zrWalk.mBytesPlanned += GetEntrySize(lEntry);
             continue;
@@ -266,7 +291,7 @@ bool Controller::PlanDownload(const std::string& zDestination,
 bool Controller::PlanFolder(const std::string& zLocalPath, const std::string& zDevicePath,
                             sDownloadWalk& zrWalk, int32_t zDepth)
 {
-    zrWalk.mEntries.push_back({zLocalPath, zDevicePath, "", 0, true});
+    zrWalk.mEntries.push_back({zLocalPath, zDevicePath, "", 0, true, ""});
     cDeviceDirList lSubList;
     std::string lRefusal;
     const int lCode = ReadDirectory(zrWalk.mpSession, zDevicePath, &lSubList, lRefusal);
@@ -365,7 +390,8 @@ bool Controller::DownloadFile(const sDownloadEntry& zrEntry, sDownloadWalk& zrWa
     const bool lExisted = LocalPathExists(zrEntry.mLocalPath);
     if (lExisted)
     {
-        const int32_t lAnswer = zrWalk.mOverwrite.Decide(*this, false, zrEntry.mLocalPath);
+        const eSameFile lSame = CompareWithLocal(zrEntry.mLocalPath, zrEntry.mSize, zrEntry.mDate);
+        const int32_t lAnswer = zrWalk.mOverwrite.DecideFile(*this, zrEntry.mLocalPath, lSame);
         if (lAnswer == CopyFolderController::COPY_CANCEL)
         {
             zrWalk.mCancelled = true;
@@ -379,10 +405,14 @@ bool Controller::DownloadFile(const sDownloadEntry& zrEntry, sDownloadWalk& zrWa
             zrWalk.mBytesHandled += zrEntry.mSize;
             return true;
         }
-        if (lAnswer == CopyFolderController::COPY_SKIP_IDENTICAL &&
-            IsSameSizeHere(zrEntry.mLocalPath, zrEntry.mSize))
+        if (lAnswer == CopyFolderController::COPY_SKIP_IDENTICAL)
         {
-            zrWalk.mOverwrite.AddSkippedIdentical(zrEntry.mLocalPath);
+            // Kept at the user's word, as a No is, when nothing showed it to be the same.
+            if (lSame == eSameFile::SAME)
+                zrWalk.mOverwrite.AddSkippedIdentical(zrEntry.mLocalPath);
+            else
+                zrWalk.mrReport.AddSkipped(
+                    zrEntry.mLocalPath, TranslateText("Controller", DOWNLOAD_KEPT_UNPROVEN_TEXT));
             ++zrWalk.mFilesHandled;
             zrWalk.mBytesHandled += zrEntry.mSize;
             return true;
@@ -432,7 +462,16 @@ bool Controller::DownloadFile(const sDownloadEntry& zrEntry, sDownloadWalk& zrWa
                             FormatFileSize(static_cast<int64_t>(zrEntry.mSize)).c_str()));
         return true;
     }
-    zrWalk.mrReport.AddDone(zrEntry.mSize);
+    KeepListedDate(zrEntry.mLocalPath, zrEntry.mDate);
+    // What arrived is counted; a device may have changed the file since it listed it.
+    const uint64_t lArrived = mpSocket->mDownloadArrivedBytes;
+    zrWalk.mrReport.AddDone(lArrived);
+    if (lArrived != zrEntry.mSize)
+        zrWalk.mrReport.AddNotAsListed(
+            AppendPathComponent(zrEntry.mDeviceFolder, zrEntry.mName),
+            TranslateFormat("Controller", DOWNLOAD_NOT_AS_LISTED_FORMAT,
+                            static_cast<unsigned long long>(lArrived),
+                            static_cast<unsigned long long>(zrEntry.mSize)));
     return true;
 }
 

@@ -264,3 +264,24 @@ bool IsDiskFull(int zError)
 {
     return zError == ENOSPC || zError == EDQUOT;
 }
+
+bool GetLocalModifiedTime(const std::string& zPath, int64_t& zrSeconds)
+{
+    struct stat lInfo;
+    if (zPath.find('\0') != std::string::npos || stat(zPath.c_str(), &lInfo) != 0)
+        return false;
+    zrSeconds = static_cast<int64_t>(lInfo.st_mtim.tv_sec);
+    return true;
+}
+
+bool SetLocalModifiedTime(const std::string& zPath, int64_t zSeconds)
+{
+    if (zPath.find('\0') != std::string::npos)
+        return false;
+    struct timespec lTimes[2];
+    lTimes[0].tv_sec = 0;
+    lTimes[0].tv_nsec = UTIME_OMIT;
+    lTimes[1].tv_sec = static_cast<time_t>(zSeconds);
+    lTimes[1].tv_nsec = 0;
+    return utimensat(AT_FDCWD, zPath.c_str(), lTimes, AT_SYMLINK_NOFOLLOW) == 0;
+}

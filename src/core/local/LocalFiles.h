@@ -65,3 +65,12 @@ FILE* CreateNewLocalFile(const std::string& zPath);
 std::string DescribeLocalFailure(const std::string& zPath, int zError);
 // Nothing more can be written where the failure came from: the disk, or the user's quota, is full.
 bool IsDiskFull(int zError);
+
+// File times by path. A download that walks its destination through held folders sets the
+// time on the folder it holds instead; these serve until then.
+// The modification time in whole seconds since 1970 UTC, links followed as GetLocalFileSize
+// follows them; false when the path cannot be examined.
+bool GetLocalModifiedTime(const std::string& zPath, int64_t& zrSeconds);
+// Sets the modification time of what stands at the path, a link itself rather than what it
+// points at; the access time is left as it is.
+bool SetLocalModifiedTime(const std::string& zPath, int64_t zSeconds);

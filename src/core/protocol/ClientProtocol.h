@@ -141,6 +141,8 @@ class cClientProtocol
     // The device answered the last download with length 0: it sent no file (it has none by
     // that name, or cannot describe one of 4 GiB or more in the 32-bit length).
     bool mDownloadArrivedEmpty = false;
+    // The length of the body the last download placed (which may not be the length listed).
+    uint32_t mDownloadArrivedBytes = 0;
     float mProgress;
     int32_t mServerVersion;
     std::string mServerVersionText;

@@ -111,6 +111,7 @@ std::string cClientProtocol::DownloadFile(const std::string& zLocalPath,
 
     mLocalFilePath = zLocalPath;
     mDownloadArrivedEmpty = false;
+    mDownloadArrivedBytes = 0;
     // Created before anything is sent.
     mpFile = CreateDownloadTempFile(zLocalPath, mTempFilePath);
     if (mpFile == nullptr)
@@ -288,6 +289,7 @@ bool cClientProtocol::WriteReceivedData(const uint8_t* zpData, int32_t zLength)
         SetError(lError);
         return false;
     }
+    mDownloadArrivedBytes = mBytesReceived;
     EndOperation(false);
     return true;
 }

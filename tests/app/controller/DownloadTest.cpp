@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <fcntl.h>
 #include <functional>
 #include <map>
 #include <string>
@@ -331,9 +332,16 @@ TEST_F(DownloadTest, SkipIdenticalFetchesOnlyWhatIsMissingOrChanged)
     const QStringList lSelection = {"README", "Music", "Voice", "a.wav"};
     ASSERT_EQ(DownloadSelected(lSelection, mDest), "");
     const QString lStatusBefore = StatusText();
-    // Copies of the same size with other bytes show whether a file was fetched again.
-    WriteTestFile(mDest + "/README", "READ ME");
-    WriteTestFile(mDest + "/Voice/memo.wav", "MEMO");
+    // Copies of the same size and date with other bytes show whether a file was fetched again.
+    for (const auto& [lpName, lpContent] :
+         {std::pair{"/README", "READ ME"}, std::pair{"/Voice/memo.wav", "MEMO"}})
+    {
+        struct stat lOnDevice;
+        ASSERT_EQ(stat((mRoot + lpName).c_str(), &lOnDevice), 0);
+        WriteTestFile(mDest + lpName, lpContent);
+        const struct timespec lTimes[2] = {{0, UTIME_OMIT}, lOnDevice.st_mtim};
+        ASSERT_EQ(utimensat(AT_FDCWD, (mDest + lpName).c_str(), lTimes, 0), 0);
+    }
     WriteTestFile(mDest + "/Music/song.wav", "a song of another size");
     ASSERT_EQ(std::remove((mDest + "/a.wav").c_str()), 0);
 

@@ -170,4 +170,35 @@ TEST_F(LocalFilesTest, OpenRefusesPathsThatDoNotFitOrHoldNul)
     EXPECT_EQ(OpenLocalFile(lWithNul, "rb"), nullptr);
     EXPECT_EQ(OpenLocalFile("", "rb"), nullptr);
 }
+
+// A time set on a link stays on the link: the file it points at keeps its own.
+TEST_F(LocalFilesTest, ModifiedTimeIsSetOnThePathItselfAndReadThroughLinks)
+{
+    const int64_t lThen = 1797588005;
+    WriteTestFile(mRoot + "/take.wav", "take");
+    ASSERT_EQ(symlink((mRoot + "/take.wav").c_str(), (mRoot + "/link").c_str()), 0);
+    struct stat lBefore;
+    ASSERT_EQ(stat((mRoot + "/take.wav").c_str(), &lBefore), 0);
+
+    ASSERT_TRUE(SetLocalModifiedTime(mRoot + "/link", lThen));
+    struct stat lLink;
+    ASSERT_EQ(lstat((mRoot + "/link").c_str(), &lLink), 0);
+    EXPECT_EQ(lLink.st_mtim.tv_sec, lThen);
+    int64_t lRead = 0;
+    ASSERT_TRUE(GetLocalModifiedTime(mRoot + "/link", lRead));
+    EXPECT_EQ(lRead, lBefore.st_mtim.tv_sec);
+
+    ASSERT_TRUE(SetLocalModifiedTime(mRoot + "/take.wav", lThen));
+    ASSERT_TRUE(GetLocalModifiedTime(mRoot + "/take.wav", lRead));
+    EXPECT_EQ(lRead, lThen);
+    struct stat lAfter;
+    ASSERT_EQ(stat((mRoot + "/take.wav").c_str(), &lAfter), 0);
+    EXPECT_EQ(lAfter.st_mtim.tv_nsec, 0);
+    EXPECT_EQ(lAfter.st_atim.tv_sec, lBefore.st_atim.tv_sec);
+
+    lRead = 42;
+    EXPECT_FALSE(GetLocalModifiedTime(mRoot + "/missing", lRead));
+    EXPECT_EQ(lRead, 42);
+    EXPECT_FALSE(SetLocalModifiedTime(mRoot + "/missing", lThen));
+}
 } // namespace
