@@ -269,14 +269,21 @@ bool Controller::PlanFolder(const std::string& zLocalPath, const std::string& zD
     zrWalk.mEntries.push_back({zLocalPath, zDevicePath, "", 0, true});
     cDeviceDirList lSubList;
     std::string lRefusal;
-    const int lCode = ReadDirectory(zrWalk.mpSession, zDevicePath, &lSubList, lRefusal);
+    int lCode = ReadDirectory(zrWalk.mpSession, zDevicePath, &lSubList, lRefusal);
     if (lCode == REPLY_CANCELLED)
     {
         zrWalk.mCancelled = true;
         return false;
     }
+    // Nothing of a folder refused or listed only in part is fetched, nor is it made here.
+    if (lCode == REPLY_DONE && lSubList.mIncomplete)
+    {
+        lCode = REPLY_REFUSED;
+        lRefusal = cClientProtocol::GetListingTooLongText(zDevicePath);
+    }
     if (lCode == REPLY_REFUSED)
     {
+        zrWalk.mEntries.pop_back();
         zrWalk.mPassedOver.push_back(lRefusal);
         return true;
     }
