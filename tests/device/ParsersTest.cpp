@@ -85,7 +85,17 @@ TEST(cDeviceRepliesTest, VersionIsReadAsTheClientReadsIt)
         EXPECT_EQ(ParseServerVersion(lrCase.mpText), lrCase.mVersion) << lrCase.mpText;
 }
 
-TEST(cDeviceRepliesTest, ListingStaysBelowTheReplyLimit)
+int CountEntries(const std::string& zReply)
+{
+    int lCount = 0;
+    for (size_t lAt = zReply.find("<Type = "); lAt != std::string::npos;
+         lAt = zReply.find("<Type = ", lAt + 1))
+        ++lCount;
+    return lCount;
+}
+
+// A cut listing says so in its last entry, with the number left out; one that fits does not.
+TEST(cDeviceRepliesTest, ListingStaysBelowTheReplyLimitAndEndsWithWhatItLeftOut)
 {
     std::vector<cDeviceEntry> lEntries(6000);
     for (size_t lIndex = 0; lIndex < lEntries.size(); ++lIndex)
@@ -96,9 +106,23 @@ TEST(cDeviceRepliesTest, ListingStaysBelowTheReplyLimit)
     size_t lLeftOut = 0;
     const std::string lReply = FormatDirReply("cd-", lEntries, false, lLeftOut);
     EXPECT_LT(lReply.size(), DEVICE_REPLY_LIMIT);
-    EXPECT_GT(lLeftOut, 0u);
+    ASSERT_GT(lLeftOut, 0u);
     EXPECT_EQ(lReply.rfind("<dir>Rights = \"cd-\"<Type = ", 0), 0u);
-    EXPECT_EQ(lReply.compare(lReply.size() - 8, 8, "\"></dir>"), 0);
+    const std::string lLast = "<Type = \"Omitted\" Date = \"\" Size = \"0\" Rights = \"---\" "
+                              "Name = \"" +
+                              std::to_string(lLeftOut) + " more entries not listed\"></dir>";
+    EXPECT_EQ(lReply.compare(lReply.size() - lLast.size(), lLast.size(), lLast), 0) << lLast;
+    EXPECT_EQ(static_cast<size_t>(CountEntries(lReply)), lEntries.size() - lLeftOut + 1);
+    // The entries kept are the first ones, in order.
+    const size_t lKept = lEntries.size() - lLeftOut;
+    EXPECT_NE(lReply.find(lEntries[lKept - 1].mName), std::string::npos);
+    EXPECT_EQ(lReply.find(lEntries[lKept].mName), std::string::npos);
+
+    lEntries.resize(lKept);
+    const std::string lWhole = FormatDirReply("cd-", lEntries, false, lLeftOut);
+    EXPECT_EQ(lLeftOut, 0u);
+    EXPECT_EQ(lWhole.find("Omitted"), std::string::npos);
+    EXPECT_EQ(static_cast<size_t>(CountEntries(lWhole)), lKept);
 }
 
 TEST(cDeviceOptionsTest, OptionsAndTheirMistakes)

@@ -7,6 +7,7 @@ namespace
 {
 const std::string DEVICE_DIR_OPEN = "<dir>";
 const std::string DEVICE_DIR_CLOSE = "</dir>";
+const char* const DEVICE_OMITTED_TYPE = "Omitted";
 
 // Name comes last for the same reason as in the welcome: keys are found by their first
 // occurrence in the entry, and a name may hold "Size" or "Type".
@@ -16,6 +17,15 @@ std::string FormatEntry(const cDeviceEntry& zrEntry)
            FormatPair("Date", FormatDate(zrEntry.mModified)) + " " +
            FormatPair("Size", std::to_string(zrEntry.mSize)) + " " +
            FormatPair("Rights", zrEntry.mRights) + " " + FormatPair("Name", zrEntry.mName) + ">";
+}
+// Stands last for the entries a full listing leaves out. A client that knows nothing of it
+// shows a file of 0 bytes, which it would not fetch, that cannot be deleted and whose name
+// tells the user what happened.
+std::string FormatOmittedEntry(size_t zCount)
+{
+    return "<" + FormatPair("Type", DEVICE_OMITTED_TYPE) + " " + FormatPair("Date", "") + " " +
+           FormatPair("Size", "0") + " " + FormatPair("Rights", "---") + " " +
+           FormatPair("Name", std::to_string(zCount) + " more entries not listed") + ">";
 }
 } // namespace
 
@@ -38,15 +48,28 @@ std::string FormatDirReply(const std::string& zFolderRights,
 {
     std::string lReply =
         (zMalformed ? std::string() : DEVICE_DIR_OPEN) + FormatPair("Rights", zFolderRights);
-    zrLeftOut = 0;
+    std::vector<std::string> lTexts;
+    lTexts.reserve(zrEntries.size());
+    size_t lWhole = lReply.size() + DEVICE_DIR_CLOSE.size();
     for (const cDeviceEntry& lEntry : zrEntries)
     {
-        const std::string lText = FormatEntry(lEntry);
-        if (lReply.size() + lText.size() + DEVICE_DIR_CLOSE.size() >= DEVICE_REPLY_LIMIT)
+        lTexts.push_back(FormatEntry(lEntry));
+        lWhole += lTexts.back().size();
+    }
+    // A cut listing keeps room for the entry that says so, however many it counts.
+    const size_t lRoom =
+        lWhole < DEVICE_REPLY_LIMIT ? 0 : FormatOmittedEntry(zrEntries.size()).size();
+    zrLeftOut = 0;
+    for (const std::string& lText : lTexts)
+    {
+        if (zrLeftOut > 0 ||
+            lReply.size() + lText.size() + lRoom + DEVICE_DIR_CLOSE.size() >= DEVICE_REPLY_LIMIT)
             ++zrLeftOut;
         else
             lReply += lText;
     }
+    if (zrLeftOut > 0)
+        lReply += FormatOmittedEntry(zrLeftOut);
     return lReply + DEVICE_DIR_CLOSE;
 }
 

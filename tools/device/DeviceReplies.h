@@ -20,8 +20,9 @@ std::string FormatPair(const std::string& zKey, const std::string& zValue);
 // name holding "ID" or "Version" must come after those keys.
 std::string FormatWelcome(const std::string& zName, const std::string& zVersion,
                           const std::string& zId, bool zMalformed);
-// The folder's Rights pair, then one <...> per entry; entries that would take the reply
-// past the limit are left out and counted in zrLeftOut.
+// The folder's Rights pair, then one <...> per entry. From the first entry that would take the
+// reply past the limit on, entries are left out and counted in zrLeftOut, and one entry of the
+// type "Omitted" named "N more entries not listed" stands last in their place.
 std::string FormatDirReply(const std::string& zFolderRights,
                            const std::vector<cDeviceEntry>& zrEntries, bool zMalformed,
                            size_t& zrLeftOut);

@@ -5,6 +5,7 @@
 #include "dialogs/ProgressController.h"
 #include "local/LocalPaths.h"
 #include "local/TextFormat.h"
+#include "local/Translation.h"
 #include "toolkit/ModalSession.h"
 #include "ui_MainWindow.h"
 
@@ -23,6 +24,19 @@ const char* const BROWSER_READING_TITLE =
 const char* const BROWSER_CANNOT_OPEN_TEXT =
     QT_TRANSLATE_NOOP("Controller", "Folder cannot be opened");
 const size_t BROWSER_FOLDER_SHOWN_CHARACTERS = 120;
+const char* const BROWSER_INCOMPLETE_FORMAT =
+    QT_TRANSLATE_NOOP("Controller", "Only part of '%s' is shown: the device left out %llu entries");
+const char* const BROWSER_INCOMPLETE_UNCOUNTED_FORMAT =
+    QT_TRANSLATE_NOOP("Controller", "Only part of '%s' is shown: the device left out entries");
+
+std::string MakeIncompleteListingText(const cClientProtocol::cDeviceDirList& zrList)
+{
+    const std::string lFolder = ShownName(zrList.mDir.empty() ? "/" : zrList.mDir);
+    if (zrList.mLeftOut == 0)
+        return TranslateFormat("Controller", BROWSER_INCOMPLETE_UNCOUNTED_FORMAT, lFolder.c_str());
+    return TranslateFormat("Controller", BROWSER_INCOMPLETE_FORMAT, lFolder.c_str(),
+                           static_cast<unsigned long long>(zrList.mLeftOut));
+}
 } // namespace
 
 bool Controller::SetCurrentDirectory(std::string zPath)
@@ -42,6 +56,8 @@ bool Controller::SetCurrentDirectory(std::string zPath)
     {
         SetDirectoryText(mCurrentDirList.mDir);
         mpUi->tableView->clearSelection();
+        if (mCurrentDirList.mIncomplete)
+            SetStatusText(MakeIncompleteListingText(mCurrentDirList));
     }
     EndProgressDialogue(lpSession);
     UpdateControls();
@@ -72,12 +88,25 @@ int Controller::ReadDirectory(cModalSession* zpSession, const std::string& zPath
     // The rows point into the current listing: they go before it is filled again.
     const bool lRefillsCurrent = lpTarget == &mCurrentDirList;
     const std::string lShownFolder = mCurrentDirList.mDir;
+    // A folder the client refuses leaves the shown one as it was.
+    cDeviceDirList lShownList;
     if (lRefillsCurrent)
+    {
         ClearTableRows();
+        lShownList = std::move(mCurrentDirList);
+        mCurrentDirList = cDeviceDirList();
+    }
     zrRefusal = mpSocket->GetDirectory(zPath, lpTarget);
     int lCode = zrRefusal.empty() ? REPLY_WAITING : REPLY_REFUSED;
     while (lCode == REPLY_WAITING)
         lCode = CheckForReply(zpSession);
+    if (lCode == REPLY_DONE && !mpSocket->mListingRefusal.empty())
+    {
+        zrRefusal = mpSocket->mListingRefusal;
+        lCode = REPLY_REFUSED;
+    }
+    if (lRefillsCurrent && lCode == REPLY_REFUSED)
+        mCurrentDirList = std::move(lShownList);
     if (lCode == REPLY_CANCELLED)
     {
         // The reply may still come in; whatever it brings, the user asked for none of it.

@@ -294,27 +294,50 @@ bool Controller::PlanFolder(const std::string& zLocalPath, const std::string& zD
     zrWalk.mEntries.push_back({zLocalPath, zDevicePath, "", 0, true, ""});
     cDeviceDirList lSubList;
     std::string lRefusal;
-    const int lCode = ReadDirectory(zrWalk.mpSession, zDevicePath, &lSubList, lRefusal);
+    int lCode = ReadDirectory(zrWalk.mpSession, zDevicePath, &lSubList, lRefusal);
     if (lCode == REPLY_CANCELLED)
     {
         zrWalk.mCancelled = true;
         return false;
     }
+    // Nothing of a folder refused or listed only in part is fetched, nor is it made here.
+    if (lCode == REPLY_DONE && lSubList.mIncomplete)
+    {
+        lCode = REPLY_REFUSED;
+        lRefusal = cClientProtocol::GetListingTooLongText(zDevicePath);
+    }
     if (lCode == REPLY_REFUSED)
     {
+        zrWalk.mEntries.pop_back();
         zrWalk.mPassedOver.push_back(lRefusal);
         return true;
     }
     if (lCode != REPLY_DONE)
     {
-        // A folder that cannot be listed is passed over; a lost connection ends it all.
+        // A folder that cannot be listed is passed over; a lost connection ends it all, unless
+        // the client gave it up over a listing that had no end: the walk connects again.
+        const std::string lTooLong = mpSocket->mListingRefusal;
+        if (!lTooLong.empty())
+        {
+            zrWalk.mEntries.pop_back();
+            zrWalk.mPassedOver.push_back(lTooLong);
+            if (!IsConnected())
+            {
+                // Connecting shows its own dialog in this one's place, and closes it.
+                const QString lTitle = progressDlg->windowTitle();
+                ReconnectToFolder(mCurrentDirList.mDir);
+                progressDlg->setWindowTitle(lTitle);
+                progressDlg->show();
+            }
+        }
         if (!IsConnected())
         {
             zrWalk.mError = GetTransferFailure();
             return false;
         }
-        zrWalk.mPassedOver.push_back(zDevicePath +
-                                     TranslateText("Controller", DOWNLOAD_NOT_LISTED_TEXT));
+        if (lTooLong.empty())
+            zrWalk.mPassedOver.push_back(zDevicePath +
+                                         TranslateText("Controller", DOWNLOAD_NOT_LISTED_TEXT));
         return true;
     }
     zrWalk.mEntriesListed += lSubList.mFile.size();

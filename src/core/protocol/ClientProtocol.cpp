@@ -30,6 +30,9 @@ void cClientProtocol::ResetCounters()
     mReceiveFileSize = 0;
     mSendBufferStart = 0;
     mSendBufferFill = 0;
+    mDiscardingListing = false;
+    mDiscardedBytes = 0;
+    mDiscardTail.clear();
 }
 
 bool cClientProtocol::SendCommand(const std::string& zText)
@@ -95,6 +98,7 @@ void cClientProtocol::BeginSession()
     ResetCounters();
     mReplyBuffer.clear();
     mLastError.clear();
+    mListingRefusal.clear();
     mWelcomeRefused = false;
     mState = FTS_WAIT_WELCOME;
 }
@@ -230,6 +234,7 @@ std::string cClientProtocol::GetDirectory(const std::string& zPath, cDeviceDirLi
         return TranslateText("ClientProtocol", PROTOCOL_BUSY_TEXT);
     QB_ASSERT(mpFile == NULL);
     QB_ASSERT(zpDirList != NULL);
+    mListingRefusal.clear();
     const std::string lRefusal = GetUnsendableRefusal(zPath);
     if (!lRefusal.empty())
         return lRefusal;
@@ -238,6 +243,8 @@ std::string cClientProtocol::GetDirectory(const std::string& zPath, cDeviceDirLi
     // Emptied now, so a listing that fails leaves it empty.
     mpDirList->mDir.clear();
     mpDirList->mFile.clear();
+    mpDirList->mIncomplete = false;
+    mpDirList->mLeftOut = 0;
     StartCommand(FTS_SEND_DIR,
                  StringFormat("<cmd dir>Path = \"%s\"</cmd>", MakeDevicePath(zPath).c_str()));
     return "";

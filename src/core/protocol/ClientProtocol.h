@@ -33,6 +33,11 @@ class cClientProtocol
       public:
         std::string mDir;
         std::vector<cDeviceFileInfo> mFile;
+        // The device said it left entries out (its last entry was of the type
+        // PROTOCOL_OMITTED_TYPE, which is not kept in mFile); mLeftOut counts them, 0 when it
+        // did not say how many.
+        bool mIncomplete = false;
+        uint64_t mLeftOut = 0;
     };
 
     static constexpr int32_t RIGHTS_CREATE = 1;
@@ -56,6 +61,12 @@ class cClientProtocol
 
     // Reply text is refused once it reaches this length; the buffer always stays below it.
     static constexpr uint32_t PROTOCOL_REPLY_LIMIT = 524288;
+    // A listing past the reply limit is read on to its end, unkept, so the session can go
+    // on; a device that sends this much without ending it is given up on.
+    static constexpr uint64_t PROTOCOL_DISCARD_LIMIT = 32 * uint64_t{PROTOCOL_REPLY_LIMIT};
+    // The Type of the entry that ends a listing the device had to cut; its Name starts with
+    // the number of entries left out.
+    static constexpr const char* PROTOCOL_OMITTED_TYPE = "Omitted";
     static constexpr uint32_t PROTOCOL_UPLOAD_PIECE_SIZE = 131072;
     // From this size on uploads are refused.
     static constexpr uint32_t PROTOCOL_UPLOAD_SIZE_LIMIT = 268435456;
@@ -116,6 +127,9 @@ class cClientProtocol
     // names it (zPath), its size and the limit. Such a file is never asked for: the device
     // would send more than a download may take, or, from 4 GiB on, nothing at all.
     static std::string GetDownloadSizeRefusal(const std::string& zPath, int64_t zListedSize);
+    // Why nothing of the folder zFolder (relative to the root) can be had: its listing does
+    // not fit in a reply, whole or cut by the device.
+    static std::string GetListingTooLongText(const std::string& zFolder);
 
     static constexpr const char* PROTOCOL_BUSY_TEXT =
         QT_TRANSLATE_NOOP("ClientProtocol", "Waiting for operation to finish");
@@ -138,6 +152,9 @@ class cClientProtocol
     int32_t mDirRecurseNumFiles;
     int32_t mDirRights;
     std::string mLastError;
+    // Why the last listing was refused although the session goes on (a listing too long to
+    // take); "" otherwise. Emptied when a listing starts.
+    std::string mListingRefusal;
     // The device answered the last download with length 0: it sent no file (it has none by
     // that name, or cannot describe one of 4 GiB or more in the 32-bit length).
     bool mDownloadArrivedEmpty = false;
@@ -155,6 +172,11 @@ class cClientProtocol
   private:
     // How much of the front of mReplyBuffer is known to hold no closing tag.
     size_t mReplySearched = 0;
+    // A listing past the reply limit is being read to its "</dir>" and dropped: the bytes so
+    // far, and the last few, where a closing tag may have begun.
+    bool mDiscardingListing = false;
+    uint64_t mDiscardedBytes = 0;
+    std::string mDiscardTail;
     // The part of the upload source in mpSendBuffer: its offset in the file and its length.
     uint32_t mSendBufferStart = 0;
     uint32_t mSendBufferFill = 0;
@@ -175,6 +197,10 @@ class cClientProtocol
     void ReceiveReplyBytes(const uint8_t* zpData, int32_t zLength);
     // Whether the closing tag is in the buffer; searches only what earlier calls have not.
     bool FindClosingTag(const char* zpTag, size_t zOldLength);
+    // The listing passed the reply limit: what mReplyBuffer holds and the bytes that did not fit
+    // are dropped, and so is all that follows up to the listing's end.
+    void StartDiscardingListing(const uint8_t* zpRest, size_t zLength);
+    void DiscardListingBytes(const uint8_t* zpData, size_t zLength);
     void ReceiveDownloadBytes(const uint8_t* zpData, int32_t zLength);
     int32_t TakeDownloadLength(const uint8_t* zpData, int32_t zLength);
     std::string PlaceDownloadedFile();

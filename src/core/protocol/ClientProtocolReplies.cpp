@@ -3,6 +3,7 @@
 
 #include "local/Assert.h"
 #include "local/TextFormat.h"
+#include "local/Translation.h"
 #include "protocol/ProtocolNumbers.h"
 
 #include <algorithm>
@@ -12,6 +13,11 @@
 namespace
 {
 const char* const PROTOCOL_OVERFLOW_TEXT = "Receive buffer overflow";
+const char* const PROTOCOL_LISTING_TOO_LONG_FORMAT =
+    QT_TRANSLATE_NOOP("ClientProtocol", "'%s' lists more entries than a device listing can hold; "
+                                        "nothing of it was fetched");
+const char* const PROTOCOL_DIR_CLOSE = "</dir>";
+const size_t PROTOCOL_DIR_CLOSE_LENGTH = 6;
 
 bool IsKeyCharacter(char zChar)
 {
@@ -175,8 +181,16 @@ void cClientProtocol::ReceiveBytes(const uint8_t* zpData, int32_t zReceivedLengt
     QB_ASSERT(zReceivedLength > 0);
     if (mState == FTS_DOWNLOADING)
         ReceiveDownloadBytes(zpData, zReceivedLength);
+    else if (mDiscardingListing)
+        DiscardListingBytes(zpData, static_cast<size_t>(zReceivedLength));
     else
         ReceiveReplyBytes(zpData, zReceivedLength);
+}
+
+std::string cClientProtocol::GetListingTooLongText(const std::string& zFolder)
+{
+    return TranslateFormat("ClientProtocol", PROTOCOL_LISTING_TOO_LONG_FORMAT,
+                           ShownName(zFolder.empty() ? "/" : zFolder).c_str());
 }
 
 void cClientProtocol::ReceiveReplyBytes(const uint8_t* zpData, int32_t zLength)
@@ -187,8 +201,8 @@ void cClientProtocol::ReceiveReplyBytes(const uint8_t* zpData, int32_t zLength)
     const size_t lRoom =
         PROTOCOL_REPLY_LIMIT - 1 - std::min<size_t>(lBefore, PROTOCOL_REPLY_LIMIT - 1);
     const bool lOverflows = static_cast<size_t>(zLength) > lRoom;
-    mReplyBuffer.append(reinterpret_cast<const char*>(zpData),
-                        std::min(static_cast<size_t>(zLength), lRoom));
+    const size_t lKept = std::min(static_cast<size_t>(zLength), lRoom);
+    mReplyBuffer.append(reinterpret_cast<const char*>(zpData), lKept);
 
     const char* lpClosingTag = GetClosingTag(mState);
     // Bytes that come while no reply is awaited are searched in full once one is.
@@ -196,7 +210,10 @@ void cClientProtocol::ReceiveReplyBytes(const uint8_t* zpData, int32_t zLength)
         mReplySearched = 0;
     if (lpClosingTag == nullptr || !FindClosingTag(lpClosingTag, lBefore))
     {
-        if (lOverflows)
+        // A listing's end can still be told from the rest, so the session can go on after it.
+        if (lOverflows && mState == FTS_WAIT_DIR)
+            StartDiscardingListing(zpData + lKept, static_cast<size_t>(zLength) - lKept);
+        else if (lOverflows)
             SetError(PROTOCOL_OVERFLOW_TEXT);
         return;
     }
@@ -228,6 +245,40 @@ bool cClientProtocol::FindClosingTag(const char* zpTag, size_t zOldLength)
     const bool lFound = mReplyBuffer.find(zpTag, lFrom) != std::string::npos;
     mReplySearched = lFound ? 0 : mReplyBuffer.size();
     return lFound;
+}
+
+void cClientProtocol::StartDiscardingListing(const uint8_t* zpRest, size_t zLength)
+{
+    mDiscardingListing = true;
+    mDiscardedBytes = mReplyBuffer.size();
+    // The closing tag may have begun in what was kept.
+    const size_t lTail = std::min(mReplyBuffer.size(), PROTOCOL_DIR_CLOSE_LENGTH - 1);
+    mDiscardTail.assign(mReplyBuffer, mReplyBuffer.size() - lTail, lTail);
+    mReplyBuffer.clear();
+    mReplySearched = 0;
+    if (zLength > 0)
+        DiscardListingBytes(zpRest, zLength);
+}
+
+void cClientProtocol::DiscardListingBytes(const uint8_t* zpData, size_t zLength)
+{
+    mDiscardedBytes += zLength;
+    std::string lWindow = mDiscardTail;
+    lWindow.append(reinterpret_cast<const char*>(zpData), zLength);
+    const bool lEnded = lWindow.find(PROTOCOL_DIR_CLOSE) != std::string::npos;
+    if (!lEnded && mDiscardedBytes < PROTOCOL_DISCARD_LIMIT)
+    {
+        const size_t lTail = std::min(lWindow.size(), PROTOCOL_DIR_CLOSE_LENGTH - 1);
+        mDiscardTail.assign(lWindow, lWindow.size() - lTail, lTail);
+        return;
+    }
+    // What follows the end belongs to no command; the list stays as empty as it was made.
+    const std::string lText = GetListingTooLongText(mDirPath);
+    if (lEnded)
+        EndOperation(true);
+    else
+        SetError(lText); // no end in sight: the connection cannot be used again
+    mListingRefusal = lText;
 }
 
 bool cClientProtocol::CutReplyElement(const char* zpOpenTag, const char* zpCloseTag, bool zBodyOnly,
@@ -326,6 +377,14 @@ bool cClientProtocol::ParseDirReply()
         lInfo.mIsDir = EqualsAsciiNoCase(lType, "Dir");
         mpDirList->mFile.push_back(std::move(lInfo));
         lStart = lEnd + 1;
+    }
+    // A device that had to cut the listing ends it with an entry that says so, not a file.
+    if (!mpDirList->mFile.empty() && EqualsAsciiNoCase(lType, PROTOCOL_OMITTED_TYPE))
+    {
+        const int64_t lLeftOut = ParseLeadingInteger64(mpDirList->mFile.back().mName);
+        mpDirList->mFile.pop_back();
+        mpDirList->mIncomplete = true;
+        mpDirList->mLeftOut = lLeftOut > 0 ? static_cast<uint64_t>(lLeftOut) : 0;
     }
     return true;
 }

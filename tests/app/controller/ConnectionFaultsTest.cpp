@@ -171,7 +171,8 @@ TEST_F(ControllerTest, DeviceDroppingInTheMiddleOfAListing)
     EXPECT_TRUE(Connect());
 }
 
-// A peer that welcomes, then answers every listing with more than the client may hold.
+// A peer that welcomes, then answers every listing with more than the client may hold, and
+// never ends it.
 class cFloodingPeer
 {
   public:
@@ -185,13 +186,15 @@ class cFloodingPeer
                 QTcpSocket* lpSocket = mServer.nextPendingConnection();
                 lpSocket->write(
                     "<welcome>Name = \"Flood\" Version = \"1.10\" ID = \"F\"</welcome>");
-                QObject::connect(lpSocket, &QTcpSocket::readyRead,
-                                 [lpSocket]
-                                 {
-                                     if (lpSocket->readAll().contains("<cmd dir>"))
-                                         lpSocket->write("<dir>Rights = \"cd-\"" +
-                                                         QByteArray(600000, 'x'));
-                                 });
+                QObject::connect(
+                    lpSocket, &QTcpSocket::readyRead,
+                    [lpSocket]
+                    {
+                        if (lpSocket->readAll().contains("<cmd dir>"))
+                            lpSocket->write(
+                                "<dir>Rights = \"cd-\"" +
+                                QByteArray(cClientProtocol::PROTOCOL_DISCARD_LIMIT, 'x'));
+                    });
             });
     }
     uint16_t GetPort() const { return mServer.serverPort(); }
@@ -200,14 +203,17 @@ class cFloodingPeer
     QTcpServer mServer;
 };
 
-TEST_F(ControllerTest, ListingOverTheReplyLimitClosesWithItsText)
+// Past the limit the listing is read on to its end; one that has none is given up on, and
+// the connection with it.
+TEST_F(ControllerTest, ListingOverTheReplyLimitThatNeverEndsClosesWithItsText)
 {
     cFloodingPeer lPeer;
     mpController->mIPAddressStr = "127.0.0.1";
     mpController->mPortNumber = lPeer.GetPort();
     EXPECT_TRUE(mpController->ConnectDevice());
     EXPECT_FALSE(mpController->IsConnected());
-    EXPECT_EQ(StatusText(), "Receive buffer overflow");
+    EXPECT_EQ(StatusText(),
+              "'/' lists more entries than a device listing can hold; nothing of it was fetched");
     EXPECT_TRUE(RowNames().isEmpty());
 }
 

@@ -16,6 +16,7 @@
 #include <atomic>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -658,5 +659,178 @@ TEST_F(HostileDeviceTest, ReplyThatNeverEndsAfterCancelMakesTheConnectionAgain)
         EXPECT_EQ(mpController->mpSocket->mState, cClientProtocol::FTS_IDLE);
         mpController->DisconnectDevice();
     }
+}
+
+const std::string OVERLONG_FOLDER = "Music/2019";
+const std::string OVERLONG_TEXT =
+    "'Music/2019' lists more entries than a device listing can hold; nothing of it was fetched";
+// Far more than a reply may hold; a device that cuts the listing keeps the first of them.
+const int OVERLONG_ENTRIES = 7000;
+const int OVERLONG_KEPT = 5000;
+
+enum class eOverlong
+{
+    WHOLE,   // sent anyway, past the limit, to its end
+    CUT,     // cut below the limit, ending with an entry that counts what was left out
+    ENDLESS, // past the limit and never ended, until the connection is given up
+};
+
+std::string FormatOverlongListing(eOverlong zHow)
+{
+    std::vector<sListed> lEntries;
+    for (int lIndex = 0; lIndex < OVERLONG_ENTRIES; ++lIndex)
+        lEntries.push_back({"take " + std::to_string(lIndex) + " of the day.wav"});
+    if (zHow == eOverlong::WHOLE)
+        return FormatListing(lEntries);
+    if (zHow == eOverlong::ENDLESS)
+    {
+        std::string lReply = FormatListing(lEntries);
+        lReply.resize(lReply.size() - 6);
+        while (lReply.size() <= cClientProtocol::PROTOCOL_DISCARD_LIMIT)
+            lReply += lReply.substr(5, 1 << 20);
+        return lReply;
+    }
+    lEntries.resize(OVERLONG_KEPT);
+    std::string lReply = FormatListing(lEntries);
+    lReply.insert(lReply.size() - 6,
+                  "<Type = \"Omitted\" Date = \"\" Size = \"0\" Rights = \"---\" Name = \"" +
+                      std::to_string(OVERLONG_ENTRIES - OVERLONG_KEPT) +
+                      " more entries not listed\">");
+    return lReply;
+}
+
+// Music/2019 is listed as zHow says (on the first connection only, for ENDLESS); its siblings
+// come before and after it.
+cScriptedDevice::tResponder ServeOverlongTree(eOverlong zHow)
+{
+    tScriptedTree lTree;
+    lTree[""] = {{"Alpha", true}, {"Music", true}, {"z.txt", false, "z"}};
+    lTree["Alpha"] = {{"a.txt", false, "a"}};
+    lTree["Music"] = {{"2018", true}, {"2019", true}, {"2020", true}, {"after.txt", false, "af"}};
+    lTree["Music/2018"] = {{"old.txt", false, "old"}};
+    lTree["Music/2020"] = {{"new.txt", false, "new"}};
+    cScriptedDevice::tResponder lServe = ServeTree(lTree);
+    const std::string lOverlong = FormatOverlongListing(zHow);
+    auto lpSentOnce = std::make_shared<std::atomic<bool>>(false);
+    return [lServe, lOverlong, zHow, lpSentOnce](const std::string& zCommand) -> tReply
+    {
+        if (!IsCommand(zCommand, "dir") || GetCommandFolder(zCommand, "Path") != OVERLONG_FOLDER)
+            return lServe(zCommand);
+        if (zHow == eOverlong::ENDLESS && lpSentOnce->exchange(true))
+            return {FormatListing({})};
+        return {lOverlong, 0, zHow == eOverlong::ENDLESS};
+    };
+}
+
+struct sOverlongCase
+{
+    const char* mLabel;
+    eOverlong mHow;
+    int mConnections;
+};
+
+const sOverlongCase OVERLONG_CASES[] = {
+    {"sent whole", eOverlong::WHOLE, 1},
+    {"cut by the device", eOverlong::CUT, 1},
+    {"never ended", eOverlong::ENDLESS, 2},
+};
+
+// The folder is one refused item, named with its reason; all its siblings arrive.
+TEST_F(HostileDeviceTest, FolderListingPastTheReplyLimitIsRefusedAndTheBatchGoesOn)
+{
+    ASSERT_GT(FormatOverlongListing(eOverlong::WHOLE).size(),
+              cClientProtocol::PROTOCOL_REPLY_LIMIT);
+    for (const sOverlongCase& lCase : OVERLONG_CASES)
+    {
+        SCOPED_TRACE(lCase.mLabel);
+        NewDestination();
+        cScriptedDevice lDevice(ServeOverlongTree(lCase.mHow));
+        ASSERT_TRUE(ConnectTo(lDevice));
+
+        const std::string lReport = DownloadAll();
+
+        EXPECT_EQ(lReport, OVERLONG_TEXT);
+        EXPECT_EQ(DestTree(),
+                  (tNames{"Alpha", "Alpha/a.txt", "Music", "Music/2018", "Music/2018/old.txt",
+                          "Music/2020", "Music/2020/new.txt", "Music/after.txt", "z.txt"}));
+        EXPECT_EQ(ReadTestFile(mDest + "/Music/2020/new.txt"), "new");
+        EXPECT_TRUE(mpController->IsConnected());
+        EXPECT_EQ(lDevice.GetConnectionCount(), lCase.mConnections);
+        EXPECT_EQ(RowNames().size(), 3);
+        mpController->DisconnectDevice();
+    }
+}
+
+// Opened in the window, a listing that could not be had names the folder, and the shown
+// folder stays; one the device cut shows what came and says how much did not.
+TEST_F(HostileDeviceTest, FolderListingPastTheReplyLimitIsNamedInTheWindow)
+{
+    for (const eOverlong lHow : {eOverlong::WHOLE, eOverlong::CUT})
+    {
+        const bool lWhole = lHow == eOverlong::WHOLE;
+        SCOPED_TRACE(lWhole ? "sent whole" : "cut by the device");
+        cScriptedDevice lDevice(ServeOverlongTree(lHow));
+        ASSERT_TRUE(ConnectTo(lDevice));
+        DoubleClickRow("Music");
+        ASSERT_EQ(FolderText(), "/Music");
+        const QStringList lMusicRows = RowNames();
+        cMessageBoxes lBoxes;
+
+        DoubleClickRow("2019");
+
+        if (lWhole)
+        {
+            ASSERT_TRUE(QTest::qWaitFor([&] { return !lBoxes.mSeen.empty(); }, 5000));
+            EXPECT_EQ(lBoxes.mSeen[0].first, "Folder cannot be opened");
+            EXPECT_EQ(lBoxes.mSeen[0].second, OVERLONG_TEXT);
+            EXPECT_EQ(FolderText(), "/Music");
+            EXPECT_EQ(RowNames(), lMusicRows);
+            // The folder shown is still the one the rows belong to.
+            DoubleClickRow("2020");
+            EXPECT_EQ(RowNames(), QStringList{"new.txt"});
+        }
+        else
+        {
+            EXPECT_EQ(FolderText(), "/Music/2019");
+            EXPECT_EQ(RowNames().size(), OVERLONG_KEPT);
+            EXPECT_EQ(RowOf("2000 more entries not listed"), -1);
+            EXPECT_EQ(StatusText(),
+                      "Only part of 'Music/2019' is shown: the device left out 2000 entries");
+            EXPECT_TRUE(lBoxes.mSeen.empty());
+        }
+        EXPECT_TRUE(mpController->IsConnected());
+        EXPECT_EQ(lDevice.GetConnectionCount(), 1);
+        mpController->DisconnectDevice();
+    }
+}
+
+// The substitute device cuts a folder of 20,000 entries and says so: the window shows what
+// came and how much did not, and a download refuses the folder by name.
+TEST_F(HostileDeviceTest, SubstituteDeviceSaysItsListingIsIncomplete)
+{
+    const int lCount = 20000;
+    const std::string lBig = mRoot + "/Big";
+    ASSERT_EQ(mkdir(lBig.c_str(), 0755), 0);
+    for (int lIndex = 0; lIndex < lCount; ++lIndex)
+        WriteTestFile(lBig + "/recording " + std::to_string(lIndex) + ".wav", "x");
+    ASSERT_TRUE(StartDevice());
+    ASSERT_TRUE(Connect());
+
+    DoubleClickRow("Big");
+
+    ASSERT_EQ(FolderText(), "/Big");
+    const int lShown = static_cast<int>(RowNames().size());
+    EXPECT_GT(lShown, 1000);
+    EXPECT_LT(lShown, lCount);
+    EXPECT_EQ(StatusText().toStdString(), "Only part of 'Big' is shown: the device left out " +
+                                              std::to_string(lCount - lShown) + " entries");
+
+    mpController->OnBackButton();
+    SelectRows({"Big", "a.wav"});
+    const std::string lReport =
+        mpController->DownloadFiles(mDest, mpController->GetSelectedDownloadList());
+    EXPECT_EQ(lReport, "'Big' lists more entries than a device listing can hold; nothing of it "
+                       "was fetched");
+    EXPECT_EQ(DestTree(), tNames{"a.wav"});
 }
 } // namespace

@@ -550,23 +550,72 @@ TEST(ProtocolReplyLimit, ReplyClosingBelowTheLimitIsTakenWhenTheSameReadRunsPast
     EXPECT_EQ(lList.mFile.size(), lEntries);
 }
 
-TEST(ProtocolReplyLimit, ReplyReachingTheLimitFailsWhateverTheReadSizes)
+// A listing that does not fit is read to its end and dropped: the listing fails with a text
+// naming the folder, and the session goes on.
+TEST(ProtocolReplyLimit, ListingReachingTheLimitIsRefusedAndTheSessionGoesOn)
+{
+    for (const size_t lSize : {size_t{cClient::PROTOCOL_REPLY_LIMIT}, size_t{3u << 20}})
+    {
+        size_t lEntries = 0;
+        const std::string lReply = MakeListingOfSize(lSize, lEntries);
+        ASSERT_EQ(lReply.size(), lSize);
+        for (const size_t lReadSize : REPLY_READ_SIZES)
+        {
+            SCOPED_TRACE(testing::Message() << lSize << " bytes in reads of " << lReadSize);
+            cRecordingClient lClient;
+            lClient.Connect();
+            cClient::cDeviceDirList lList;
+            lClient.GetDirectory("Music/2019", &lList);
+            // What follows the end in the same read is no part of anything.
+            FeedInReads(lClient, lReply + "<dir>", lReadSize);
+            EXPECT_EQ(lClient.mState, cClient::FTS_IDLE);
+            EXPECT_EQ(lClient.mListingRefusal, "'Music/2019' lists more entries than a device "
+                                               "listing can hold; nothing of it was fetched");
+            EXPECT_EQ(lClient.mLastError, "");
+            EXPECT_TRUE(lList.mFile.empty());
+            EXPECT_EQ(lClient.mpDirList, nullptr);
+
+            lClient.GetDirectory("Voice", &lList);
+            EXPECT_EQ(lClient.mListingRefusal, "");
+            lClient.Feed("<dir>Rights = \"cd-\"" + Entry("a.wav", "File", "1", "---") + "</dir>");
+            EXPECT_EQ(lClient.mState, cClient::FTS_IDLE);
+            ASSERT_EQ(lList.mFile.size(), 1u);
+            EXPECT_EQ(lList.mDir, "Voice");
+        }
+    }
+}
+
+// The closing tag is found wherever the reads split it: in the read that passes the limit,
+// between what was kept and what was not, or later.
+TEST(ProtocolReplyLimit, ClosingTagOfAnOverlongListingIsFoundAcrossAnySplit)
 {
     size_t lEntries = 0;
-    const std::string lReply = MakeListingOfSize(cClient::PROTOCOL_REPLY_LIMIT, lEntries);
-    ASSERT_EQ(lReply.size(), cClient::PROTOCOL_REPLY_LIMIT);
-    for (const size_t lReadSize : REPLY_READ_SIZES)
+    const std::string lReply = MakeListingOfSize(cClient::PROTOCOL_REPLY_LIMIT + 100, lEntries);
+    const size_t lTagAt = lReply.size() - 6;
+    const size_t lLimit = cClient::PROTOCOL_REPLY_LIMIT;
+    for (const size_t lSplit :
+         {lLimit - 3, lLimit - 1, lLimit + 1, lTagAt - 1, lTagAt + 1, lTagAt + 3, lTagAt + 5})
     {
-        SCOPED_TRACE(testing::Message() << "reads of " << lReadSize);
+        SCOPED_TRACE(testing::Message() << "split at " << lSplit);
         cRecordingClient lClient;
         lClient.Connect();
         cClient::cDeviceDirList lList;
         lClient.GetDirectory("", &lList);
-        FeedInReads(lClient, lReply, lReadSize);
-        EXPECT_EQ(lClient.mState, cClient::FTS_ERROR);
-        EXPECT_EQ(lClient.mLastError, "Receive buffer overflow");
-        EXPECT_TRUE(lList.mFile.empty());
+        lClient.FeedPieces(lReply, {lSplit});
+        EXPECT_EQ(lClient.mState, cClient::FTS_IDLE);
+        EXPECT_EQ(lClient.mListingRefusal, "'/' lists more entries than a device listing can "
+                                           "hold; nothing of it was fetched");
     }
+    // A tag that is only nearly there does not end it.
+    cRecordingClient lClient;
+    lClient.Connect();
+    cClient::cDeviceDirList lList;
+    lClient.GetDirectory("", &lList);
+    lClient.Feed(lReply.substr(0, lTagAt) + "</di" + "r" + std::string(10, 'x') + "</dir");
+    EXPECT_EQ(lClient.mState, cClient::FTS_WAIT_DIR);
+    lClient.Feed(">");
+    EXPECT_EQ(lClient.mState, cClient::FTS_IDLE);
+    EXPECT_FALSE(lClient.mListingRefusal.empty());
 }
 
 // Only new bytes are searched for the closing tag: a reply that came while the command still
@@ -603,22 +652,84 @@ TEST(ProtocolReplies, ClosingTagIsFoundInBytesThatCameBeforeTheWait)
     EXPECT_EQ(lList.mFile[0].mName, "late.wav");
 }
 
+// Dropped bytes are not kept, but there is an end to them: past the discard limit without a
+// closing tag the listing fails as a broken reply, and the connection cannot be used again.
 TEST(ProtocolReplyLimit, ListingThatNeverClosesFailsAndLeavesTheListEmpty)
 {
     cRecordingClient lClient;
     lClient.Connect();
     cClient::cDeviceDirList lList;
-    lClient.GetDirectory("", &lList);
+    lClient.GetDirectory("Big", &lList);
     std::string lBlock;
-    while (lBlock.size() < 4000)
+    while (lBlock.size() < 65536)
         lBlock += Entry("file.wav", "File", "1", "---");
-    for (int lIndex = 0; lIndex < 200 && lClient.mState == cClient::FTS_WAIT_DIR; ++lIndex)
+    uint64_t lFed = 0;
+    while (lClient.mState == cClient::FTS_WAIT_DIR && lFed <= cClient::PROTOCOL_DISCARD_LIMIT)
     {
         lClient.Feed(lBlock);
-        EXPECT_LT(lClient.mReplyBuffer.size(), cClient::PROTOCOL_REPLY_LIMIT);
+        lFed += lBlock.size();
+        ASSERT_LT(lClient.mReplyBuffer.size(), cClient::PROTOCOL_REPLY_LIMIT);
     }
+    EXPECT_GE(lFed, cClient::PROTOCOL_DISCARD_LIMIT);
+    EXPECT_EQ(lClient.mState, cClient::FTS_ERROR);
+    EXPECT_EQ(lClient.mLastError, "'Big' lists more entries than a device listing can hold; "
+                                  "nothing of it was fetched");
+    EXPECT_TRUE(lList.mFile.empty());
+}
+
+// Other replies cannot be told apart from what follows them: past the limit they end the session.
+TEST(ProtocolReplyLimit, OverlongDirRecurseReplyFailsAsBefore)
+{
+    cRecordingClient lClient;
+    lClient.Connect();
+    ASSERT_TRUE(lClient.GetDirRecurseInfo("Music"));
+    lClient.Feed("<dir_recurse>" + std::string(cClient::PROTOCOL_REPLY_LIMIT, ' ') +
+                 "</dir_recurse>");
     EXPECT_EQ(lClient.mState, cClient::FTS_ERROR);
     EXPECT_EQ(lClient.mLastError, "Receive buffer overflow");
-    EXPECT_TRUE(lList.mFile.empty());
+    EXPECT_EQ(lClient.mListingRefusal, "");
+}
+
+struct sOmittedCase
+{
+    const char* mLabel;
+    std::string mEntries;
+    size_t mKept;
+    bool mIncomplete;
+    uint64_t mLeftOut;
+};
+
+// A device that had to cut a listing ends it with an entry of its own type saying so.
+TEST(ProtocolReplies, OmittedEntryAtTheEndMarksTheListingIncomplete)
+{
+    const std::string lTwo =
+        Entry("a.wav", "File", "1", "---") + Entry("b.wav", "File", "1", "---");
+    const std::vector<sOmittedCase> lCases = {
+        {"count given", lTwo + Entry("14539 more entries not listed", "Omitted", "0", "---"), 2,
+         true, 14539},
+        {"type in any case", lTwo + Entry("7 more", "OMITTED", "0", "---"), 2, true, 7},
+        {"no count", lTwo + Entry("some left out", "Omitted", "0", "---"), 2, true, 0},
+        {"negative count", lTwo + Entry("-5", "Omitted", "0", "---"), 2, true, 0},
+        {"only the marker", Entry("9 more", "Omitted", "0", "---"), 0, true, 9},
+        // Anywhere else it is an entry as any other, and the listing is whole.
+        {"marker first", Entry("3 more", "Omitted", "0", "---") + lTwo, 3, false, 0},
+        {"plain listing", lTwo, 2, false, 0},
+    };
+    for (const sOmittedCase& lCase : lCases)
+    {
+        SCOPED_TRACE(lCase.mLabel);
+        cRecordingClient lClient;
+        lClient.Connect();
+        cClient::cDeviceDirList lList;
+        lList.mIncomplete = true;
+        lList.mLeftOut = 99;
+        lClient.GetDirectory("Music", &lList);
+        lClient.Feed("<dir>Rights = \"cd-\"" + lCase.mEntries + "</dir>");
+        ASSERT_EQ(lClient.mState, cClient::FTS_IDLE);
+        EXPECT_EQ(lList.mFile.size(), lCase.mKept);
+        EXPECT_EQ(lList.mIncomplete, lCase.mIncomplete);
+        EXPECT_EQ(lList.mLeftOut, lCase.mLeftOut);
+        EXPECT_EQ(lClient.mListingRefusal, "");
+    }
 }
 } // namespace
