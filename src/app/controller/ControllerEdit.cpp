@@ -68,6 +68,7 @@ struct sDeleteOutcome
 sDeleteOutcome DeleteEntries(Controller& zrController,
                              const std::vector<std::optional<std::string>>& zrPaths)
 {
+    const Controller::cRunningOperation lRunning(zrController, OPERATION_DELETE);
     std::unique_ptr<cModalSession> lpSession = zrController.InitProgressDialogue(
         TranslateText("Controller", QT_TRANSLATE_NOOP("Controller", "Deleting files")));
     sDeleteOutcome lOutcome;
@@ -140,9 +141,10 @@ std::string AskNewFolderName(QWidget& zrParent, const std::string* zpOldName = n
 
 // Sends one command that the device does not answer and waits until it has gone: "" then,
 // else why it did not. The title is an English text, translated here.
-std::string SendEditCommand(Controller& zrController, const char* zpTitle,
+std::string SendEditCommand(Controller& zrController, eOperation zOperation, const char* zpTitle,
                             const std::function<std::string()>& zSend)
 {
+    const Controller::cRunningOperation lRunning(zrController, zOperation);
     std::unique_ptr<cModalSession> lpSession =
         zrController.InitProgressDialogue(TranslateText("Controller", zpTitle));
     std::string lError = zSend();
@@ -157,7 +159,8 @@ std::string SendEditCommand(Controller& zrController, const char* zpTitle,
 
 std::string MakeDeviceFolder(Controller& zrController, const std::string& zPath)
 {
-    return SendEditCommand(zrController, QT_TRANSLATE_NOOP("Controller", "Creating Folder"),
+    return SendEditCommand(zrController, OPERATION_CREATE_FOLDER,
+                           QT_TRANSLATE_NOOP("Controller", "Creating Folder"),
                            [&] { return zrController.mpSocket->MakeDirectory(zPath); });
 }
 
@@ -308,7 +311,7 @@ void Controller::OnRenameButton()
     }
     if (lError.empty() && lName != lOldName)
         lError = SendEditCommand(
-            *this, QT_TRANSLATE_NOOP("Controller", "Renaming"),
+            *this, OPERATION_RENAME, QT_TRANSLATE_NOOP("Controller", "Renaming"),
             [&] { return mpSocket->Rename(AppendPathComponent(lFolder, lOldName), lPath); });
     if (lError.empty())
     {
