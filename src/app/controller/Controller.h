@@ -27,6 +27,19 @@ namespace Ui
 class MainWindow;
 }
 
+// What the window waits for on the user's behalf; a quit asks before it stops one.
+enum eOperation
+{
+    OPERATION_NONE,
+    OPERATION_CONNECT,
+    OPERATION_LISTING,
+    OPERATION_DOWNLOAD,
+    OPERATION_UPLOAD,
+    OPERATION_DELETE,
+    OPERATION_CREATE_FOLDER,
+    OPERATION_RENAME,
+};
+
 // Answers of CheckForReply and WaitForReply.
 constexpr int REPLY_WAITING = 0;
 constexpr int REPLY_DONE = 1;
@@ -65,6 +78,20 @@ class Controller : public QMainWindow, public cTcpSocketDelegate
     void RequestQuit();
     // SIGINT and SIGTERM ask for RequestQuit from the event loop, until this window goes.
     bool QuitOnStopSignals();
+    // Marks what runs for its scope, for the question a quit asks meanwhile. An operation run
+    // inside another (the listing after a delete) leaves the outer one named.
+    class cRunningOperation
+    {
+      public:
+        cRunningOperation(Controller& zrController, eOperation zOperation);
+        ~cRunningOperation();
+        cRunningOperation(const cRunningOperation&) = delete;
+        cRunningOperation& operator=(const cRunningOperation&) = delete;
+
+      private:
+        Controller& mrController;
+        bool mIsOuter;
+    };
 
     // Connection.
     bool IsConnected() const;
@@ -187,6 +214,12 @@ class Controller : public QMainWindow, public cTcpSocketDelegate
     void closeEvent(QCloseEvent* zpEvent) override;
 
   private:
+    // A quit the user asked for while an operation runs: true once they chose to stop it (or
+    // the program is ending anyway).
+    bool ConfirmQuit();
+    // The settings file kept its old values: said on standard error, and in a box unless a
+    // signal ends the program.
+    void TellSettingsNotSaved(const std::string& zFailure);
     void ConnectControls();
     void ConnectActions();
     void AddKeyboardShortcuts();
@@ -233,6 +266,9 @@ class Controller : public QMainWindow, public cTcpSocketDelegate
     QMenu* mpRowsMenu = nullptr;
     std::unique_ptr<cStopSignals> mpStopSignals;
     bool mTerminated = false;
+    eOperation mRunningOperation = OPERATION_NONE;
+    // The quit came from a signal: nobody may be there to answer a box.
+    bool mQuitBySignal = false;
     bool mReconnecting = false;
     // A listing for SetCurrentDirectory is under way: its rows are sorted by type.
     bool mSortListingByType = false;

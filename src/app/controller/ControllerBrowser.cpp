@@ -82,6 +82,7 @@ bool Controller::GetDirectoryContents(cModalSession* zpSession, const std::strin
 int Controller::ReadDirectory(cModalSession* zpSession, const std::string& zPath,
                               cDeviceDirList* zpDirList, std::string& zrRefusal)
 {
+    const cRunningOperation lRunning(*this, OPERATION_LISTING);
     if (!IsConnected())
         return REPLY_FAILED;
     cDeviceDirList* lpTarget = zpDirList != nullptr ? zpDirList : &mCurrentDirList;

@@ -98,6 +98,7 @@ bool Controller::ConnectDevice()
 
 bool Controller::ConnectDevice(const std::string& zPath)
 {
+    const cRunningOperation lRunning(*this, OPERATION_CONNECT);
     // A cancelled transfer reconnects; a program that is ending does not.
     if (IsQuitting())
         return false;

@@ -209,6 +209,7 @@ void Controller::DownloadSelectedRows(bool zAskForFolder)
 std::string Controller::DownloadFiles(const std::string& zDestination,
                                       const cDeviceDirList& zrDeviceFileList)
 {
+    const cRunningOperation lRunning(*this, OPERATION_DOWNLOAD);
     if (!IsConnected())
         return TranslateText("Controller", CONNECTION_CLOSED_TEXT);
 

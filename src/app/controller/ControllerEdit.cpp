@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "controller/Controller.h"
 
+#include "audio/UploadFile.h"
 #include "dialogs/CreateFolderController.h"
 #include "dialogs/MessageBox.h"
 #include "dialogs/ProgressController.h"
 #include "local/LocalPaths.h"
 #include "local/TextFormat.h"
 #include "local/Translation.h"
-#include "local/Unicode.h"
 #include "protocol/DirListIndex.h"
 #include "toolkit/ModalSession.h"
 #include "toolkit/Quitting.h"
@@ -22,8 +22,6 @@ namespace
 using cDeviceFileInfo = cClientProtocol::cDeviceFileInfo;
 using cDeviceDirList = cClientProtocol::cDeviceDirList;
 
-// The device keeps new folder names this short.
-const int EDIT_FOLDER_NAME_LENGTH = 24;
 const char* const EDIT_DOT_NAME_TEXT =
     QT_TRANSLATE_NOOP("Controller", "%s - is not a valid folder name");
 const char* const EDIT_SLASH_TEXT =
@@ -70,6 +68,7 @@ struct sDeleteOutcome
 sDeleteOutcome DeleteEntries(Controller& zrController,
                              const std::vector<std::optional<std::string>>& zrPaths)
 {
+    const Controller::cRunningOperation lRunning(zrController, OPERATION_DELETE);
     std::unique_ptr<cModalSession> lpSession = zrController.InitProgressDialogue(
         TranslateText("Controller", QT_TRANSLATE_NOOP("Controller", "Deleting files")));
     sDeleteOutcome lOutcome;
@@ -124,13 +123,14 @@ bool HasEntryNamed(const cDeviceDirList& zrList, const std::string& zName)
 
 // The name typed in the folder-name dialog, "" when cancelled; a rename starts from the
 // entry's name.
-std::string AskNewFolderName(QWidget& zrParent, const std::string* zpOldName = nullptr)
+std::string AskNewFolderName(QWidget& zrParent, const std::string* zpOldName = nullptr,
+                             bool zIsFolder = true)
 {
     if (IsQuitting())
         return "";
     CreateFolderController lDialog(&zrParent);
     if (zpOldName != nullptr)
-        lDialog.AskForNewName(*zpOldName);
+        lDialog.AskForNewName(*zpOldName, zIsFolder);
     lDialog.exec();
     const std::string lName = lDialog.GetFolderName();
     // The dialog's loop is over; its window goes and the main window takes the keyboard back.
@@ -141,9 +141,10 @@ std::string AskNewFolderName(QWidget& zrParent, const std::string* zpOldName = n
 
 // Sends one command that the device does not answer and waits until it has gone: "" then,
 // else why it did not. The title is an English text, translated here.
-std::string SendEditCommand(Controller& zrController, const char* zpTitle,
+std::string SendEditCommand(Controller& zrController, eOperation zOperation, const char* zpTitle,
                             const std::function<std::string()>& zSend)
 {
+    const Controller::cRunningOperation lRunning(zrController, zOperation);
     std::unique_ptr<cModalSession> lpSession =
         zrController.InitProgressDialogue(TranslateText("Controller", zpTitle));
     std::string lError = zSend();
@@ -158,7 +159,8 @@ std::string SendEditCommand(Controller& zrController, const char* zpTitle,
 
 std::string MakeDeviceFolder(Controller& zrController, const std::string& zPath)
 {
-    return SendEditCommand(zrController, QT_TRANSLATE_NOOP("Controller", "Creating Folder"),
+    return SendEditCommand(zrController, OPERATION_CREATE_FOLDER,
+                           QT_TRANSLATE_NOOP("Controller", "Creating Folder"),
                            [&] { return zrController.mpSocket->MakeDirectory(zPath); });
 }
 
@@ -181,13 +183,17 @@ bool IsNameTakenBesides(const cDeviceDirList& zrList, const std::string& zName,
     return false;
 }
 
-// The new name as it would be sent (every typed character leaves at least one); the refusal
-// to say when it cannot be, "" for none.
-std::string MakeNewName(const std::string& zTyped, std::string& zrName)
+// The new name as it would be sent (every typed character leaves at least one): a folder's
+// as a new folder's, a file's as an upload's, so the extension stays whole. The refusal to
+// say when it cannot be sent, "" for none.
+std::string MakeNewName(const std::string& zTyped, bool zIsFolder, std::string& zrName)
 {
-    zrName.clear();
-    ToAsciiFileName(zTyped, zrName);
-    TruncateString(zrName, EDIT_FOLDER_NAME_LENGTH);
+    // A name holding "/" is refused as typed, never taken apart as a path.
+    const bool lHasExtension = !zIsFolder && zTyped.find('/') == std::string::npos &&
+                               GetFileNameNoExtension(zTyped) != zTyped;
+    zrName = lHasExtension
+                 ? MakeDeviceFileName(GetFileNameNoExtension(zTyped), GetFileExtension(zTyped))
+                 : MakeDeviceBaseName(zTyped);
     return CheckNewFolderName(zrName);
 }
 } // namespace
@@ -248,9 +254,7 @@ void Controller::OnCreateFolderButton()
     // Socket reports go on while the dialog is up: the connection may have gone meanwhile.
     if (lTyped.empty() || !IsConnected())
         return;
-    std::string lName;
-    ToAsciiFileName(lTyped, lName);
-    TruncateString(lName, EDIT_FOLDER_NAME_LENGTH);
+    const std::string lName = MakeDeviceBaseName(lTyped);
     const std::string lFolder = mCurrentDirList.mDir;
     const std::string lPath = AppendPathComponent(lFolder, lName);
     // Nothing of the typed name survived the ASCII form: nothing to make, nothing to say.
@@ -289,13 +293,14 @@ void Controller::OnRenameButton()
     }
     // The dialog lets socket reports in: the entry may go with the connection meanwhile.
     const std::string lOldName = lpEntry->mName;
-    const std::string lTyped = AskNewFolderName(*this, &lOldName);
+    const bool lIsFolder = lpEntry->mIsDir;
+    const std::string lTyped = AskNewFolderName(*this, &lOldName, lIsFolder);
     if (lTyped.empty() || lTyped == lOldName || !IsConnected())
         return;
     lpEntry = FindExactly(mCurrentDirList, lOldName);
     const std::string lFolder = mCurrentDirList.mDir;
     std::string lName;
-    std::string lError = MakeNewName(lTyped, lName);
+    std::string lError = MakeNewName(lTyped, lIsFolder, lName);
     const std::string lPath = AppendPathComponent(lFolder, lName);
     if (lError.empty() && lName != lOldName && lpEntry != nullptr &&
         IsNameTakenBesides(mCurrentDirList, lName, *lpEntry))
@@ -306,7 +311,7 @@ void Controller::OnRenameButton()
     }
     if (lError.empty() && lName != lOldName)
         lError = SendEditCommand(
-            *this, QT_TRANSLATE_NOOP("Controller", "Renaming"),
+            *this, OPERATION_RENAME, QT_TRANSLATE_NOOP("Controller", "Renaming"),
             [&] { return mpSocket->Rename(AppendPathComponent(lFolder, lOldName), lPath); });
     if (lError.empty())
     {

@@ -3,9 +3,12 @@
 
 #include "dialogs/AboutController.h"
 #include "dialogs/HelpWindow.h"
+#include "dialogs/MessageBox.h"
 #include "dialogs/ProgressController.h"
 #include "discovery/Discover.h"
+#include "local/Translation.h"
 #include "settings/Settings.h"
+#include "toolkit/Log.h"
 #include "toolkit/Quitting.h"
 #include "toolkit/StopSignals.h"
 #include "toolkit/WindowState.h"
@@ -52,6 +55,31 @@ void BindButton(QPushButton& zrButton, QAction& zrAction)
 bool CanChangeWindowOpacity()
 {
     return !QGuiApplication::platformName().startsWith(QStringLiteral("wayland"));
+}
+
+// The question a quit asks while the operation runs, an English text.
+const char* GetQuitQuestion(eOperation zOperation)
+{
+    switch (zOperation)
+    {
+    case OPERATION_CONNECT:
+        return QT_TRANSLATE_NOOP("Controller", "A connection is being made. Stop it and quit?");
+    case OPERATION_LISTING:
+        return QT_TRANSLATE_NOOP("Controller", "A folder is being listed. Stop it and quit?");
+    case OPERATION_DOWNLOAD:
+        return QT_TRANSLATE_NOOP("Controller", "A download is running. Stop it and quit?");
+    case OPERATION_UPLOAD:
+        return QT_TRANSLATE_NOOP("Controller", "An upload is running. Stop it and quit?");
+    case OPERATION_DELETE:
+        return QT_TRANSLATE_NOOP("Controller", "A delete is running. Stop it and quit?");
+    case OPERATION_CREATE_FOLDER:
+        return QT_TRANSLATE_NOOP("Controller", "A folder is being created. Stop it and quit?");
+    case OPERATION_RENAME:
+        return QT_TRANSLATE_NOOP("Controller", "A rename is running. Stop it and quit?");
+    case OPERATION_NONE:
+        break;
+    }
+    return "";
 }
 
 // Dialogs run with exec end as cancelled; the progress dialog only leaves the screen.
@@ -191,6 +219,8 @@ void Controller::applicationDidFinishLaunching()
     mTableEntries.clear();
     mClientSockets.clear();
     progressDlg = new ProgressController(this);
+    // The window takes no key while the dialog is up: its Ctrl+Q stands for the window's.
+    connect(progressDlg, &ProgressController::quitRequested, this, [this] { close(); });
     mpSocket = std::make_unique<cSocketClientProtocol>(*this);
     RegisterForDraggedTypes();
     mpUi->tableView->verticalHeader()->setDefaultSectionSize(TABLE_ROW_HEIGHT);
@@ -207,19 +237,74 @@ int Controller::applicationShouldTerminate()
         return 1;
     mTerminated = true;
     BeginQuitting();
-    cSettings::Get().Save();
+    cSettings& lrSettings = cSettings::Get();
+    const bool lSaved = lrSettings.Save();
     SaveWindowState(*this, *mpUi->tableView->horizontalHeader());
     // The client stays until the window goes: a wait further down the stack may still read
     // it. Ending its session closes the files and drops a partial download.
     if (mpSocket != nullptr)
         DisconnectDevice();
+    // Told once the transfer has stopped, so no download runs on behind the box.
+    if (!lSaved)
+        TellSettingsNotSaved(lrSettings.mSaveFailure);
     return 1;
 }
 
 void Controller::closeEvent(QCloseEvent* zpEvent)
 {
+    if (!ConfirmQuit())
+    {
+        zpEvent->ignore();
+        return;
+    }
     applicationShouldTerminate();
     zpEvent->accept();
+}
+
+bool Controller::ConfirmQuit()
+{
+    if (IsQuitting() || mRunningOperation == OPERATION_NONE)
+        return true;
+    // A close asked for while the question is up is dropped by the toolkit: it asks once.
+    const bool lStop =
+        AskToConfirm(TranslateText("Controller", GetQuitQuestion(mRunningOperation)),
+                     tr("What is done so far stays; the item under way is not kept.").toStdString(),
+                     tr("&Quit").toStdString()) == 1;
+    // A signal meanwhile has begun the quit already.
+    if (IsQuitting())
+        return true;
+    if (!lStop)
+        return false;
+    // As a signal does: the waits on the stack end as failed and nothing new starts.
+    BeginQuitting();
+    CloseModalWindowsBesides(*this);
+    return true;
+}
+
+void Controller::TellSettingsNotSaved(const std::string& zFailure)
+{
+    LogLine("quillbox: settings not saved: " + zFailure);
+    if (mQuitBySignal)
+        return;
+    ShowClosingNotice(
+        tr("Settings not saved").toStdString(),
+        zFailure + "\n\n" +
+            tr("The last device and folders of this run are not remembered; the file keeps "
+               "what it held before.")
+                .toStdString());
+}
+
+Controller::cRunningOperation::cRunningOperation(Controller& zrController, eOperation zOperation)
+    : mrController(zrController), mIsOuter(zrController.mRunningOperation == OPERATION_NONE)
+{
+    if (mIsOuter)
+        mrController.mRunningOperation = zOperation;
+}
+
+Controller::cRunningOperation::~cRunningOperation()
+{
+    if (mIsOuter)
+        mrController.mRunningOperation = OPERATION_NONE;
 }
 
 void Controller::changeTransparency(float zOpacity)
@@ -234,6 +319,7 @@ void Controller::RequestQuit()
     // From here on the waits on the stack end as failed and nothing new starts, so the
     // window can close at once, wherever this runs; the disconnect is over before the
     // application is told to quit.
+    mQuitBySignal = true;
     BeginQuitting();
     CloseModalWindowsBesides(*this);
     close();

@@ -416,6 +416,7 @@ void Controller::OnUploadButton()
 std::string Controller::UploadFiles(const std::vector<std::string>& zrFiles,
                                     const std::string& zrDevicePath)
 {
+    const cRunningOperation lRunning(*this, OPERATION_UPLOAD);
     if (!IsConnected())
         return TranslateText("Controller", CONNECTION_CLOSED_TEXT);
     if (IsListedReadOnly(*this, zrDevicePath))

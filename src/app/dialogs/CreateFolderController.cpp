@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialogs/CreateFolderController.h"
 
+#include "local/LocalPaths.h"
 #include "local/TextFormat.h"
 #include "ui_CreateFolder.h"
 
@@ -16,7 +17,7 @@ CreateFolderController::CreateFolderController(QWidget* zpParent)
 
 CreateFolderController::~CreateFolderController() = default;
 
-void CreateFolderController::AskForNewName(const std::string& zOldName)
+void CreateFolderController::AskForNewName(const std::string& zOldName, bool zIsFolder)
 {
     setWindowTitle(tr("Rename"));
     // An ampersand of the name is shown, not taken for the prompt's mnemonic.
@@ -24,7 +25,11 @@ void CreateFolderController::AskForNewName(const std::string& zOldName)
         QString::fromStdString(ShownName(zOldName)).replace('&', QStringLiteral("&&"));
     mpUi->prompt->setText(tr("&New name for '%1':").arg(lShown));
     label->setText(QString::fromStdString(zOldName));
-    label->selectAll();
+    const QString lBase = QString::fromStdString(GetFileNameNoExtension(zOldName));
+    if (zIsFolder || !label->text().startsWith(lBase))
+        label->selectAll();
+    else
+        label->setSelection(0, static_cast<int>(lBase.size()));
 }
 
 void CreateFolderController::windowDidLoad()

@@ -23,8 +23,9 @@ class CreateFolderController : public QDialog
     ~CreateFolderController() override;
 
     const std::string& GetFolderName() const { return mFolderName; }
-    // The same question for an entry's new name, starting from the name it has.
-    void AskForNewName(const std::string& zOldName);
+    // The same question for an entry's new name, starting from the name it has; of a file's
+    // name only the part before the extension is selected, so typing keeps the extension.
+    void AskForNewName(const std::string& zOldName, bool zIsFolder);
 
   public slots:
     void okDlg();

@@ -96,6 +96,18 @@ int MessageBox(const std::string& zMessage, const std::string& zInformativeText,
     return lBox.clickedButton() == lpDefault ? 1 : 0;
 }
 
+void ShowClosingNotice(const std::string& zMessage, const std::string& zInformativeText)
+{
+    QMessageBox lBox(QApplication::activeWindow());
+    SetTexts(lBox, zMessage, zInformativeText);
+    lBox.setIcon(QMessageBox::Warning);
+    QPushButton* lpOk =
+        lBox.addButton(QCoreApplication::translate("MessageBox", "OK"), QMessageBox::AcceptRole);
+    lBox.setDefaultButton(lpOk);
+    lBox.setEscapeButton(lpOk);
+    lBox.exec();
+}
+
 int AskToConfirm(const std::string& zMessage, const std::string& zInformativeText,
                  const std::string& zConfirm)
 {

@@ -13,6 +13,9 @@ constexpr int MESSAGE_OK_CANCEL = 2;
 // markup). Answers 1 for the default button (OK, Yes), 0 for the alternate (No, Cancel);
 // 0 without showing anything once the program is quitting.
 int MessageBox(const std::string& zMessage, const std::string& zInformativeText, int zButtonSet);
+// A notice with an OK button, shown even once the program is quitting: for what the program
+// has to say as it ends and nobody else could tell.
+void ShowClosingNotice(const std::string& zMessage, const std::string& zInformativeText);
 // A question whose default answer is Cancel: zConfirm is the title of the button that goes
 // ahead ("Delete"). Answers 1 for that button, 0 for Cancel; shown like MessageBox.
 int AskToConfirm(const std::string& zMessage, const std::string& zInformativeText,

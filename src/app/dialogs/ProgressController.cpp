@@ -7,6 +7,8 @@
 #include "ui_ProgressView.h"
 
 #include <QCloseEvent>
+#include <QKeySequence>
+#include <QShortcut>
 
 #include <cmath>
 
@@ -45,6 +47,8 @@ ProgressController::ProgressController(QWidget* zpParent)
     mpCountLabel = mpUi->countLabel;
     mpRateLabel = mpUi->rateLabel;
     connect(cancel, &QPushButton::clicked, this, &ProgressController::cancelDlg);
+    auto* lpQuit = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), this);
+    connect(lpQuit, &QShortcut::activated, this, &ProgressController::quitRequested);
     mTextTimer.setSingleShot(true);
     connect(&mTextTimer, &QTimer::timeout, this, &ProgressController::ShowTexts);
 }

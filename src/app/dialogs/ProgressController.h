@@ -41,6 +41,10 @@ class ProgressController : public QDialog
     void SetTransferProgress(uint64_t zBytesDone, uint64_t zBytesTotal);
     bool GetCancelled() const { return canceled; }
 
+  signals:
+    // Ctrl+Q while the dialog is up: the program's quit, which the owner asks about.
+    void quitRequested();
+
   public slots:
     void cancelDlg();
     // Escape and the window's close box act as the Cancel button.

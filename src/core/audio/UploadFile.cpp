@@ -20,6 +20,22 @@ std::string LowerAscii(std::string zText)
 
 const std::array<std::string_view, 4> gAudioExtensions = {"wav", "aif", "aiff", "aifc"};
 
+std::string MakeDeviceBaseName(const std::string& zName)
+{
+    // The cut counts what the device gets: a letter spelt with two counts twice.
+    std::string lName;
+    ToAsciiFileName(zName, lName);
+    TruncateString(lName, static_cast<int>(UPLOAD_NAME_MAX_BASE));
+    return lName;
+}
+
+std::string MakeDeviceFileName(const std::string& zBaseName, const std::string& zExtension)
+{
+    std::string lExtension;
+    ToAsciiFileName(zExtension, lExtension);
+    return MakeDeviceBaseName(zBaseName) + "." + lExtension;
+}
+
 cUploadFile::cUploadFile(const std::string& zSourcePath)
     : mIsTempFile(false), mSourcePath(zSourcePath), mFileSize(0)
 {
@@ -74,12 +90,7 @@ void cUploadFile::SetUploadNameForSource()
 
 void cUploadFile::SetUploadName(const std::string& zPath, const std::string& zExtension)
 {
-    // The cut counts what the device gets: a letter spelt with two counts twice.
-    ToAsciiFileName(GetFileNameNoExtension(zPath), mUploadName);
-    TruncateString(mUploadName, static_cast<int>(UPLOAD_NAME_MAX_BASE));
-    std::string lExtension;
-    ToAsciiFileName(zExtension, lExtension);
-    mUploadName += "." + lExtension;
+    mUploadName = MakeDeviceFileName(GetFileNameNoExtension(zPath), zExtension);
 }
 
 bool cUploadFile::IsAudioExtension(const std::string& zExtension)

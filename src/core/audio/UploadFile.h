@@ -14,6 +14,13 @@ inline constexpr const char* UPLOAD_CONVERTED_EXTENSION = "wav";
 // The most characters of a device name before its extension.
 inline constexpr size_t UPLOAD_NAME_MAX_BASE = 24;
 
+// A name as the device keeps it when it has no extension (a new folder's among them): made
+// ASCII and cut to UPLOAD_NAME_MAX_BASE characters, counted after the transliteration.
+std::string MakeDeviceBaseName(const std::string& zName);
+// A file's name as the device keeps it: the base name as above, then "." and the extension
+// made ASCII, never cut.
+std::string MakeDeviceFileName(const std::string& zBaseName, const std::string& zExtension);
+
 // One file on its way to the device: which bytes are sent, under which name, and the
 // converted copy it owns when the file is audio.
 class cUploadFile

@@ -72,6 +72,7 @@ cReplacingFile::cReplacingFile(const std::string& zTargetPath)
     const int lFile = CreateFreshFile(mTargetPath, mTempPath);
     if (lFile < 0)
     {
+        mError = errno;
         mTempPath.clear();
         return;
     }
@@ -79,6 +80,7 @@ cReplacingFile::cReplacingFile(const std::string& zTargetPath)
     mpFile = fdopen(lFile, "w");
     if (mpFile == nullptr)
     {
+        mError = errno;
         close(lFile);
         Discard();
     }
@@ -96,11 +98,23 @@ bool cReplacingFile::Commit()
 {
     if (mpFile == nullptr)
         return false;
-    bool lWritten = std::fflush(mpFile) == 0 && std::ferror(mpFile) == 0;
-    lWritten = lWritten && fsync(fileno(mpFile)) == 0;
-    lWritten = (std::fclose(mpFile) == 0) && lWritten;
+    // A write that failed before (a full disk) fails the flush again, with its errno.
+    bool lWritten =
+        std::fflush(mpFile) == 0 && std::ferror(mpFile) == 0 && fsync(fileno(mpFile)) == 0;
+    if (!lWritten)
+        mError = errno;
+    if (std::fclose(mpFile) != 0 && lWritten)
+    {
+        mError = errno;
+        lWritten = false;
+    }
     mpFile = nullptr;
-    if (!lWritten || !RenameLocalFile(mTempPath, mTargetPath))
+    if (lWritten && !RenameLocalFile(mTempPath, mTargetPath))
+    {
+        mError = errno;
+        lWritten = false;
+    }
+    if (!lWritten)
     {
         Discard();
         return false;

@@ -19,6 +19,9 @@ class cReplacingFile
     FILE* GetStream() const { return mpFile; }
     // Flushes the new file to the disk and puts it in place; false when any of it failed.
     bool Commit();
+    // Why the new file could not be made or put in place: the errno of the step that failed,
+    // 0 when none did or the target is nothing this may replace.
+    int GetError() const { return mError; }
 
     std::string mTargetPath;
     std::string mTempPath;
@@ -26,4 +29,6 @@ class cReplacingFile
 
   private:
     void Discard();
+
+    int mError = 0;
 };

@@ -3,11 +3,14 @@
 
 #include "local/AppFolders.h"
 #include "local/LocalFiles.h"
+#include "local/Translation.h"
 #include "local/Unicode.h"
 #include "settings/ReplacingFile.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <tinyxml.h>
 
 namespace
@@ -28,6 +31,12 @@ const char* const SETTINGS_KEY_DOWNLOAD_PATH = "RecentDownloadPath";
 const size_t SETTINGS_MAX_BYTES = 16 * 1024;
 const size_t SETTINGS_MAX_ELEMENTS = 256;
 const size_t SETTINGS_PARSE_PADDING = 8;
+const char* const SETTINGS_UNREAD_TEXT = QT_TRANSLATE_NOOP(
+    "Settings", "the file there could not be read at start, so it was not replaced");
+const char* const SETTINGS_UNSAFE_TEXT = QT_TRANSLATE_NOOP(
+    "Settings", "the values would not read back as they are, so nothing was written");
+const char* const SETTINGS_NOT_OURS_TEXT = QT_TRANSLATE_NOOP(
+    "Settings", "something other than a settings file of yours stands there, so it was kept");
 
 bool IsTrueIgnoringCase(const char* zpValue)
 {
@@ -205,13 +214,29 @@ bool cSettings::Load()
 
 bool cSettings::Save()
 {
+    mSaveFailure.clear();
+    std::string lReason;
+    const std::string lText = mFileUnread ? "" : MakeSettingsText(*this);
     if (mFileUnread)
-        return false;
-    const std::string lText = MakeSettingsText(*this);
-    if (lText.empty())
-        return false;
-    cReplacingFile lFile(mFilePath);
-    FILE* lpStream = lFile.GetStream();
-    return lpStream != nullptr &&
-           std::fwrite(lText.data(), 1, lText.size(), lpStream) == lText.size() && lFile.Commit();
+        lReason = TranslateText("Settings", SETTINGS_UNREAD_TEXT);
+    else if (lText.empty())
+        lReason = TranslateText("Settings", SETTINGS_UNSAFE_TEXT);
+    else
+    {
+        cReplacingFile lFile(mFilePath);
+        FILE* lpStream = lFile.GetStream();
+        int lError = 0;
+        if (lpStream == nullptr)
+            lError = lFile.GetError();
+        else if (std::fwrite(lText.data(), 1, lText.size(), lpStream) != lText.size())
+            lError = errno;
+        else if (lFile.Commit())
+            return true;
+        else
+            lError = lFile.GetError();
+        lReason =
+            lError != 0 ? std::strerror(lError) : TranslateText("Settings", SETTINGS_NOT_OURS_TEXT);
+    }
+    mSaveFailure = mFilePath + " - " + lReason;
+    return false;
 }

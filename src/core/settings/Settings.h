@@ -27,6 +27,9 @@ class cSettings
     bool mConnectionAuto;
     std::string mRecentDeviceName, mRecentDeviceIP, mRecentUploadPath, mRecentDownloadPath,
         mFilePath;
+    // Why the last Save left the file as it was: its path and the reason ("No space left on
+    // device"); empty after a Save that wrote it.
+    std::string mSaveFailure;
 
   private:
     bool mFileUnread;

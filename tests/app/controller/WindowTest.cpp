@@ -133,23 +133,27 @@ class WindowTest : public ControllerTest
         return ListFolder(zFolder.empty() ? mRoot : mRoot + "/" + zFolder);
     }
 
-    // Presses F2 on zName and types zNewName into the name dialog, which shows the old name.
-    void RenameWithKey(const QString& zName, const QString& zNewName)
+    // Presses F2 on zName and types zNewName into the name dialog, which shows the old name;
+    // answers the part of it that was selected.
+    QString RenameWithKey(const QString& zName, const QString& zNewName)
     {
         SelectRows({zName});
         QString lShown;
+        QString lSelected;
         auto lpAnswer = AnswerModal("CreateFolder",
                                     [&](QWidget& zrDialog)
                                     {
                                         auto& lrDialog =
                                             static_cast<CreateFolderController&>(zrDialog);
                                         lShown = lrDialog.label->text();
+                                        lSelected = lrDialog.label->selectedText();
                                         lrDialog.label->setText(zNewName);
                                         ClickButton(zrDialog, "okDlg");
                                     });
         PressKey(Qt::Key_F2);
         EXPECT_TRUE(lpAnswer->WasAnswered());
         EXPECT_EQ(lShown, zName);
+        return lSelected;
     }
 };
 
@@ -358,21 +362,30 @@ TEST_F(WindowTest, TheRowsMenuOffersTheWindowsOwnActions)
     lpMenu->close();
 }
 
-TEST_F(WindowTest, RenameGivesTheEntryTheNameAFolderWouldGetAndSelectsIt)
+TEST_F(WindowTest, RenameGivesTheEntryTheNameAnUploadOrANewFolderWouldGetAndSelectsIt)
 {
     struct sCase
     {
         std::string mFolder;
         QString mOld;
+        // What the field selects of the old name: typing replaces that part.
+        QString mSelected;
         QString mTyped;
         std::string mMade;
     };
     const sCase lCases[] = {
-        {"", "README", QString::fromUtf8("Lisez-moi \u00e9t\u00e9"), "Lisez-moi ete"},
-        // Cut to 24 characters after the transliteration; folders are renamed alike.
-        {"", "Voice", "Voice recordings of the last winter", "Voice recordings of the "},
+        {"", "README", "README", QString::fromUtf8("Lisez-moi \u00e9t\u00e9"), "Lisez-moi ete"},
+        // A file's base name is cut to 24 characters after the transliteration, as an
+        // upload's is; its extension stays whole.
+        {"", "a.wav", "a", "Readme for the whole recording day.txt",
+         "Readme for the whole rec.txt"},
+        {"", "b.aif", "b", QString::fromUtf8("Morceau tr\u00e8s long \u00e0 renommer.aif"),
+         "Morceau tres long a reno.aif"},
+        // A folder's name is cut whole, as a new folder's: a dot in it starts no extension.
+        {"", "Voice", "Voice", "Voice.memos of the last winter", "Voice.memos of the last "},
         // Only the letter case changes: the entry itself does not count as taken.
-        {"Music", "song.wav", "SONG.wav", "SONG.wav"},
+        {"Music", "song.wav", "song", "SONG.wav", "SONG.wav"},
+        {"Music", "Live", "Live", "Live.2019", "Live.2019"},
     };
     ASSERT_TRUE(Connect());
     for (const sCase& lrCase : lCases)
@@ -381,7 +394,7 @@ TEST_F(WindowTest, RenameGivesTheEntryTheNameAFolderWouldGetAndSelectsIt)
         mpController->SetCurrentDirectory(lrCase.mFolder);
         const tNames lBefore = OnDisk(lrCase.mFolder);
 
-        RenameWithKey(lrCase.mOld, lrCase.mTyped);
+        EXPECT_EQ(RenameWithKey(lrCase.mOld, lrCase.mTyped), lrCase.mSelected);
 
         tNames lExpected;
         for (const std::string& lName : lBefore)
