@@ -21,7 +21,11 @@ class cBatchReport
         REFUSED,
         RENAMED,
         CONVERTED,
-        FAILED
+        FAILED,
+        // Sent, but the device could not be listed to show that it holds the file.
+        UNCONFIRMED,
+        // Never started: the batch ended before it.
+        NOT_REACHED
     };
     struct sItem
     {
@@ -41,6 +45,8 @@ class cBatchReport
     void AddRenamed(const std::string& zName, const std::string& zNewName);
     void AddConverted(const std::string& zName, const std::string& zHow);
     void AddFailed(const std::string& zName, const std::string& zReason);
+    void AddUnconfirmed(const std::string& zName, const std::string& zReason);
+    void AddNotReached(const std::string& zName);
     // The failure that ended the batch early; it names the file and what was kept.
     void SetStopped(const std::string& zText);
     void SetCancelled() { mCancelled = true; }

@@ -16,6 +16,12 @@ class cOverwriteAnswers
     // COPY_CANCEL (stop the batch) or COPY_SKIP_IDENTICAL (keep it when it has the new one's
     // size, replace it otherwise). Asks in a prompt over zrOver unless an earlier answer holds.
     int32_t Decide(QWidget& zrOver, bool zFolder, const std::string& zName);
+    // As above, the prompt saying what it is given (an upload replacing a device file of
+    // another name).
+    int32_t Decide(QWidget& zrOver, const CopyFolderController::sPrompt& zrPrompt);
+    // A file that Skip Identical cannot decide about is asked about as any other, unless an
+    // answer to All given at such a question holds: COPY_YES, COPY_NO or COPY_CANCEL.
+    int32_t DecideDoubtful(QWidget& zrOver, const CopyFolderController::sPrompt& zrPrompt);
     bool IsSkippingIdentical() const { return mSkipIdentical; }
     // Counts an item that Skip Identical passed over.
     void AddSkippedIdentical(const std::string& zName) { mSkippedIdentical.push_back(zName); }
@@ -26,5 +32,6 @@ class cOverwriteAnswers
     int32_t mStandingFile = CopyFolderController::COPY_CANCEL;
     int32_t mStandingFolder = CopyFolderController::COPY_CANCEL;
     bool mSkipIdentical = false;
+    int32_t mStandingDoubtful = CopyFolderController::COPY_CANCEL;
     std::vector<std::string> mSkippedIdentical;
 };

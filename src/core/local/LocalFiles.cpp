@@ -101,6 +101,15 @@ uint64_t GetLocalFileSize(const std::string& zPath)
     return static_cast<uint64_t>(lInfo.st_size);
 }
 
+bool GetLocalModifiedSeconds(const std::string& zPath, int64_t& zrSeconds)
+{
+    struct stat lInfo;
+    if (zPath.find('\0') != std::string::npos || stat(zPath.c_str(), &lInfo) != 0)
+        return false;
+    zrSeconds = static_cast<int64_t>(lInfo.st_mtim.tv_sec);
+    return true;
+}
+
 bool IsLocalFolder(const std::string& zPath)
 {
     struct stat lInfo;

@@ -32,6 +32,9 @@ class cDirectory
 bool RenameLocalFile(const std::string& zOldPath, const std::string& zNewPath);
 // The size in bytes, links followed; 0 when the path cannot be examined.
 uint64_t GetLocalFileSize(const std::string& zPath);
+// The modification time in whole seconds since 1970, links followed; false when the path
+// cannot be examined.
+bool GetLocalModifiedSeconds(const std::string& zPath, int64_t& zrSeconds);
 bool IsLocalFolder(const std::string& zPath);
 // Anything at all stands at the path, a link to nothing included (links are not followed).
 bool LocalPathExists(const std::string& zPath);
