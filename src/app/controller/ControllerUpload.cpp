@@ -42,6 +42,8 @@ const char* const UPLOAD_NOT_STORED_TEXT =
     QT_TRANSLATE_NOOP("Controller", "not found on the device after the upload");
 const char* const UPLOAD_NOT_LISTED_FORMAT =
     QT_TRANSLATE_NOOP("Controller", "the device could not be listed to check it (%s)");
+const char* const UPLOAD_CHECK_CANCELLED_TEXT =
+    QT_TRANSLATE_NOOP("Controller", "the check was cancelled");
 const char* const UPLOAD_CONVERTED_FORMAT =
     QT_TRANSLATE_NOOP("Controller", "converted to 16-bit WAV, sent as %s");
 const char* const UPLOAD_SKIPPED_IDENTICAL_TEXT = QT_TRANSLATE_NOOP(
@@ -430,8 +432,12 @@ std::string ListSentFolder(sSendState& zrState, const std::string& zFolder,
                            cDeviceDirList& zrListing)
 {
     Controller& lrController = zrState.mrController;
+    const std::string lCancelled = TranslateText("Controller", UPLOAD_CHECK_CANCELLED_TEXT);
     for (;;)
     {
+        // Cancel during the check holds for every folder after it.
+        if (lrController.progressDlg->GetCancelled())
+            return lCancelled;
         if (!ReconnectOnce(zrState))
             return lrController.GetTransferFailure();
         std::string lRefusal;
@@ -442,7 +448,7 @@ std::string ListSentFolder(sSendState& zrState, const std::string& zFolder,
         if (lCode == REPLY_REFUSED)
             return lRefusal;
         if (lCode == REPLY_CANCELLED)
-            return TranslateText("Controller", QT_TRANSLATE_NOOP("Controller", "cancelled"));
+            return lCancelled;
         const std::string lFailure = lrController.GetTransferFailure();
         DropFailedConnection(lrController, lFailure);
         if (zrState.mReconnected)

@@ -24,6 +24,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace
 {
@@ -652,12 +653,18 @@ TEST_F(UploadTest, RefusedFilesAreNamedOnceAndTheRestIsSent)
     ASSERT_TRUE(StartDevice());
     ASSERT_TRUE(Connect());
     const std::string lEmpty = Local("empty.txt", "");
+    // Gone by the time it is read: the reason and the path are told.
+    const std::string lGone = mLocal + "/one.bin";
+    ASSERT_EQ(symlink((mLocal + "/nothing.bin").c_str(), lGone.c_str()), 0);
     const std::string lQuoted = Local("say \"hi\".txt", "quoted");
     const std::string lGood = Local("good.txt", "good");
 
-    EXPECT_EQ(Upload({lEmpty, lQuoted, lGood}),
+    EXPECT_EQ(Upload({lEmpty, lGone, lQuoted, lGood}),
               "empty.txt - File zero size\n"
-              "say \"hi\".txt - name holds '\"', which cannot be sent to the device");
+              "one.bin - " +
+                  lGone +
+                  ": No such file or directory\n"
+                  "say \"hi\".txt - name holds '\"', which cannot be sent to the device");
     EXPECT_EQ(OnDevice("good.txt"), "good");
     EXPECT_FALSE(DeviceHas("empty.txt"));
     EXPECT_FALSE(DeviceHas("say \"hi\".txt"));
