@@ -26,6 +26,8 @@ const sOutcomeName REPORT_OUTCOME_NAMES[] = {
     {cBatchReport::eOutcome::CONVERTED, QT_TRANSLATE_NOOP("BatchReport", "%zu converted")},
     {cBatchReport::eOutcome::FAILED, QT_TRANSLATE_NOOP("BatchReport", "%zu failed")},
     {cBatchReport::eOutcome::NOT_AS_LISTED, QT_TRANSLATE_NOOP("BatchReport", "%zu not as listed")},
+    {cBatchReport::eOutcome::UNCONFIRMED, QT_TRANSLATE_NOOP("BatchReport", "%zu not confirmed")},
+    {cBatchReport::eOutcome::NOT_REACHED, QT_TRANSLATE_NOOP("BatchReport", "%zu not reached")},
 };
 
 std::string ShownFolder(const std::string& zFolder, const std::string& zHome)
@@ -99,6 +101,24 @@ void cBatchReport::AddNotAsListed(const std::string& zName, const std::string& z
     mItems.push_back({eOutcome::NOT_AS_LISTED, zName + REPORT_NAME_SEPARATOR + zHow});
 }
 
+void cBatchReport::AddUnconfirmed(const std::string& zName, const std::string& zReason)
+{
+    mItems.push_back(
+        {eOutcome::UNCONFIRMED,
+         zName + REPORT_NAME_SEPARATOR +
+             TranslateFormat("BatchReport", QT_TRANSLATE_NOOP("BatchReport", "not confirmed: %s"),
+                             zReason.c_str())});
+}
+
+void cBatchReport::AddNotReached(const std::string& zName)
+{
+    mItems.push_back(
+        {eOutcome::NOT_REACHED,
+         zName + REPORT_NAME_SEPARATOR +
+             TranslateText("BatchReport",
+                           QT_TRANSLATE_NOOP("BatchReport", "not reached, the batch had ended"))});
+}
+
 void cBatchReport::SetStopped(const std::string& zText)
 {
     mStopped = zText;
@@ -114,7 +134,8 @@ size_t cBatchReport::CountItems(eOutcome zOutcome) const
 bool cBatchReport::HasFailed() const
 {
     return !mStopped.empty() || CountItems(eOutcome::REFUSED) > 0 ||
-           CountItems(eOutcome::FAILED) > 0;
+           CountItems(eOutcome::FAILED) > 0 || CountItems(eOutcome::UNCONFIRMED) > 0 ||
+           CountItems(eOutcome::NOT_REACHED) > 0;
 }
 
 std::string cBatchReport::GetFailureText() const

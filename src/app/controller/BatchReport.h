@@ -23,7 +23,11 @@ class cBatchReport
         CONVERTED,
         FAILED,
         // Done, but not as listed: the device sent another length than it gave.
-        NOT_AS_LISTED
+        NOT_AS_LISTED,
+        // Sent, but the device could not be listed to show that it holds the file.
+        UNCONFIRMED,
+        // Never started: the batch ended before it.
+        NOT_REACHED
     };
     struct sItem
     {
@@ -45,6 +49,8 @@ class cBatchReport
     void AddFailed(const std::string& zName, const std::string& zReason);
     // A done item (counted by AddDone) that was not what the listing gave, and how.
     void AddNotAsListed(const std::string& zName, const std::string& zHow);
+    void AddUnconfirmed(const std::string& zName, const std::string& zReason);
+    void AddNotReached(const std::string& zName);
     // The failure that ended the batch early; it names the file and what was kept.
     void SetStopped(const std::string& zText);
     void SetCancelled() { mCancelled = true; }

@@ -45,9 +45,9 @@ const char* const DOWNLOAD_NOTHING_KEPT_TEXT =
 const char* const DOWNLOAD_NAME_SEPARATOR = " - ";
 const char* const DOWNLOAD_SKIPPED_IDENTICAL_TEXT =
     QT_TRANSLATE_NOOP("Controller", "already here with the same size and date");
-const char* const DOWNLOAD_KEPT_UNPROVEN_TEXT =
-    QT_TRANSLATE_NOOP("Controller", "kept as asked: the device lists no date to the second for it, "
-                                    "so it could not be shown to be the same");
+const char* const DOWNLOAD_DATE_DOUBT_TEXT = QT_TRANSLATE_NOOP(
+    "Controller", "The device lists no date to the second for it, so it cannot be shown to be "
+                  "the same.");
 const char* const DOWNLOAD_NOT_AS_LISTED_FORMAT =
     QT_TRANSLATE_NOOP("Controller", "the device sent %llu bytes where it listed %llu");
 const char* const DOWNLOAD_ARRIVED_EMPTY_FORMAT = QT_TRANSLATE_NOOP(
@@ -68,6 +68,14 @@ uint64_t GetEntrySize(const cDeviceFileInfo& zrEntry)
 {
     return zrEntry.mSize > 0 ? static_cast<uint64_t>(zrEntry.mSize) : 0;
 }
+
+// Whether an existing file is the one that would replace it, as far as can be told.
+enum class eSameFile
+{
+    SAME,      // of the listed size, and modified at the listed date to the second
+    DIFFERENT, // shown to differ
+    UNKNOWN,   // nothing shows either: the listed date cannot be compared
+};
 
 // Whether the file at the local path is the one listed: of its size, and modified at its date
 // to the second. Two takes of one length differ only in their dates.
@@ -90,6 +98,23 @@ void KeepListedDate(const std::string& zLocalPath, const std::string& zDate)
     sDeviceDate lListed;
     if (ParseDeviceDate(zDate, lListed))
         SetLocalModifiedTime(zLocalPath, lListed.mSeconds);
+}
+
+// What to do with the file already at the local path: one of COPY_YES, COPY_NO, COPY_CANCEL,
+// or COPY_SKIP_IDENTICAL for a file shown to be the same. Skip Identical replaces what differs,
+// and a file whose date cannot tell is asked about again, saying why.
+int32_t DecideOverLocal(QWidget& zrOver, cOverwriteAnswers& zrAnswers,
+                        const std::string& zLocalPath, eSameFile zSame)
+{
+    const int32_t lAnswer = zrAnswers.Decide(zrOver, false, zLocalPath);
+    if (lAnswer != CopyFolderController::COPY_SKIP_IDENTICAL || zSame == eSameFile::SAME)
+        return lAnswer;
+    if (zSame == eSameFile::DIFFERENT)
+        return CopyFolderController::COPY_YES;
+    CopyFolderController::sPrompt lPrompt;
+    lPrompt.mName = zLocalPath;
+    lPrompt.mDoubt = TranslateText("Controller", DOWNLOAD_DATE_DOUBT_TEXT);
+    return zrAnswers.DecideDoubtful(zrOver, lPrompt);
 }
 
 bool IsInsideFolder(const std::string& zPath, const std::string& zFolder)
@@ -415,7 +440,8 @@ bool Controller::DownloadFile(const sDownloadEntry& zrEntry, sDownloadWalk& zrWa
     if (lExisted)
     {
         const eSameFile lSame = CompareWithLocal(zrEntry.mLocalPath, zrEntry.mSize, zrEntry.mDate);
-        const int32_t lAnswer = zrWalk.mOverwrite.DecideFile(*this, zrEntry.mLocalPath, lSame);
+        const int32_t lAnswer =
+            DecideOverLocal(*this, zrWalk.mOverwrite, zrEntry.mLocalPath, lSame);
         if (lAnswer == CopyFolderController::COPY_CANCEL)
         {
             zrWalk.mCancelled = true;
@@ -431,12 +457,7 @@ bool Controller::DownloadFile(const sDownloadEntry& zrEntry, sDownloadWalk& zrWa
         }
         if (lAnswer == CopyFolderController::COPY_SKIP_IDENTICAL)
         {
-            // Kept at the user's word, as a No is, when nothing showed it to be the same.
-            if (lSame == eSameFile::SAME)
-                zrWalk.mOverwrite.AddSkippedIdentical(zrEntry.mLocalPath);
-            else
-                zrWalk.mrReport.AddSkipped(
-                    zrEntry.mLocalPath, TranslateText("Controller", DOWNLOAD_KEPT_UNPROVEN_TEXT));
+            zrWalk.mOverwrite.AddSkippedIdentical(zrEntry.mLocalPath);
             ++zrWalk.mFilesHandled;
             zrWalk.mBytesHandled += zrEntry.mSize;
             return true;

@@ -18,6 +18,7 @@
 #include "toolkit/Clock.h"
 #include "toolkit/ModalSession.h"
 #include "toolkit/OpenPanel.h"
+#include "toolkit/Quitting.h"
 
 #include <QDir>
 
@@ -34,14 +35,22 @@ using cDeviceDirList = cClientProtocol::cDeviceDirList;
 const size_t UPLOAD_LOOKUP_LENGTH = 24;
 // Where the base length starts; local paths this long cannot be opened anyway.
 const size_t UPLOAD_FIRST_BASE_LENGTH = 1024;
+const char* const UPLOAD_PROGRESS_TITLE = QT_TRANSLATE_NOOP("Controller", "Uploading files");
 const char* const UPLOAD_READ_ONLY_TEXT =
     QT_TRANSLATE_NOOP("Controller", "This folder is read only.");
 const char* const UPLOAD_NOT_STORED_TEXT =
-    QT_TRANSLATE_NOOP("Controller", " - not found on the device after the upload");
+    QT_TRANSLATE_NOOP("Controller", "not found on the device after the upload");
+const char* const UPLOAD_NOT_LISTED_FORMAT =
+    QT_TRANSLATE_NOOP("Controller", "the device could not be listed to check it (%s)");
+const char* const UPLOAD_CHECK_CANCELLED_TEXT =
+    QT_TRANSLATE_NOOP("Controller", "the check was cancelled");
 const char* const UPLOAD_CONVERTED_FORMAT =
     QT_TRANSLATE_NOOP("Controller", "converted to 16-bit WAV, sent as %s");
-const char* const UPLOAD_SKIPPED_IDENTICAL_TEXT =
-    QT_TRANSLATE_NOOP("Controller", "already on the device with the same size");
+const char* const UPLOAD_SKIPPED_IDENTICAL_TEXT = QT_TRANSLATE_NOOP(
+    "Controller", "already on the device: same size, and the device's copy is not older");
+const char* const UPLOAD_SKIPPED_CONVERTED_TEXT =
+    QT_TRANSLATE_NOOP("Controller", "already on the device: same size once converted, and the "
+                                    "device's copy is not older");
 
 // What the first pass decided to send.
 struct sUploadJob
@@ -67,15 +76,16 @@ struct sSentFile
 // The second pass: one file on the wire at a time, under the progress dialog.
 struct sSendState
 {
-    sSendState(Controller& zrController, cModalSession* zpSession, const std::string& zrDevicePath,
-               sUploadJob& zrJob, cBatchReport& zrReport)
-        : mrController(zrController), mpSession(zpSession), mrDevicePath(zrDevicePath),
+    sSendState(Controller& zrController, std::unique_ptr<cModalSession>& zrpSession,
+               const std::string& zrDevicePath, sUploadJob& zrJob, cBatchReport& zrReport)
+        : mrController(zrController), mrpSession(zrpSession), mrDevicePath(zrDevicePath),
           mrJob(zrJob), mrReport(zrReport)
     {
     }
 
     Controller& mrController;
-    cModalSession* mpSession;
+    // The progress dialog's session; a reconnect ends it and begins another.
+    std::unique_ptr<cModalSession>& mrpSession;
     const std::string& mrDevicePath;
     sUploadJob& mrJob;
     cBatchReport& mrReport;
@@ -83,6 +93,8 @@ struct sSendState
     // Files that had their turn, the running one included.
     uint64_t mFileNumber = 0;
     bool mCancelled = false;
+    // The connection was made again once to find out what arrived.
+    bool mReconnected = false;
     std::vector<sSentFile> mSentFiles;
 };
 
@@ -132,24 +144,50 @@ std::string JoinDevicePath(const std::string& zFolder, const std::string& zSubFo
     return zSubFolder.empty() ? zFolder : AppendPathComponent(zFolder, zSubFolder);
 }
 
+// What the item will be called on the device: an audio file arrives as .wav, a long name
+// cut, a name without extension with a final dot.
+std::string GetItemDeviceName(const std::string& zItem, const std::string& zRelativePath,
+                              bool zIsFolder)
+{
+    std::string lAscii;
+    ToAsciiFileName(zRelativePath, lAscii);
+    return zIsFolder ? lAscii : MakeDeviceName(zRelativePath, GetExpectedUploadName(zItem));
+}
+
 // The listed entry an item would replace: the one named as the item is looked up, or as the
-// item will be called on the device (an audio file arrives as .wav, a long name cut, a name
-// without extension with a final dot). Without the second name such an entry would be
-// replaced without a question.
-const cDeviceFileInfo* FindListedEntry(const cDirListIndex& zrListing, const std::string& zItem,
-                                       const std::string& zRelativePath, bool zIsFolder)
+// item will be called on the device. Without the second name such an entry would be replaced
+// without a question.
+const cDeviceFileInfo* FindListedEntry(const cDirListIndex& zrListing,
+                                       const std::string& zRelativePath,
+                                       const std::string& zDeviceName)
 {
     std::string lAscii;
     ToAsciiFileName(zRelativePath, lAscii);
     const std::string lLookup = lAscii.substr(0, UPLOAD_LOOKUP_LENGTH);
-    const std::string lDeviceName =
-        zIsFolder ? lAscii : MakeDeviceName(zRelativePath, GetExpectedUploadName(zItem));
     const cDeviceFileInfo* lpByLookup = zrListing.Find(lLookup);
-    const cDeviceFileInfo* lpByDeviceName = zrListing.Find(lDeviceName);
+    const cDeviceFileInfo* lpByDeviceName = zrListing.Find(zDeviceName);
     // The earlier in listing order, as a walk through the listing would meet them.
     if (lpByLookup == nullptr || (lpByDeviceName != nullptr && lpByDeviceName < lpByLookup))
         return lpByDeviceName;
     return lpByLookup;
+}
+
+// The overwrite question for an item: a file the device holds under the name the upload
+// gives it, not under the item's own, is named as the device names it.
+CopyFolderController::sPrompt MakePrompt(const std::string& zItem, const std::string& zRelativePath,
+                                         const std::string& zDeviceName,
+                                         const cDeviceFileInfo& zrEntry)
+{
+    CopyFolderController::sPrompt lPrompt;
+    lPrompt.mFolder = zrEntry.mIsDir;
+    lPrompt.mName = zRelativePath;
+    if (!zrEntry.mIsDir && !EqualsNoCase(zrEntry.mName, zRelativePath) &&
+        EqualsNoCase(zrEntry.mName, zDeviceName))
+    {
+        lPrompt.mReplacedName = zrEntry.mName;
+        lPrompt.mConverted = cUploadFile::WillConvert(zItem);
+    }
+    return lPrompt;
 }
 
 void AddFile(const std::string& zPath, sUploadJob& zrJob)
@@ -185,13 +223,15 @@ bool AskAndCollect(Controller& zrController, const std::vector<std::string>& zrI
     {
         const std::string lRelative = GetRelativePath(lItem, zrJob.mBaseLength);
         const bool lIsFolder = IsLocalFolder(lItem);
-        const cDeviceFileInfo* lpEntry = FindListedEntry(lListing, lItem, lRelative, lIsFolder);
+        const std::string lDeviceName = GetItemDeviceName(lItem, lRelative, lIsFolder);
+        const cDeviceFileInfo* lpEntry = FindListedEntry(lListing, lRelative, lDeviceName);
         if (lpEntry != nullptr)
         {
             // A file meeting a folder of its name, or the reverse, is passed over.
             if (lpEntry->mIsDir != lIsFolder)
                 continue;
-            const int32_t lAnswer = zrJob.mOverwrite.Decide(zrController, lIsFolder, lRelative);
+            const int32_t lAnswer = zrJob.mOverwrite.Decide(
+                zrController, MakePrompt(lItem, lRelative, lDeviceName, *lpEntry));
             if (lAnswer == CopyFolderController::COPY_CANCEL)
                 return false;
             if (lAnswer == CopyFolderController::COPY_NO)
@@ -260,7 +300,10 @@ int SendFile(sSendState& zrState, const cUploadFile& zrFile, const std::string& 
         zrFile.mSourcePath, MakeDeviceName(zRelativePath, zrFile.mUploadName));
     if (lrJob.mPlan.IsIdenticalOnDevice(zrFile.mSourcePath, lDeviceName, zrFile.mFileSize))
     {
-        zrState.mrJob.mOverwrite.AddSkippedIdentical(zRelativePath);
+        zrState.mrReport.AddSkipped(
+            zRelativePath,
+            TranslateText("Controller", zrFile.mIsTempFile ? UPLOAD_SKIPPED_CONVERTED_TEXT
+                                                           : UPLOAD_SKIPPED_IDENTICAL_TEXT));
         return REPLY_DONE;
     }
     // Commands carry names unescaped: such a name never goes into one.
@@ -282,7 +325,7 @@ int SendFile(sSendState& zrState, const cUploadFile& zrFile, const std::string& 
     {
         ShowSendProgress(zrState, lDeviceName, zrFile.mFileSize,
                          lrController.mpSocket->GetProgress());
-        lReply = lrController.CheckForReply(zrState.mpSession);
+        lReply = lrController.CheckForReply(zrState.mrpSession.get());
     }
     if (lReply == REPLY_DONE)
     {
@@ -297,13 +340,34 @@ int SendFile(sSendState& zrState, const cUploadFile& zrFile, const std::string& 
     return lReply;
 }
 
-// The second pass. Answers the failure text; empty when every file had its turn or the user
-// cancelled.
-std::string SendFiles(sSendState& zrState)
+// A transfer that failed has lost the connection, or must drop it (the device would wait for
+// the rest of the body): it goes, with the reason in the status line.
+void DropFailedConnection(Controller& zrController, const std::string& zFailure)
+{
+    zrController.mpSocket->EndSession();
+    if (zrController.IsConnected())
+        zrController.DisconnectDevice(zFailure);
+}
+
+// The files after the one the batch ended at.
+void ReportNotReached(sSendState& zrState, size_t zFirst)
+{
+    const std::vector<std::string>& lrFiles = zrState.mrJob.mFiles;
+    for (size_t lIndex = zFirst; lIndex < lrFiles.size(); ++lIndex)
+        if (!IsLocalFolder(lrFiles[lIndex]))
+            zrState.mrReport.AddNotReached(
+                GetRelativePath(lrFiles[lIndex], zrState.mrJob.mBaseLength));
+}
+
+// The second pass. A file that cannot be prepared or is refused is reported and the next one
+// follows; a failed transfer ends the batch (the connection is gone), as does Cancel.
+void SendFiles(sSendState& zrState)
 {
     Controller& lrController = zrState.mrController;
-    for (const std::string& lPath : zrState.mrJob.mFiles)
+    const std::vector<std::string>& lrFiles = zrState.mrJob.mFiles;
+    for (size_t lIndex = 0; lIndex < lrFiles.size(); ++lIndex)
     {
+        const std::string& lPath = lrFiles[lIndex];
         if (IsLocalFolder(lPath))
             continue;
         const std::string lRelative = GetRelativePath(lPath, zrState.mrJob.mBaseLength);
@@ -311,23 +375,26 @@ std::string SendFiles(sSendState& zrState)
         ++zrState.mFileNumber;
         int lReply = REPLY_DONE;
         if (!lFile.PrepareForUpload())
-            MessageBox(
-                TranslateText("Controller", QT_TRANSLATE_NOOP("Controller", "File convert failed")),
-                lFile.mErrorText, MESSAGE_OK);
+            zrState.mrReport.AddFailed(lRelative, lFile.mErrorText);
         else
             lReply = SendFile(zrState, lFile, lRelative);
         zrState.mBytesSent += lFile.mFileSize;
         lFile.RemoveTempFile();
         if (lReply == REPLY_FAILED)
-            return lrController.GetTransferFailure();
+        {
+            const std::string lFailure = lrController.GetTransferFailure();
+            zrState.mrReport.SetStopped(lRelative + " - " + lFailure);
+            DropFailedConnection(lrController, lFailure);
+            ReportNotReached(zrState, lIndex + 1);
+            return;
+        }
         if (lReply == REPLY_CANCELLED)
         {
             lrController.ReconnectToFolder(lrController.mCurrentDirList.mDir);
             zrState.mCancelled = true;
-            return "";
+            return;
         }
     }
-    return "";
 }
 
 bool HoldsFile(const cDirListIndex& zrListing, const sSentFile& zrFile)
@@ -341,40 +408,98 @@ bool HoldsFile(const cDirListIndex& zrListing, const sSentFile& zrFile)
                        });
 }
 
-// The device answers no upload: a refused one (a read-only or closed folder) or one cut off
-// by a lost connection would pass for sent. Its folder is listed again to find each file;
-// the device handles commands in order, so the listing comes after the uploads.
-std::string CheckSentFiles(sSendState& zrState)
+// A lost connection is made again, once per batch, to find out what arrived. False when
+// there is none.
+bool ReconnectOnce(sSendState& zrState)
 {
     Controller& lrController = zrState.mrController;
+    if (lrController.IsConnected())
+        return true;
+    if (zrState.mReconnected || IsQuitting())
+        return false;
+    zrState.mReconnected = true;
+    lrController.EndProgressDialogue(zrState.mrpSession);
+    lrController.ConnectDevice(lrController.mCurrentDirList.mDir);
+    zrState.mrpSession =
+        lrController.InitProgressDialogue(TranslateText("Controller", UPLOAD_PROGRESS_TITLE));
+    return lrController.IsConnected();
+}
+
+// Lists a folder the sent files went to; "" when it was listed, else why not. A listing
+// that loses the connection is tried once more on a new one; when that fails too, the
+// window is left disconnected.
+std::string ListSentFolder(sSendState& zrState, const std::string& zFolder,
+                           cDeviceDirList& zrListing)
+{
+    Controller& lrController = zrState.mrController;
+    const std::string lCancelled = TranslateText("Controller", UPLOAD_CHECK_CANCELLED_TEXT);
+    for (;;)
+    {
+        // Cancel during the check holds for every folder after it.
+        if (lrController.progressDlg->GetCancelled())
+            return lCancelled;
+        if (!ReconnectOnce(zrState))
+            return lrController.GetTransferFailure();
+        std::string lRefusal;
+        const int lCode =
+            lrController.ReadDirectory(zrState.mrpSession.get(), zFolder, &zrListing, lRefusal);
+        if (lCode == REPLY_DONE)
+            return "";
+        if (lCode == REPLY_REFUSED)
+            return lRefusal;
+        if (lCode == REPLY_CANCELLED)
+            return lCancelled;
+        const std::string lFailure = lrController.GetTransferFailure();
+        DropFailedConnection(lrController, lFailure);
+        if (zrState.mReconnected)
+            return lFailure;
+    }
+}
+
+// The device answers no upload: a refused one (a read-only or closed folder) or one cut off
+// by a lost connection would pass for sent. A file counts as uploaded only when its folder,
+// listed again, shows it with its size; the device handles commands in order, so the listing
+// comes after the uploads. A file whose folder cannot be listed is not confirmed.
+void ConfirmSentFiles(sSendState& zrState)
+{
     std::vector<std::string> lFolders;
     for (const sSentFile& lFile : zrState.mSentFiles)
         if (std::find(lFolders.begin(), lFolders.end(), lFile.mDeviceFolder) == lFolders.end())
             lFolders.push_back(lFile.mDeviceFolder);
     for (const std::string& lFolder : lFolders)
     {
-        if (lrController.progressDlg->GetCancelled())
-            break;
         cDeviceDirList lListing;
-        if (!lrController.GetDirectoryContents(zrState.mpSession, lFolder, &lListing))
-        {
-            if (!lrController.IsConnected())
-                return lrController.GetTransferFailure();
-            continue;
-        }
+        const std::string lNotListed = ListSentFolder(zrState, lFolder, lListing);
         const cDirListIndex lIndex(lListing);
         for (const sSentFile& lFile : zrState.mSentFiles)
         {
             if (lFile.mDeviceFolder != lFolder)
                 continue;
-            if (HoldsFile(lIndex, lFile))
+            if (!lNotListed.empty())
+                zrState.mrReport.AddUnconfirmed(
+                    lFile.mRelativePath,
+                    TranslateFormat("Controller", UPLOAD_NOT_LISTED_FORMAT, lNotListed.c_str()));
+            else if (HoldsFile(lIndex, lFile))
                 zrState.mrReport.AddDone(lFile.mSize);
             else
-                zrState.mrReport.AddRefused(lFile.mRelativePath +
-                                            TranslateText("Controller", UPLOAD_NOT_STORED_TEXT));
+                zrState.mrReport.AddFailed(lFile.mRelativePath,
+                                           TranslateText("Controller", UPLOAD_NOT_STORED_TEXT));
         }
     }
-    return "";
+}
+
+// Files the user chose to keep on the device are not part of the batch.
+void LeaveOutKeptFiles(sUploadJob& zrJob)
+{
+    std::vector<std::string> lFiles;
+    for (const std::string& lPath : zrJob.mFiles)
+    {
+        if (!zrJob.mPlan.IsKept(lPath))
+            lFiles.push_back(lPath);
+        else
+            zrJob.mTotalSize -= std::min(zrJob.mTotalSize, GetLocalFileSize(lPath));
+    }
+    zrJob.mFiles = std::move(lFiles);
 }
 
 // The listed folder says it takes no upload; the device would drop every file unseen.
@@ -428,34 +553,29 @@ std::string Controller::UploadFiles(const std::vector<std::string>& zrFiles,
     if (zrFiles.empty() || lJob.mTotalSize == 0)
         return "";
     std::string lPlanFailure;
-    const cUploadPlan::ePrepared lPlanned =
-        lJob.mPlan.Prepare(*this, zrDevicePath, GetPlannedFiles(lJob), lPlanFailure);
+    const cUploadPlan::ePrepared lPlanned = lJob.mPlan.Prepare(
+        *this, zrDevicePath, GetPlannedFiles(lJob), lJob.mOverwrite, lPlanFailure);
     if (lPlanned != cUploadPlan::PLAN_READY)
         return lPlanFailure;
+    LeaveOutKeptFiles(lJob);
+    if (lJob.mTotalSize == 0)
+        return "";
 
     const double lStartedAt = GetCurrentTime();
     cBatchReport lReport(cBatchReport::eKind::UPLOAD,
                          ShownName(mDeviceName) + ":/" + ShownName(zrDevicePath));
     lReport.SetPlanned(lJob.mFiles.size());
     std::unique_ptr<cModalSession> lpSession =
-        InitProgressDialogue(tr("Uploading files").toStdString());
-    sSendState lState(*this, lpSession.get(), zrDevicePath, lJob, lReport);
-    std::string lFailure = SendFiles(lState);
-    if (lFailure.empty() && !lState.mCancelled)
-        lFailure = CheckSentFiles(lState);
-    else
-    {
-        // Sent in full before the batch stopped; there was no listing left to find them in.
-        for (const sSentFile& lFile : lState.mSentFiles)
-            lReport.AddDone(lFile.mSize);
-    }
-    lReport.SetStopped(lFailure);
+        InitProgressDialogue(TranslateText("Controller", UPLOAD_PROGRESS_TITLE));
+    sSendState lState(*this, lpSession, zrDevicePath, lJob, lReport);
+    SendFiles(lState);
+    // A cancelled batch is not reported, so not checked either: the user asked to stop.
     if (lState.mCancelled)
         lReport.SetCancelled();
+    else
+        ConfirmSentFiles(lState);
     const bool lInUse = IsWindowInUse();
     EndProgressDialogue(lpSession);
-    for (const std::string& lName : lJob.mOverwrite.GetSkippedIdentical())
-        lReport.AddSkipped(lName, TranslateText("Controller", UPLOAD_SKIPPED_IDENTICAL_TEXT));
     ReportBatch(lReport, lStartedAt, lInUse);
     return lState.mCancelled ? "" : lReport.GetFailureText();
 }

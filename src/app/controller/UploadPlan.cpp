@@ -2,7 +2,11 @@
 #include "controller/UploadPlan.h"
 
 #include "audio/DistinctName.h"
+#include "audio/UploadFile.h"
 #include "controller/Controller.h"
+#include "dialogs/OverwriteAnswers.h"
+#include "local/DeviceDate.h"
+#include "local/LocalFiles.h"
 #include "local/LocalPaths.h"
 #include "local/Translation.h"
 #include "local/Unicode.h"
@@ -14,6 +18,10 @@
 namespace
 {
 const char* const PLAN_READING_TITLE = QT_TRANSLATE_NOOP("Controller", "Reading Folder Contents");
+const char* const PLAN_OLDER_TEXT =
+    QT_TRANSLATE_NOOP("Controller", "The device's copy is older than yours.");
+const char* const PLAN_NO_DATE_TEXT =
+    QT_TRANSLATE_NOOP("Controller", "The date of the device's copy cannot be compared with yours.");
 
 using cDeviceFileInfo = cClientProtocol::cDeviceFileInfo;
 
@@ -75,6 +83,35 @@ std::vector<sFolderFiles> GroupByFolder(const std::vector<sPlannedFile>& zrFiles
     return lFolders;
 }
 
+// The device's copy is as new as the local file, or newer: a date that cannot be read, on
+// either side, never is.
+bool IsDeviceCopyAsNew(const cDeviceFileInfo& zrListed, const std::string& zLocalPath)
+{
+    sDeviceDate lDeviceDate;
+    int64_t lLocalSeconds = 0;
+    return ParseDeviceDate(zrListed.mDate, lDeviceDate) &&
+           GetLocalModifiedTime(zLocalPath, lLocalSeconds) && lDeviceDate.mSeconds >= lLocalSeconds;
+}
+
+bool HasListedSize(const cDeviceFileInfo& zrListed, uint64_t zSize)
+{
+    return zrListed.mSize >= 0 && static_cast<uint64_t>(zrListed.mSize) == zSize;
+}
+
+// Why the dates cannot call the file identical to its device copy; null when they can, or
+// when the sizes tell the two apart already (a converted copy's size is known only once it
+// is made).
+const char* FindDateDoubt(const cDeviceFileInfo& zrListed, const sPlannedFile& zrFile)
+{
+    if (IsDeviceCopyAsNew(zrListed, zrFile.mLocalPath))
+        return nullptr;
+    if (!cUploadFile::WillConvert(zrFile.mLocalPath) &&
+        !HasListedSize(zrListed, GetLocalFileSize(zrFile.mLocalPath)))
+        return nullptr;
+    sDeviceDate lDeviceDate;
+    return ParseDeviceDate(zrListed.mDate, lDeviceDate) ? PLAN_OLDER_TEXT : PLAN_NO_DATE_TEXT;
+}
+
 bool HasClash(const std::vector<const sPlannedFile*>& zrFiles)
 {
     for (const std::vector<const sPlannedFile*>& lGroup : GroupByName(zrFiles))
@@ -87,7 +124,7 @@ bool HasClash(const std::vector<const sPlannedFile*>& zrFiles)
 cUploadPlan::ePrepared cUploadPlan::Prepare(Controller& zrController,
                                             const std::string& zrDevicePath,
                                             const std::vector<sPlannedFile>& zrFiles,
-                                            std::string& zrError)
+                                            cOverwriteAnswers& zrAnswers, std::string& zrError)
 {
     for (const sPlannedFile& lFile : zrFiles)
         if (lFile.mCheckIdentical)
@@ -113,12 +150,46 @@ cUploadPlan::ePrepared cUploadPlan::Prepare(Controller& zrController,
         zrController.EndProgressDialogue(lpSession);
     if (!lGoesOn)
         return zrError.empty() ? PLAN_CANCELLED : PLAN_FAILED;
-    if (lRows.empty())
-        return PLAN_READY;
-    if (NameClashController::Ask(zrController, lRows))
-        return PLAN_READY;
-    mDistinctNames.clear();
-    return PLAN_CANCELLED;
+    if (!lRows.empty() && !NameClashController::Ask(zrController, lRows))
+    {
+        mDistinctNames.clear();
+        return PLAN_CANCELLED;
+    }
+    return AskAboutUndated(zrController, zrFiles, zrAnswers) ? PLAN_READY : PLAN_CANCELLED;
+}
+
+bool cUploadPlan::AskAboutUndated(Controller& zrController,
+                                  const std::vector<sPlannedFile>& zrFiles,
+                                  cOverwriteAnswers& zrAnswers)
+{
+    for (const sPlannedFile& lFile : zrFiles)
+    {
+        // A file handed over twice is asked about once.
+        if (mCheckIdentical.count(lFile.mLocalPath) == 0)
+            continue;
+        const std::string lDeviceName = GetDeviceName(
+            lFile.mLocalPath, JoinDeviceName(lFile.mDeviceFolder, lFile.mDeviceFileName));
+        const std::vector<const cDeviceFileInfo*> lListed = FindListedFiles(lDeviceName);
+        if (lListed.empty())
+            continue;
+        const char* lpDoubt = FindDateDoubt(*lListed.front(), lFile);
+        if (lpDoubt == nullptr)
+            continue;
+        mCheckIdentical.erase(lFile.mLocalPath);
+        CopyFolderController::sPrompt lPrompt;
+        lPrompt.mName = lFile.mRelativePath;
+        const std::string lReplaced = JoinDeviceName(lFile.mDeviceFolder, lListed.front()->mName);
+        if (!EqualsNoCase(lReplaced, lFile.mRelativePath))
+            lPrompt.mReplacedName = lReplaced;
+        lPrompt.mConverted = cUploadFile::WillConvert(lFile.mLocalPath);
+        lPrompt.mDoubt = TranslateText("Controller", lpDoubt);
+        const int32_t lAnswer = zrAnswers.DecideDoubtful(zrController, lPrompt);
+        if (lAnswer == CopyFolderController::COPY_CANCEL)
+            return false;
+        if (lAnswer != CopyFolderController::COPY_YES)
+            mKept.insert(lFile.mLocalPath);
+    }
+    return true;
 }
 
 bool cUploadPlan::ListFolder(Controller& zrController, const std::string& zrDevicePath,
@@ -210,22 +281,31 @@ std::string cUploadPlan::GetDeviceName(const std::string& zLocalPath,
     return lFound == mDistinctNames.end() ? zDeviceName : lFound->second;
 }
 
-bool cUploadPlan::IsIdenticalOnDevice(const std::string& zLocalPath, const std::string& zDeviceName,
-                                      uint64_t zSize) const
+std::vector<const cDeviceFileInfo*>
+cUploadPlan::FindListedFiles(const std::string& zDeviceName) const
 {
-    if (mCheckIdentical.count(zLocalPath) == 0)
-        return false;
     std::string lFolder;
     std::string lName;
     SplitDeviceName(zDeviceName, lFolder, lName);
     const sListedFolder* lpListed = FindListed(lFolder);
     if (lpListed == nullptr)
+        return {};
+    std::vector<const cDeviceFileInfo*> lFiles = lpListed->mpIndex->FindAll(lName);
+    lFiles.erase(std::remove_if(lFiles.begin(), lFiles.end(),
+                                [](const cDeviceFileInfo* zpEntry) { return zpEntry->mIsDir; }),
+                 lFiles.end());
+    return lFiles;
+}
+
+bool cUploadPlan::IsIdenticalOnDevice(const std::string& zLocalPath, const std::string& zDeviceName,
+                                      uint64_t zSize) const
+{
+    if (mCheckIdentical.count(zLocalPath) == 0)
         return false;
-    const std::vector<const cDeviceFileInfo*> lNamed = lpListed->mpIndex->FindAll(lName);
-    return std::any_of(lNamed.begin(), lNamed.end(),
-                       [zSize](const cDeviceFileInfo* zpEntry)
-                       {
-                           return !zpEntry->mIsDir && zpEntry->mSize >= 0 &&
-                                  static_cast<uint64_t>(zpEntry->mSize) == zSize;
+    const std::vector<const cDeviceFileInfo*> lListed = FindListedFiles(zDeviceName);
+    return std::any_of(lListed.begin(), lListed.end(),
+                       [&](const cDeviceFileInfo* zpEntry) {
+                           return HasListedSize(*zpEntry, zSize) &&
+                                  IsDeviceCopyAsNew(*zpEntry, zLocalPath);
                        });
 }

@@ -14,6 +14,7 @@
 
 class Controller;
 class cModalSession;
+class cOverwriteAnswers;
 
 // One collected file of an upload, named as the device will name it.
 struct sPlannedFile
@@ -41,15 +42,21 @@ class cUploadPlan
     };
 
     // Lists the device folders the plan needs (those with a clash or with files under Skip
-    // Identical) and asks about clashes. PLAN_FAILED with zrError when the connection went.
+    // Identical) and asks about clashes, then about each file under Skip Identical whose
+    // device copy the dates cannot call identical. PLAN_FAILED with zrError when the
+    // connection went.
     ePrepared Prepare(Controller& zrController, const std::string& zrDevicePath,
-                      const std::vector<sPlannedFile>& zrFiles, std::string& zrError);
+                      const std::vector<sPlannedFile>& zrFiles, cOverwriteAnswers& zrAnswers,
+                      std::string& zrError);
     // The name below the target folder the file goes under: zDeviceName, or the distinct
     // name the user chose for it.
     std::string GetDeviceName(const std::string& zLocalPath, const std::string& zDeviceName) const;
-    // Skip Identical holds for the file and the device lists a file of that name and size.
+    // Skip Identical holds for the file, the device lists a file of that name and size, and
+    // the device's copy is not older than the local file.
     bool IsIdenticalOnDevice(const std::string& zLocalPath, const std::string& zDeviceName,
                              uint64_t zSize) const;
+    // The user kept the device's copy when asked about the file.
+    bool IsKept(const std::string& zLocalPath) const { return mKept.count(zLocalPath) != 0; }
 
   private:
     struct sListedFolder
@@ -65,6 +72,13 @@ class cUploadPlan
                     const std::string& zFolder, std::unique_ptr<cModalSession>& zrpSession,
                     std::string& zrError);
     const sListedFolder* FindListed(const std::string& zFolder) const;
+    // The listed files of that name below the target folder, in listing order.
+    std::vector<const cClientProtocol::cDeviceFileInfo*>
+    FindListedFiles(const std::string& zDeviceName) const;
+    // Asks about the files under Skip Identical whose device copy is older than the local
+    // file, or has a date that cannot be read. False when the user cancelled.
+    bool AskAboutUndated(Controller& zrController, const std::vector<sPlannedFile>& zrFiles,
+                         cOverwriteAnswers& zrAnswers);
     // Names the later files of each clash in the folder apart; a row for each file of a clash.
     void NameClashesApart(const std::string& zFolder,
                           const std::vector<const sPlannedFile*>& zrFiles, tClashRows& zrRows);
@@ -72,4 +86,5 @@ class cUploadPlan
     std::map<std::string, sListedFolder> mListed;
     std::map<std::string, std::string> mDistinctNames;
     std::set<std::string> mCheckIdentical;
+    std::set<std::string> mKept;
 };

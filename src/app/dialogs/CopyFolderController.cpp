@@ -48,6 +48,21 @@ void CopyFolderController::setText(bool zFolder, std::string zName)
     }
 }
 
+void CopyFolderController::setText(const sPrompt& zrPrompt)
+{
+    setText(zrPrompt.mFolder, zrPrompt.mName);
+    const QString lName = QString::fromStdString(zrPrompt.mName);
+    const QString lReplaced = QString::fromStdString(zrPrompt.mReplacedName);
+    if (!zrPrompt.mFolder && !lReplaced.isEmpty() && zrPrompt.mConverted)
+        mpText1->setText(
+            tr("'%1' on the device will be replaced by '%2', converted.").arg(lReplaced, lName));
+    else if (!zrPrompt.mFolder && !lReplaced.isEmpty())
+        mpText1->setText(tr("'%1' on the device will be replaced by '%2'.").arg(lReplaced, lName));
+    if (!zrPrompt.mDoubt.empty())
+        mpText2->setText(QString::fromStdString(zrPrompt.mDoubt) + " " + mpText2->text());
+    mpUi->onSkipIdentical->setVisible(zrPrompt.mDoubt.empty());
+}
+
 void CopyFolderController::onYes()
 {
     Answer(COPY_YES);
@@ -91,10 +106,18 @@ void CopyFolderController::Answer(int32_t zResult)
 
 int32_t CopyFolderController::Ask(QWidget& zrOver, bool zFolder, const std::string& zName)
 {
+    sPrompt lPrompt;
+    lPrompt.mFolder = zFolder;
+    lPrompt.mName = zName;
+    return Ask(zrOver, lPrompt);
+}
+
+int32_t CopyFolderController::Ask(QWidget& zrOver, const sPrompt& zrPrompt)
+{
     if (IsQuitting())
         return COPY_CANCEL;
     CopyFolderController lPrompt(&zrOver);
-    lPrompt.setText(zFolder, zName);
+    lPrompt.setText(zrPrompt);
     CentreWindowOver(lPrompt, zrOver);
     lPrompt.exec();
     const int32_t lAnswer = lPrompt.GetResult();

@@ -26,17 +26,34 @@ class CopyFolderController : public QDialog
     static constexpr int32_t COPY_YES_TO_ALL = 3;
     // Keep this item and every later existing one of the same kind.
     static constexpr int32_t COPY_NO_TO_ALL = 4;
-    // Pass over this item and every later one that exists with the same size; replace the rest.
+    // Pass over this item and every later one shown to be the same (size and date); replace what
+    // differs, and ask about the rest.
     static constexpr int32_t COPY_SKIP_IDENTICAL = 5;
+
+    // What one question says.
+    struct sPrompt
+    {
+        bool mFolder = false;
+        // The item as the user knows it.
+        std::string mName;
+        // The device file an upload replaces, when the device names it otherwise ("" when not).
+        std::string mReplacedName;
+        // The new file reaches the device as a converted copy.
+        bool mConverted = false;
+        // Why Skip Identical could not decide about the item; such a question does not offer it.
+        std::string mDoubt;
+    };
 
     explicit CopyFolderController(QWidget* zpParent = nullptr);
     ~CopyFolderController() override;
 
     // The folder or the file form of the question, naming the existing item.
     void setText(bool zFolder, std::string zName);
+    void setText(const sPrompt& zrPrompt);
     // Asks about one existing item in a prompt centred over zrOver; answers one of COPY_*,
     // COPY_CANCEL without asking once the program is quitting.
     static int32_t Ask(QWidget& zrOver, bool zFolder, const std::string& zName);
+    static int32_t Ask(QWidget& zrOver, const sPrompt& zrPrompt);
     int32_t GetResult() const { return mResult; }
 
   public slots:

@@ -5,29 +5,20 @@
 
 int32_t cOverwriteAnswers::Decide(QWidget& zrOver, bool zFolder, const std::string& zName)
 {
+    CopyFolderController::sPrompt lPrompt;
+    lPrompt.mFolder = zFolder;
+    lPrompt.mName = zName;
+    return Decide(zrOver, lPrompt);
+}
+
+int32_t cOverwriteAnswers::Decide(QWidget& zrOver, const CopyFolderController::sPrompt& zrPrompt)
+{
     if (mSkipIdentical)
         return CopyFolderController::COPY_SKIP_IDENTICAL;
-    return DecideAsAnyOther(zrOver, zFolder, zName);
-}
-
-int32_t cOverwriteAnswers::DecideFile(QWidget& zrOver, const std::string& zName, eSameFile zSame)
-{
-    if (mSkipIdentical && zSame == eSameFile::SAME)
-        return CopyFolderController::COPY_SKIP_IDENTICAL;
-    if (mSkipIdentical && zSame == eSameFile::DIFFERENT)
-        return CopyFolderController::COPY_YES;
-    const int32_t lAnswer = DecideAsAnyOther(zrOver, false, zName);
-    if (lAnswer == CopyFolderController::COPY_SKIP_IDENTICAL && zSame == eSameFile::DIFFERENT)
-        return CopyFolderController::COPY_YES;
-    return lAnswer;
-}
-
-int32_t cOverwriteAnswers::DecideAsAnyOther(QWidget& zrOver, bool zFolder, const std::string& zName)
-{
-    int32_t& lrStanding = zFolder ? mStandingFolder : mStandingFile;
+    int32_t& lrStanding = zrPrompt.mFolder ? mStandingFolder : mStandingFile;
     if (lrStanding != CopyFolderController::COPY_CANCEL)
         return lrStanding;
-    const int32_t lAnswer = CopyFolderController::Ask(zrOver, zFolder, zName);
+    const int32_t lAnswer = CopyFolderController::Ask(zrOver, zrPrompt);
     switch (lAnswer)
     {
     case CopyFolderController::COPY_YES_TO_ALL:
@@ -41,5 +32,27 @@ int32_t cOverwriteAnswers::DecideAsAnyOther(QWidget& zrOver, bool zFolder, const
         return lAnswer;
     default:
         return lAnswer;
+    }
+}
+
+int32_t cOverwriteAnswers::DecideDoubtful(QWidget& zrOver,
+                                          const CopyFolderController::sPrompt& zrPrompt)
+{
+    if (mStandingDoubtful != CopyFolderController::COPY_CANCEL)
+        return mStandingDoubtful;
+    switch (CopyFolderController::Ask(zrOver, zrPrompt))
+    {
+    case CopyFolderController::COPY_YES_TO_ALL:
+        mStandingDoubtful = CopyFolderController::COPY_YES;
+        return mStandingDoubtful;
+    case CopyFolderController::COPY_NO_TO_ALL:
+        mStandingDoubtful = CopyFolderController::COPY_NO;
+        return mStandingDoubtful;
+    case CopyFolderController::COPY_YES:
+        return CopyFolderController::COPY_YES;
+    case CopyFolderController::COPY_CANCEL:
+        return CopyFolderController::COPY_CANCEL;
+    default:
+        return CopyFolderController::COPY_NO;
     }
 }

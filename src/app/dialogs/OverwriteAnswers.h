@@ -7,14 +7,6 @@
 #include <string>
 #include <vector>
 
-// Whether an existing file is the one that would replace it, as far as can be told.
-enum class eSameFile
-{
-    SAME,      // shown to be the same (for a download: size, and date to the second)
-    DIFFERENT, // shown to differ
-    UNKNOWN,   // nothing shows either: the new one's date cannot be compared
-};
-
 // The overwrite prompt over one batch: an answer "to All" holds for the later items of its
 // kind (files or folders), Skip Identical for every later item of the batch.
 class cOverwriteAnswers
@@ -24,24 +16,22 @@ class cOverwriteAnswers
     // COPY_CANCEL (stop the batch) or COPY_SKIP_IDENTICAL (keep it when it has the new one's
     // size, replace it otherwise). Asks in a prompt over zrOver unless an earlier answer holds.
     int32_t Decide(QWidget& zrOver, bool zFolder, const std::string& zName);
-    // The same for a file whose likeness to the new one is known; COPY_SKIP_IDENTICAL here
-    // means keep it. Skip Identical keeps the same, replaces what differs and asks about a file
-    // it cannot tell as if it had not been chosen, so that an answer "to All" given then holds
-    // for the later ones it cannot tell. Chosen at the prompt of a file it cannot tell, it
-    // keeps that file: the user saw it named and chose not to fetch it.
-    int32_t DecideFile(QWidget& zrOver, const std::string& zName, eSameFile zSame);
+    // As above, the prompt saying what it is given (an upload replacing a device file of
+    // another name).
+    int32_t Decide(QWidget& zrOver, const CopyFolderController::sPrompt& zrPrompt);
+    // A file that Skip Identical cannot decide about is asked about as any other, unless an
+    // answer to All given at such a question holds: COPY_YES, COPY_NO or COPY_CANCEL.
+    int32_t DecideDoubtful(QWidget& zrOver, const CopyFolderController::sPrompt& zrPrompt);
     bool IsSkippingIdentical() const { return mSkipIdentical; }
     // Counts an item that Skip Identical passed over.
     void AddSkippedIdentical(const std::string& zName) { mSkippedIdentical.push_back(zName); }
     const std::vector<std::string>& GetSkippedIdentical() const { return mSkippedIdentical; }
 
   private:
-    // The answer standing for the kind, else the prompt's.
-    int32_t DecideAsAnyOther(QWidget& zrOver, bool zFolder, const std::string& zName);
-
     // The answer standing for files and for folders, COPY_CANCEL while none does.
     int32_t mStandingFile = CopyFolderController::COPY_CANCEL;
     int32_t mStandingFolder = CopyFolderController::COPY_CANCEL;
     bool mSkipIdentical = false;
+    int32_t mStandingDoubtful = CopyFolderController::COPY_CANCEL;
     std::vector<std::string> mSkippedIdentical;
 };

@@ -11,11 +11,14 @@
 #include "local/Translation.h"
 
 #include <algorithm>
+#include <cerrno>
 
 namespace
 {
 const int CONVERT_MAX_RATE = 48000;
 const int CONVERT_OUTPUT_FORMAT = SF_FORMAT_WAV | SF_FORMAT_PCM_16;
+// A write that failed without saying why.
+const int CONVERT_UNKNOWN_ERROR = -1;
 
 // Everything one conversion opens, released in the order that lets sf_close of the output
 // complete the WAV header through the still open output file.
@@ -26,24 +29,31 @@ struct sConversionHandles
     FILE* mpOutputFile = nullptr;
     SNDFILE* mpOutput = nullptr;
 
-    // False when the output did not reach the disk whole.
-    bool Close()
+    // 0 when the output reached the disk whole; otherwise the errno of the first step that
+    // failed, CONVERT_UNKNOWN_ERROR when that step gave none.
+    int Close()
     {
         if (mpInput != nullptr)
             sf_close(mpInput);
         if (mpSourceFile != nullptr)
             std::fclose(mpSourceFile);
-        bool lOutputWhole = true;
+        int lError = 0;
+        const auto lNote = [&lError](bool zDone)
+        {
+            if (!zDone && lError == 0)
+                lError = errno != 0 ? errno : CONVERT_UNKNOWN_ERROR;
+            errno = 0;
+        };
+        errno = 0;
         if (mpOutput != nullptr)
-            lOutputWhole = sf_close(mpOutput) == 0;
+            lNote(sf_close(mpOutput) == 0);
         if (mpOutputFile != nullptr)
         {
-            lOutputWhole =
-                std::fflush(mpOutputFile) == 0 && std::ferror(mpOutputFile) == 0 && lOutputWhole;
-            lOutputWhole = std::fclose(mpOutputFile) == 0 && lOutputWhole;
+            lNote(std::fflush(mpOutputFile) == 0 && std::ferror(mpOutputFile) == 0);
+            lNote(std::fclose(mpOutputFile) == 0);
         }
         *this = sConversionHandles();
-        return lOutputWhole;
+        return lError;
     }
 };
 
@@ -57,7 +67,11 @@ std::string MakeConvertedPath(const std::string& zSourcePath)
 std::string OpenInput(const std::string& zSourcePath, sConversionHandles& zrHandles,
                       SF_INFO& zrInputInfo)
 {
+    errno = 0;
     zrHandles.mpSourceFile = OpenLocalFile(zSourcePath, "rb");
+    if (zrHandles.mpSourceFile == nullptr && errno != 0)
+        return TranslateFormat("Conversion", QT_TRANSLATE_NOOP("Conversion", "Couldn't open %s"),
+                               DescribeLocalFailure(zSourcePath, errno).c_str());
     if (zrHandles.mpSourceFile == nullptr)
         return TranslateFormat("Conversion",
                                QT_TRANSLATE_NOOP("Conversion", "Couldn't open file '%s'"),
@@ -96,10 +110,16 @@ std::string OpenOutput(const SF_INFO& zrInputInfo, sConversionHandles& zrHandles
                        std::string& zrOutputPath)
 {
     const std::string lWantedPath = zrOutputPath;
+    errno = 0;
     zrHandles.mpOutputFile = CreateConvertedFile(lWantedPath, zrOutputPath);
     if (zrHandles.mpOutputFile == nullptr)
     {
         zrOutputPath = lWantedPath;
+        if (errno != 0)
+            return TranslateFormat(
+                "Conversion",
+                QT_TRANSLATE_NOOP("Conversion", "Couldn't create the converted copy %s"),
+                DescribeLocalFailure(zrOutputPath, errno).c_str());
         return TranslateFormat(
             "Conversion",
             QT_TRANSLATE_NOOP("Conversion", "%s - Couldn't open wav file for writing"),
@@ -135,9 +155,18 @@ bool cUploadFile::ConvertWithLibrary()
     if (mErrorText.empty())
         mErrorText = OpenOutput(lInputInfo, lHandles, mSendPath);
     const bool lOutputMade = lHandles.mpOutputFile != nullptr;
-    bool lCopied = mErrorText.empty() && CopyConverted(lHandles, lInputInfo);
-    lCopied = lHandles.Close() && lCopied;
-    if (mErrorText.empty() && !lCopied)
+    int lWriteError = 0;
+    errno = 0;
+    if (mErrorText.empty() && !CopyConverted(lHandles, lInputInfo))
+        lWriteError = errno != 0 ? errno : CONVERT_UNKNOWN_ERROR;
+    const int lCloseError = lHandles.Close();
+    lWriteError = lWriteError != 0 ? lWriteError : lCloseError;
+    // A full temporary folder is told as such, with the copy's path.
+    if (mErrorText.empty() && lWriteError > 0)
+        mErrorText = TranslateFormat(
+            "Conversion", QT_TRANSLATE_NOOP("Conversion", "Couldn't write the converted copy %s"),
+            DescribeLocalFailure(mSendPath, lWriteError).c_str());
+    else if (mErrorText.empty() && lWriteError != 0)
         mErrorText = TranslateFormat(
             "Conversion", QT_TRANSLATE_NOOP("Conversion", "%s - Couldn't write wav file"),
             mSendPath.c_str());

@@ -50,8 +50,7 @@ bool cUploadFile::PrepareForUpload()
 {
     // A second preparation would lose track of the first converted copy.
     QB_ASSERT(!mIsTempFile);
-    const std::string lExtension = GetFileExtension(mSourcePath);
-    if (IsAudioExtension(LowerAscii(lExtension)))
+    if (WillConvert(mSourcePath))
     {
         if (!ConvertWithLibrary())
             return false;
@@ -76,12 +75,12 @@ void cUploadFile::RemoveTempFile()
 
 void cUploadFile::SetUploadNameForSource()
 {
-    const std::string lExtension = GetFileExtension(mSourcePath);
-    if (IsAudioExtension(LowerAscii(lExtension)))
+    if (WillConvert(mSourcePath))
     {
         SetUploadName(mSourcePath, UPLOAD_CONVERTED_EXTENSION);
         return;
     }
+    const std::string lExtension = GetFileExtension(mSourcePath);
     // A name whose only dot leads it (".hidden") has no extension to add again.
     const bool lHasExtension =
         GetFileNameNoExtension(mSourcePath) != GetLastPathComponent(mSourcePath);
@@ -99,4 +98,9 @@ bool cUploadFile::IsAudioExtension(const std::string& zExtension)
         if (zExtension == lAudio)
             return true;
     return false;
+}
+
+bool cUploadFile::WillConvert(const std::string& zSourcePath)
+{
+    return IsAudioExtension(LowerAscii(GetFileExtension(zSourcePath)));
 }

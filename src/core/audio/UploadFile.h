@@ -45,6 +45,8 @@ class cUploadFile
     // The name the source gets on the device, converted or not; needs no conversion to know it.
     void SetUploadNameForSource();
     static bool IsAudioExtension(const std::string& zExtension);
+    // The file at the path is sent as a converted copy: its extension is an audio one.
+    static bool WillConvert(const std::string& zSourcePath);
 
     bool mIsTempFile;
     std::string mSourcePath;

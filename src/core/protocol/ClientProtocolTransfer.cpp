@@ -68,6 +68,14 @@ FILE* CreateDownloadTempFile(const std::string& zTarget, std::string& zrTempPath
     return nullptr;
 }
 
+// An upload source that cannot be read, told from errno with its path when there is one.
+std::string DescribeUploadReadFailure(const std::string& zPath, int zError, const char* zpText)
+{
+    if (zError != 0)
+        return DescribeLocalFailure(zPath, zError);
+    return TranslateText("ClientProtocol", zpText);
+}
+
 float ClampProgress(float zProgress)
 {
     return std::min(1.0f, std::max(0.0f, zProgress));
@@ -135,9 +143,10 @@ std::string cClientProtocol::UploadFile(const std::string& zLocalPath,
 
     mTempFilePath.clear();
     mLocalFilePath = zLocalPath;
+    errno = 0;
     mpFile = OpenLocalFile(zLocalPath, "rb");
     if (mpFile == nullptr)
-        return TranslateText("ClientProtocol", TRANSFER_OPEN_TEXT);
+        return DescribeUploadReadFailure(zLocalPath, errno, TRANSFER_OPEN_TEXT);
     const long lSize = FindFileSize(mpFile);
     if (lSize <= 0 || static_cast<unsigned long>(lSize) >= PROTOCOL_UPLOAD_SIZE_LIMIT)
     {
@@ -162,10 +171,12 @@ std::string cClientProtocol::UploadFile(const std::string& zLocalPath,
     ResetCounters();
     mSendFileSize = static_cast<uint32_t>(lSize);
     // A source that cannot be read at all is refused before anything is sent.
+    errno = 0;
     if (!FillSendBuffer(std::min(mSendFileSize, PROTOCOL_UPLOAD_PIECE_SIZE)))
     {
+        const int lError = std::ferror(mpFile) != 0 ? errno : 0;
         EndOperation(true);
-        return TranslateText("ClientProtocol", TRANSFER_READ_TEXT);
+        return DescribeUploadReadFailure(zLocalPath, lError, TRANSFER_READ_TEXT);
     }
     mReplyBuffer.clear();
     mCommand = StringFormat("<cmd upload>Name = \"%s\" Length = \"%d\"</cmd>", lDevicePath.c_str(),
@@ -197,9 +208,13 @@ void cClientProtocol::SendUploadPiece()
     {
         // The file shrank or failed under the upload: the device would wait for bytes that
         // never come, so the transfer fails and the connection goes.
+        errno = 0;
         if (!FillSendBuffer(lPiece))
         {
-            SetError(mLocalFilePath + TranslateText("ClientProtocol", TRANSFER_READ_FAILED_TEXT));
+            const int lError = std::ferror(mpFile) != 0 ? errno : 0;
+            SetError(lError != 0 ? DescribeLocalFailure(mLocalFilePath, lError)
+                                 : mLocalFilePath +
+                                       TranslateText("ClientProtocol", TRANSFER_READ_FAILED_TEXT));
             return;
         }
         const int32_t lAccepted =

@@ -104,6 +104,8 @@ class cPromptAnswers
     }
 
     QStringList mTexts;
+    // Each prompt's second line, when it did not offer Skip Identical: the doubt it gave.
+    QStringList mDoubts;
 
   private:
     void Poll()
@@ -112,6 +114,8 @@ class cPromptAnswers
         if (lpPrompt == nullptr || !lpPrompt->isVisible() || lpPrompt->objectName() != "CopyFolder")
             return;
         mTexts << lpPrompt->findChild<QLabel*>("mpText1")->text();
+        if (!lpPrompt->findChild<QPushButton*>("onSkipIdentical")->isVisible())
+            mDoubts << lpPrompt->findChild<QLabel*>("mpText2")->text();
         const size_t lTurn = static_cast<size_t>(mTexts.size()) - 1;
         if (lTurn >= mButtons.size())
             ADD_FAILURE() << "unexpected prompt: " << mTexts.back().toStdString();
@@ -284,20 +288,26 @@ TEST_F(DownloadDatesTest, SkipIdenticalAsksAboutFilesItsDateCannotTell)
                                "5_other.wav", "6_later.wav"})
         WriteCopy(mDest + "/" + lpName, "mine 0", LISTED_SECONDS);
 
-    cPromptAnswers lPrompts({"onSkipIdentical", "onSkipIdentical", "onNo", "onYesToAll"});
+    // Skip Identical at the first; the files it cannot tell are asked about again, saying why,
+    // and a Yes to All given then holds for the later ones.
+    cPromptAnswers lPrompts({"onSkipIdentical", "onNo", "onYesToAll"});
     EXPECT_EQ(DownloadAll(lDevice, mDest), "");
 
-    EXPECT_EQ(lPrompts.mTexts, (QStringList{Prompt("1_first.wav"), Prompt("2_nodate.wav"),
-                                            Prompt("3_minute.wav"), Prompt("4_blank.wav")}));
-    for (const char* lpKept : {"1_first.wav", "2_nodate.wav", "3_minute.wav", "6_later.wav"})
+    EXPECT_EQ(lPrompts.mTexts,
+              (QStringList{Prompt("1_first.wav"), Prompt("2_nodate.wav"), Prompt("3_minute.wav")}));
+    ASSERT_EQ(lPrompts.mDoubts.size(), 2);
+    for (const QString& lDoubt : lPrompts.mDoubts)
+        EXPECT_TRUE(lDoubt.startsWith("The device lists no date to the second for it, so it "
+                                      "cannot be shown to be the same."))
+            << lDoubt.toStdString();
+    for (const char* lpKept : {"1_first.wav", "2_nodate.wav", "6_later.wav"})
         EXPECT_EQ(ReadTestFile(mDest + "/" + lpKept), "mine 0") << lpKept;
+    EXPECT_EQ(ReadTestFile(mDest + "/3_minute.wav"), "take 3");
     EXPECT_EQ(ReadTestFile(mDest + "/4_blank.wav"), "take 4");
     EXPECT_EQ(ReadTestFile(mDest + "/5_other.wav"), "take 5");
     EXPECT_EQ(SummaryLines(),
               (std::vector<std::string>{
-                  mDest + "/2_nodate.wav - kept as asked: the device lists no date to the second "
-                          "for it, so it could not be shown to be the same",
-                  mDest + "/3_minute.wav - the copy already here was kept",
+                  mDest + "/2_nodate.wav - the copy already here was kept",
                   mDest + "/1_first.wav - already here with the same size and date",
                   mDest + "/6_later.wav - already here with the same size and date"}));
 }

@@ -5,6 +5,8 @@
 #include "local/AppFolders.h"
 #include "settings/Settings.h"
 #include "support/FileHelpers.h"
+#include "support/FileSizeLimit.h"
+#include "support/ScriptedDevice.h"
 #include "support/TestHome.h"
 
 #include <QApplication>
@@ -17,10 +19,12 @@
 #include <QTimer>
 #include <QTreeWidget>
 
+#include <atomic>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace
 {
@@ -38,6 +42,9 @@ class cDialogRecorder
     }
 
     QStringList mPrompts;
+    // The second line of each prompt, and whether it offered Skip Identical.
+    QStringList mQuestions;
+    QList<bool> mOffersSkipIdentical;
     QStringList mBoxes;
 
   private:
@@ -50,6 +57,8 @@ class cDialogRecorder
         {
             mPrompts << lpModal->windowTitle() + ": " +
                             lpModal->findChild<QLabel*>("mpText1")->text();
+            mQuestions << lpModal->findChild<QLabel*>("mpText2")->text();
+            mOffersSkipIdentical << ButtonTitles(*lpModal).contains("Skip Identical");
             const qsizetype lIndex = mPrompts.size() - 1;
             ClickButton(*lpModal,
                         lIndex < mPromptButtons.size() ? mPromptButtons[lIndex] : "onCancel");
@@ -308,7 +317,7 @@ TEST_F(UploadTest, FolderTreesArriveUnderTheirAsciiNames)
     EXPECT_EQ(ListFolder(mRoot + "/Takes"), (std::vector<std::string>{"Cafe", "Day 2", "d."}));
 }
 
-TEST_F(UploadTest, AudioArrivesAs16BitWavAndAFailedConversionIsShown)
+TEST_F(UploadTest, AudioArrivesAs16BitWavAndAFailedConversionIsReported)
 {
     ASSERT_TRUE(StartDevice());
     ASSERT_TRUE(Connect());
@@ -318,7 +327,8 @@ TEST_F(UploadTest, AudioArrivesAs16BitWavAndAFailedConversionIsShown)
     const std::string lAfter = Local("after.txt", "after");
 
     cDialogRecorder lDialogs;
-    EXPECT_EQ(Upload({lWav, lBroken, lAfter}), "");
+    EXPECT_EQ(Upload({lWav, lBroken, lAfter}),
+              "broken.wav - '" + lBroken + "' - couldn't open as an audio file.");
 
     const sWavHeader lHeader = ReadWavHeader(OnDevice("hi.wav"));
     EXPECT_EQ(lHeader.mFormat, 1u);
@@ -329,9 +339,9 @@ TEST_F(UploadTest, AudioArrivesAs16BitWavAndAFailedConversionIsShown)
     EXPECT_EQ(lHeader.mMiddleLeft, 16383);
     EXPECT_EQ(lHeader.mMiddleRight, -16383);
     EXPECT_FALSE(PathExists(GetAppTempFolder() + "/hi.wav")); // the converted copy is gone
-    EXPECT_EQ(lDialogs.mBoxes,
-              QStringList{QString::fromStdString("File convert failed: '" + lBroken +
-                                                 "' - couldn't open as an audio file.")});
+    // In the batch's one report, not a box of its own.
+    EXPECT_TRUE(lDialogs.mBoxes.isEmpty()) << lDialogs.mBoxes.join("\n").toStdString();
+    EXPECT_TRUE(StatusText().endsWith("; 1 converted, 1 failed")) << StatusText().toStdString();
     EXPECT_FALSE(DeviceHas("broken.wav"));
     EXPECT_EQ(OnDevice("after.txt"), "after");
 }
@@ -383,7 +393,9 @@ TEST_F(UploadTest, OverwritePromptsDecideWhatIsSent)
         {"Names the device would give are asked about",
          {lTake, lLongName},
          {"onNo", "onNo"},
-         {lFilePrompt.arg("take1.aif"), lFilePrompt.arg("ThisNameIsLongerThan24Chars.txt")},
+         {"Copy File: 'take1.wav' on the device will be replaced by 'take1.aif', converted.",
+          "Copy File: 'ThisNameIsLongerThan24Ch.txt' on the device will be replaced by "
+          "'ThisNameIsLongerThan24Chars.txt'."},
          {{"take1.wav", "old take"}, {"ThisNameIsLongerThan24Ch.txt", "old long"}}},
         {"A file meeting a device folder is passed over",
          {lMusicFile},
@@ -466,6 +478,76 @@ TEST_F(UploadTest, SkipIdenticalSendsOnlyWhatIsMissingOrChanged)
     EXPECT_EQ(OnDevice("Takes/changed.txt"), "changed, and longer");
     EXPECT_EQ(OnDevice("Takes/Day 2/new.txt"), "new");
     EXPECT_EQ(StatusText(), "Uploaded 2 of 6 files, 22 bytes, to Test Device:/; 4 skipped");
+}
+
+TEST_F(UploadTest, SkipIdenticalAsksWhenTheDatesCannotCallAFileIdentical)
+{
+    const std::string lNotes = Local("notes.txt", "notes");
+    const QString lPrompt = "Copy File: A file with the name 'notes.txt' already exists.";
+    struct sCase
+    {
+        const char* mpDate;
+        size_t mListedSize;
+        QStringList mButtons;
+        QStringList mExpectedQuestions;
+        bool mSent;
+    };
+    const QString lReplace = "Do you want to replace it?";
+    const std::vector<sCase> lCases = {
+        // The device's copy is older: asked, and Yes sends it.
+        {"2001-01-01 00:00:00",
+         5,
+         {"onSkipIdentical", "onYes"},
+         {lReplace, "The device's copy is older than yours. " + lReplace},
+         true},
+        // A date that cannot be read: asked, and No keeps the device's copy.
+        {"last Tuesday",
+         5,
+         {"onSkipIdentical", "onNo"},
+         {lReplace, "The date of the device's copy cannot be compared with yours. " + lReplace},
+         false},
+        // Equal size, the device's copy newer: skipped.
+        {"2999-01-01 00:00:00", 5, {"onSkipIdentical"}, {lReplace}, false},
+        // Older but of another size: plainly different, replaced without a question.
+        {"2001-01-01 00:00:00", 6, {"onSkipIdentical"}, {lReplace}, true},
+    };
+    for (const sCase& lCase : lCases)
+    {
+        SCOPED_TRACE(lCase.mpDate);
+        const std::string lListing =
+            std::string("<dir>Rights = \"cd-\"<Type = \"File\" Date = \"") + lCase.mpDate +
+            "\" Size = \"" + std::to_string(lCase.mListedSize) +
+            "\" Rights = \"cd-\" Name = \"notes.txt\"></dir>";
+        cScriptedDevice lDevice(
+            [&lListing](const std::string& zCommand) -> cScriptedDevice::sReply
+            {
+                if (zCommand.rfind("<cmd dir>", 0) == 0)
+                    return {lListing};
+                return {};
+            });
+        mpController->mIPAddressStr = cScriptedDevice::GetAddress();
+        mpController->mPortNumber = lDevice.GetPort();
+        ASSERT_TRUE(mpController->ConnectDevice());
+
+        cDialogRecorder lDialogs(lCase.mButtons);
+        const std::string lResult = Upload({lNotes});
+
+        EXPECT_EQ(lDialogs.mPrompts, QStringList(lCase.mExpectedQuestions.size(), lPrompt));
+        EXPECT_EQ(lDialogs.mQuestions, lCase.mExpectedQuestions);
+        // A question the dates could not settle does not offer Skip Identical again.
+        EXPECT_EQ(lDialogs.mOffersSkipIdentical.count(false), lCase.mExpectedQuestions.size() - 1);
+        const std::vector<std::string> lCommands = lDevice.GetCommands();
+        const bool lSent = std::any_of(lCommands.begin(), lCommands.end(),
+                                       [](const std::string& zCommand)
+                                       { return zCommand.rfind("<cmd upload>", 0) == 0; });
+        EXPECT_EQ(lSent, lCase.mSent);
+        if (lCase.mButtons.size() == 1 && !lCase.mSent)
+        {
+            EXPECT_EQ(StatusText(), "Uploaded 0 of 1 file, 0 bytes, to Scripted Device:/; 1 "
+                                    "skipped");
+        }
+        mpController->DisconnectDevice();
+    }
 }
 
 TEST_F(UploadTest, FilesThatWouldShareADeviceNameAreShownBeforeAnythingIsSent)
@@ -571,12 +653,18 @@ TEST_F(UploadTest, RefusedFilesAreNamedOnceAndTheRestIsSent)
     ASSERT_TRUE(StartDevice());
     ASSERT_TRUE(Connect());
     const std::string lEmpty = Local("empty.txt", "");
+    // Gone by the time it is read: the reason and the path are told.
+    const std::string lGone = mLocal + "/one.bin";
+    ASSERT_EQ(symlink((mLocal + "/nothing.bin").c_str(), lGone.c_str()), 0);
     const std::string lQuoted = Local("say \"hi\".txt", "quoted");
     const std::string lGood = Local("good.txt", "good");
 
-    EXPECT_EQ(Upload({lEmpty, lQuoted, lGood}),
+    EXPECT_EQ(Upload({lEmpty, lGone, lQuoted, lGood}),
               "empty.txt - File zero size\n"
-              "say \"hi\".txt - name holds '\"', which cannot be sent to the device");
+              "one.bin - " +
+                  lGone +
+                  ": No such file or directory\n"
+                  "say \"hi\".txt - name holds '\"', which cannot be sent to the device");
     EXPECT_EQ(OnDevice("good.txt"), "good");
     EXPECT_FALSE(DeviceHas("empty.txt"));
     EXPECT_FALSE(DeviceHas("say \"hi\".txt"));
@@ -598,11 +686,143 @@ TEST_F(UploadTest, DeviceClosingMidUploadIsReported)
 
     const std::string lResult = Upload({lSmall, lBig, lLater});
 
-    EXPECT_FALSE(lResult.empty());
-    EXPECT_FALSE(mpController->IsConnected());
+    // The connection is made again to find out what arrived. Whether the cut is seen while
+    // big.bin is on its way or only at later.txt, big.bin is named and nothing after it sent.
+    EXPECT_NE(lResult.find("big.bin - "), std::string::npos) << lResult;
+    EXPECT_NE(lResult.find("later.txt - "), std::string::npos) << lResult;
+    EXPECT_TRUE(StatusText().startsWith("Uploaded 1 of 3 files, 5 bytes, to Test Device:/; "))
+        << StatusText().toStdString();
+    EXPECT_TRUE(mpController->IsConnected());
     EXPECT_EQ(OnDevice("small.txt"), "small");
     EXPECT_FALSE(DeviceHas("big.bin"));
     EXPECT_FALSE(DeviceHas("later.txt"));
+}
+
+TEST_F(UploadTest, AFileTheDeviceCutOffIsNamedAndNeverCounted)
+{
+    // Cut inside the first body: every byte of it may have left this side before the device
+    // closed, so only the listing afterwards tells.
+    ASSERT_TRUE(StartDevice({"--close-after-bytes", "100000"}));
+    ASSERT_TRUE(Connect());
+    const std::string lBig = Local("big.bin", std::string(200000, 'b'));
+    const std::string lSmall = Local("small.txt", "small!");
+    for (int lRound = 0; lRound < 5; ++lRound)
+    {
+        SCOPED_TRACE(lRound);
+        ASSERT_TRUE(mpController->IsConnected());
+        const std::string lResult = Upload({lBig, lSmall});
+        EXPECT_NE(lResult.find("big.bin - not found on the device after the upload"),
+                  std::string::npos)
+            << lResult;
+        EXPECT_TRUE(StatusText().startsWith("Uploaded 0 of 2 files, 0 bytes, to Test Device:/; "))
+            << StatusText().toStdString();
+        EXPECT_FALSE(DeviceHas("big.bin"));
+        EXPECT_FALSE(DeviceHas("small.txt"));
+    }
+}
+
+TEST_F(UploadTest, ADeviceKilledMidUploadFailsTheBatchAndConfirmsNothing)
+{
+    ASSERT_TRUE(StartDevice({"--slow-read", "2000000"}));
+    ASSERT_TRUE(Connect());
+    const std::string lFirst = Local("first.txt", "first");
+    // More than the socket buffers hold, so it is still on its way when the device goes.
+    const uint32_t lBigSize = 24u << 20;
+    const std::string lBig = Local("big.bin", std::string(lBigSize, 'b'));
+    const std::string lAfter = Local("after.txt", "after");
+
+    // Killed once the big file is on its way, the small one before it sent.
+    bool lKilled = false;
+    QTimer lKill;
+    QObject::connect(&lKill, &QTimer::timeout,
+                     [&]
+                     {
+                         const cClientProtocol& lrClient = *mpController->mpSocket;
+                         if (lKilled || lrClient.mSendFileSize != lBigSize)
+                             return;
+                         lKilled = true;
+                         mDevice.Stop();
+                     });
+    lKill.start(5);
+    cDialogRecorder lDialogs;
+    const std::string lResult = Upload({lFirst, lBig, lAfter});
+
+    EXPECT_TRUE(lKilled);
+    EXPECT_TRUE(lDialogs.mBoxes.isEmpty()) << lDialogs.mBoxes.join("\n").toStdString();
+    // The one reconnect to check found nobody: what went first is not claimed either.
+    EXPECT_EQ(lResult.rfind("big.bin - ", 0), 0u) << lResult;
+    EXPECT_NE(lResult.find("\nfirst.txt - not confirmed: the device could not be listed"),
+              std::string::npos)
+        << lResult;
+    EXPECT_EQ(StatusText(), "Uploaded 0 of 3 files, 0 bytes, to Test Device:/; 1 failed, 1 not "
+                            "confirmed, 1 not reached");
+    EXPECT_FALSE(mpController->IsConnected());
+    EXPECT_FALSE(Button("mpUploadButton").isEnabled());
+}
+
+TEST_F(UploadTest, ACheckListingThatFailsFailsTheBatch)
+{
+    // The device takes the uploads, then drops every connection at the listing that checks them.
+    std::atomic<int> lListings{0};
+    cScriptedDevice lDevice(
+        [&lListings](const std::string& zCommand) -> cScriptedDevice::sReply
+        {
+            if (zCommand.rfind("<cmd dir>", 0) != 0)
+                return {};
+            if (lListings++ == 0)
+                return {"<dir>Rights = \"cd-\"</dir>"};
+            return {"", 0, false, true};
+        });
+    mpController->mIPAddressStr = cScriptedDevice::GetAddress();
+    mpController->mPortNumber = lDevice.GetPort();
+    ASSERT_TRUE(mpController->ConnectDevice());
+    const std::string lOne = Local("one.txt", "one");
+    const std::string lTwo = Local("two.txt", "two");
+
+    const std::string lResult = Upload({lOne, lTwo});
+
+    const std::string lClosed = "The connection was closed by the other side (The remote host "
+                                "closed the connection)";
+    EXPECT_EQ(lResult, "one.txt - not confirmed: the device could not be listed to check it (" +
+                           lClosed +
+                           ")\ntwo.txt - not confirmed: the device could not be "
+                           "listed to check it (" +
+                           lClosed + ")");
+    EXPECT_TRUE(StatusText().endsWith("; 2 not confirmed")) << StatusText().toStdString();
+    EXPECT_FALSE(mpController->IsConnected());
+}
+
+TEST_F(UploadTest, AudioThatCannotBeConvertedIsOneReportWithTheOriginalNames)
+{
+    ASSERT_TRUE(StartDevice());
+    ASSERT_TRUE(Connect());
+    const std::vector<std::string> lItems = {
+        Local("take1.aif", MakeWav96k24(3000)), Local("notes.txt", "notes"),
+        Local("take2.wav", MakeWav96k24(3000)), Local("take3.WAV", MakeWav96k24(3000)),
+        Local("readme.txt", "readme")};
+    const std::string lTemp = GetAppTempFolder();
+
+    cDialogRecorder lDialogs;
+    std::string lResult;
+    {
+        // The temporary folder takes no converted copy: its writes fail as on a full disk.
+        cFileSizeLimit lLimit(4096);
+        ASSERT_TRUE(lLimit.IsInForce());
+        lResult = Upload(lItems);
+    }
+
+    EXPECT_TRUE(lDialogs.mBoxes.isEmpty()) << lDialogs.mBoxes.join("\n").toStdString();
+    EXPECT_EQ(lResult, "take1.aif - Couldn't write the converted copy " + lTemp +
+                           "/take1.wav: File too large\n"
+                           "take2.wav - Couldn't write the converted copy " +
+                           lTemp +
+                           "/take2.wav: File too large\n"
+                           "take3.WAV - Couldn't write the converted copy " +
+                           lTemp + "/take3.wav: File too large");
+    EXPECT_EQ(StatusText(), "Uploaded 2 of 5 files, 11 bytes, to Test Device:/; 3 failed");
+    EXPECT_EQ(OnDevice("notes.txt"), "notes");
+    EXPECT_EQ(OnDevice("readme.txt"), "readme");
+    EXPECT_TRUE(ListFolder(lTemp).empty());
 }
 
 TEST_F(UploadTest, CancelReconnectsToTheFolderSilently)

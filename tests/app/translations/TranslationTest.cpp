@@ -59,9 +59,9 @@ TEST_F(TranslationTest, ACoreTextIsTranslatedBeforeTheNameGoesIn)
     const std::string lSource = MakeScratchFolder("translated") + "/absent %s '%1'.wav";
     cUploadFile lFile(lSource);
     EXPECT_FALSE(lFile.PrepareForUpload());
-    EXPECT_EQ(lFile.mErrorText, "Die Datei '" + lSource +
-                                    "' l\xC3\xA4sst sich nicht \xC3\xB6"
-                                    "ffnen");
+    EXPECT_EQ(lFile.mErrorText, "\xC3\x96"
+                                "ffnen nicht m\xC3\xB6glich: " +
+                                    lSource + ": No such file or directory");
 }
 
 TEST_F(TranslationTest, ATransferStatusIsTranslatedWithTheFolderKept)

@@ -18,8 +18,8 @@
 <context>
     <name>Conversion</name>
     <message>
-        <source>Couldn&apos;t open file &apos;%s&apos;</source>
-        <translation>Die Datei &apos;%s&apos; lässt sich nicht öffnen</translation>
+        <source>Couldn&apos;t open %s</source>
+        <translation>Öffnen nicht möglich: %s</translation>
     </message>
 </context>
 <context>

@@ -154,7 +154,7 @@ TEST(Conversion, FilesThatCannotBeConvertedAreRefusedAndLeaveNothing)
         const char* mAfter;
     };
     std::vector<sCase> lCases = {
-        {"absent.wav", "", "Couldn't open file '", "'"},
+        {"absent.wav", "", "Couldn't open ", ": No such file or directory"},
         {"empty.wav", "", "'", "' is empty"},
         {"words.wav", "This is a text file, not a sound.\n", "'",
          "' - couldn't open as an audio file."},
@@ -195,7 +195,7 @@ TEST(Conversion, AnUnreadableFileIsRefused)
     ASSERT_EQ(chmod(lSource.c_str(), 0), 0);
     cUploadFile lFile(lSource);
     EXPECT_FALSE(lFile.PrepareForUpload());
-    EXPECT_EQ(lFile.mErrorText, "Couldn't open file '" + lSource + "'");
+    EXPECT_EQ(lFile.mErrorText, "Couldn't open " + lSource + ": Permission denied");
 }
 
 TEST(Conversion, AWriteThatFallsShortFailsAndLeavesNothing)
@@ -215,7 +215,9 @@ TEST(Conversion, AWriteThatFallsShortFailsAndLeavesNothing)
             lPrepared = lFile.PrepareForUpload();
         }
         EXPECT_FALSE(lPrepared);
-        EXPECT_EQ(lFile.mErrorText, TempPath("long.wav") + " - Couldn't write wav file");
+        // Told from errno, as a full temporary folder would be.
+        EXPECT_EQ(lFile.mErrorText,
+                  "Couldn't write the converted copy " + TempPath("long.wav") + ": File too large");
         EXPECT_FALSE(lFile.mIsTempFile);
         EXPECT_EQ(ListFolder(GetAppTempFolder()), lTempBefore);
     }
@@ -235,7 +237,8 @@ TEST(Conversion, AnOutputThatCannotBeMadeIsReported)
     unlink(lTemp.c_str());
     ASSERT_EQ(rename(lAside.c_str(), lTemp.c_str()), 0);
     EXPECT_FALSE(lPrepared);
-    EXPECT_EQ(lFile.mErrorText, lTemp + "/Take.wav - Couldn't open wav file for writing");
+    EXPECT_EQ(lFile.mErrorText,
+              "Couldn't create the converted copy " + lTemp + "/Take.wav: Not a directory");
     EXPECT_FALSE(lFile.mIsTempFile);
 }
 

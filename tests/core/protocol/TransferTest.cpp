@@ -341,7 +341,7 @@ TEST_F(ProtocolUpload, SourcesThatCannotBeSentAreRefusedBeforeAnythingIsSent)
     const std::vector<std::pair<std::string, std::string>> lCases = {
         {lEmpty, "File zero size"},
         {lTooLarge, "File too large: 256.0 MB, uploads must be smaller than 256.0 MB"},
-        {mFolder + "/missing.bin", "Could not open file"},
+        {mFolder + "/missing.bin", mFolder + "/missing.bin: No such file or directory"},
     };
     for (const auto& lCase : lCases)
     {
