@@ -93,6 +93,11 @@ void cBatchReport::AddFailed(const std::string& zName, const std::string& zReaso
     mItems.push_back({eOutcome::FAILED, zName + REPORT_NAME_SEPARATOR + zReason});
 }
 
+void cBatchReport::AddNote(const std::string& zLine)
+{
+    mItems.push_back({eOutcome::NOTED, zLine});
+}
+
 void cBatchReport::SetStopped(const std::string& zText)
 {
     mStopped = zText;

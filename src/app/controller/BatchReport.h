@@ -21,7 +21,9 @@ class cBatchReport
         REFUSED,
         RENAMED,
         CONVERTED,
-        FAILED
+        FAILED,
+        // Something the user should know that is no outcome of an item: not counted.
+        NOTED
     };
     struct sItem
     {
@@ -41,6 +43,7 @@ class cBatchReport
     void AddRenamed(const std::string& zName, const std::string& zNewName);
     void AddConverted(const std::string& zName, const std::string& zHow);
     void AddFailed(const std::string& zName, const std::string& zReason);
+    void AddNote(const std::string& zLine);
     // The failure that ended the batch early; it names the file and what was kept.
     void SetStopped(const std::string& zText);
     void SetCancelled() { mCancelled = true; }

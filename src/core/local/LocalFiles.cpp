@@ -4,6 +4,7 @@
 #include "local/Assert.h"
 
 #include <cerrno>
+#include <climits>
 #include <cstring>
 #include <fcntl.h>
 #include <ftw.h>
@@ -13,7 +14,6 @@
 
 namespace
 {
-const size_t LOCAL_PATH_BUFFER_SIZE = 1024;
 const size_t DELETE_MIN_PATH_LENGTH = 9;
 const int DELETE_OPEN_FOLDERS = 32;
 
@@ -157,10 +157,10 @@ bool CreateLocalFolder(const std::string& zPath)
 
 namespace
 {
-// The file-system form is the UTF-8 bytes themselves; it must fit the 1024-byte buffer.
+// The file-system form is the UTF-8 bytes themselves; the system takes paths below PATH_MAX.
 bool FitsLocalPathBuffer(const std::string& zPath)
 {
-    return !zPath.empty() && zPath.size() < LOCAL_PATH_BUFFER_SIZE &&
+    return !zPath.empty() && zPath.size() < static_cast<size_t>(PATH_MAX) &&
            zPath.find('\0') == std::string::npos;
 }
 } // namespace
