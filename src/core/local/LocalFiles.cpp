@@ -115,13 +115,6 @@ bool LocalPathExists(const std::string& zPath)
     return zPath.find('\0') == std::string::npos && lstat(zPath.c_str(), &lInfo) == 0;
 }
 
-bool IsLocalLink(const std::string& zPath)
-{
-    struct stat lInfo;
-    return zPath.find('\0') == std::string::npos && lstat(zPath.c_str(), &lInfo) == 0 &&
-           S_ISLNK(lInfo.st_mode);
-}
-
 bool IsPrivateFolder(const std::string& zPath)
 {
     struct stat lInfo;
@@ -236,20 +229,6 @@ eOwnFile ReadOwnFile(const std::string& zPath, size_t zMaxBytes, std::string& zr
         IsOpenRegularFile(lFile, lIsLink, zMaxBytes) && ReadAtMost(lFile, zMaxBytes, zrContent);
     close(lFile);
     return lRead ? OWN_FILE_REGULAR : OWN_FILE_OTHER;
-}
-
-FILE* CreateNewLocalFile(const std::string& zPath)
-{
-    if (!FitsLocalPathBuffer(zPath))
-        return nullptr;
-    // With O_EXCL a link at the path counts as taken and is never followed.
-    const int lFd = open(zPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (lFd < 0)
-        return nullptr;
-    FILE* lpFile = fdopen(lFd, "wb");
-    if (lpFile == nullptr)
-        close(lFd);
-    return lpFile;
 }
 
 std::string DescribeLocalFailure(const std::string& zPath, int zError)

@@ -839,27 +839,57 @@ TEST_F(HostileDeviceTest, WriteThatFailsNamesItsCauseAndTheBatchGoesOn)
     EXPECT_TRUE(mpController->IsConnected());
 }
 
-// A full disk ends the batch: the report names the cause, and counts what was never reached.
-TEST_F(HostileDeviceTest, FullDiskEndsTheBatchAndCountsWhatWasNeverReached)
+struct sSmallDiskCase
 {
-    if (mount("tmpfs", mDest.c_str(), "tmpfs", 0, "size=2m") != 0)
-        GTEST_SKIP() << "no small disk can be mounted here: " << std::strerror(errno);
+    const char* mLabel;
+    unsigned long mFlags;
+    tNames mAfter;
+    // Each "@" stands for the destination.
+    std::string mReport;
+};
+
+// A full disk ends the batch: the report names the cause, and counts what was never reached.
+// A read-only one fails each file with its cause, and the batch goes on to the end.
+TEST_F(HostileDeviceTest, SmallOrReadOnlyDiskNamesTheCause)
+{
+    std::string lReadOnly;
+    for (const char* lpName : {"a.bin", "f.bin", "after1.txt", "after2.txt"})
+        lReadOnly += std::string(lReadOnly.empty() ? "" : "\n") + lpName + " - @/" + lpName +
+                     ": Read-only file system; nothing of it was kept";
+    const sSmallDiskCase lCases[] = {
+        {"full",
+         0,
+         {"a.bin"},
+         "f.bin - @/f.bin: No space left on device; nothing of it was kept; the disk is full, so "
+         "the download stopped here\n2 more files were never reached"},
+        {"read-only", MS_RDONLY, {}, lReadOnly},
+    };
     tScriptedTree lTree;
     lTree[""] = {
         {"a.bin"}, {"f.bin", false, std::string(20 << 20, 'f')}, {"after1.txt"}, {"after2.txt"}};
     cScriptedDevice lDevice(ServeTree(lTree));
-    ASSERT_TRUE(ConnectTo(lDevice));
+    for (const sSmallDiskCase& lCase : lCases)
+    {
+        SCOPED_TRACE(lCase.mLabel);
+        NewDestination();
+        if (mount("tmpfs", mDest.c_str(), "tmpfs", lCase.mFlags, "size=2m") != 0)
+            GTEST_SKIP() << "no small disk can be mounted here: " << std::strerror(errno);
+        ASSERT_TRUE(ConnectTo(lDevice));
 
-    const std::string lReport = DownloadAll();
-    const tNames lAfter = DestTree();
-    umount2(mDest.c_str(), MNT_DETACH);
+        const std::string lReport = DownloadAll();
+        const tNames lAfter = DestTree();
+        umount2(mDest.c_str(), MNT_DETACH);
 
-    EXPECT_EQ(lReport, "f.bin - " + mDest +
-                           "/f.bin: No space left on device; nothing of it was kept; the disk is "
-                           "full, so the download stopped here\n2 more files were never reached");
-    EXPECT_EQ(lAfter, tNames{"a.bin"});
-    EXPECT_EQ(lDevice.GetConnectionCount(), 1);
-    EXPECT_TRUE(mpController->IsConnected());
+        std::string lExpected = lCase.mReport;
+        for (size_t lAt = lExpected.find('@'); lAt != std::string::npos;
+             lAt = lExpected.find('@', lAt + mDest.size()))
+            lExpected.replace(lAt, 1, mDest);
+        EXPECT_EQ(lReport, lExpected);
+        EXPECT_EQ(lAfter, lCase.mAfter);
+        EXPECT_TRUE(mpController->IsConnected());
+        mpController->DisconnectDevice();
+    }
+    EXPECT_EQ(lDevice.GetConnectionCount(), 2);
 }
 
 // What a download killed midway left is removed by the next download of the same file, and the

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <climits>
 #include <filesystem>
 #include <set>
 #include <sys/stat.h>
@@ -134,36 +135,25 @@ TEST_F(LocalFilesTest, RenameReplacesExistingTarget)
     EXPECT_FALSE(RenameLocalFile(mRoot + "/old", mRoot + "/target"));
 }
 
-TEST_F(LocalFilesTest, CreateNewTakesOnlyAFreeName)
-{
-    WriteTestFile(mRoot + "/taken", "keep");
-    ASSERT_EQ(symlink((mRoot + "/nowhere").c_str(), (mRoot + "/dangling").c_str()), 0);
-    for (const char* lpName : {"/taken", "/dangling"})
-    {
-        errno = 0;
-        EXPECT_EQ(CreateNewLocalFile(mRoot + lpName), nullptr) << lpName;
-        EXPECT_EQ(errno, EEXIST) << lpName;
-    }
-    EXPECT_EQ(ReadTestFile(mRoot + "/taken"), "keep");
-    EXPECT_FALSE(PathExists(mRoot + "/nowhere"));
-
-    FILE* lpFile = CreateNewLocalFile(mRoot + "/fresh");
-    ASSERT_NE(lpFile, nullptr);
-    fputs("new", lpFile);
-    fclose(lpFile);
-    EXPECT_EQ(ReadTestFile(mRoot + "/fresh"), "new");
-}
-
 TEST_F(LocalFilesTest, OpenRefusesPathsThatDoNotFitOrHoldNul)
 {
     FILE* lpFile = OpenLocalFile(mRoot + "/ok", "wb");
     ASSERT_NE(lpFile, nullptr);
     fclose(lpFile);
 
-    std::string lLong = mRoot + "/";
-    lLong.append(1023 - lLong.size(), 'x');
-    EXPECT_EQ(OpenLocalFile(lLong + "y", "wb"), nullptr);
-    EXPECT_FALSE(PathExists(lLong + "y"));
+    // Paths past 1 KiB are common enough; the system's bound is what counts.
+    std::string lDeep = mRoot;
+    while (lDeep.size() < 1500)
+    {
+        lDeep += "/" + std::string(100, 'd');
+        ASSERT_EQ(mkdir(lDeep.c_str(), 0700), 0);
+    }
+    lpFile = OpenLocalFile(lDeep + "/deep", "wb");
+    ASSERT_NE(lpFile, nullptr);
+    fclose(lpFile);
+    std::string lLong = lDeep + "/";
+    lLong.append(PATH_MAX - lLong.size(), 'x');
+    EXPECT_EQ(OpenLocalFile(lLong, "wb"), nullptr);
 
     // A NUL would open a different, shorter path.
     const std::string lWithNul = mRoot + "/ok" + std::string(1, '\0') + "x";
