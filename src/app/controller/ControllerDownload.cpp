@@ -66,6 +66,8 @@ const char* const WALK_FOLDER_NOT_MADE_TEXT =
     QT_TRANSLATE_NOOP("Controller", "nothing in it was downloaded");
 const char* const WALK_DISK_FULL_TEXT =
     QT_TRANSLATE_NOOP("Controller", "the disk is full, so the download stopped here");
+const char* const WALK_NEVER_REACHED_ONE_TEXT =
+    QT_TRANSLATE_NOOP("Controller", "1 more file was never reached");
 const char* const WALK_NEVER_REACHED_FORMAT =
     QT_TRANSLATE_NOOP("Controller", "%llu more files were never reached");
 const char* const WALK_STALE_TEMP_TEXT = QT_TRANSLATE_NOOP(
@@ -398,13 +400,54 @@ bool RecordLocalFailure(const sDownloadEntry& zrEntry, sDownloadWalk& zrWalk,
     return true;
 }
 
+// Makes or opens the planned folder inside the innermost held one, and holds it too. One that
+// cannot be had is refused (zrRefusedFolder), its contents with it; false when the disk is full.
+bool EnterFolder(const sDownloadEntry& zrEntry, std::vector<sHeldFolder>& zrHeld,
+                 sDownloadWalk& zrWalk, std::string& zrRefusedFolder)
+{
+    sHeldFolder lFolder;
+    lFolder.mLocalPath = zrEntry.mLocalPath;
+    lFolder.mName = zrEntry.mLocalPath.substr(JoinLocalPath(zrHeld.back().mLocalPath, "").size());
+    lFolder.mDevicePath = zrEntry.mDeviceFolder;
+    const cLocalFolder& lParent = zrHeld.back().mFolder;
+    // A link would lead the folder's files wherever it points.
+    if (lParent.Inspect(lFolder.mName) == cLocalFolder::ENTRY_LINK)
+    {
+        zrWalk.mrReport.AddRefused(zrEntry.mLocalPath +
+                                   TranslateText("Controller", WALK_LINK_TEXT));
+        zrRefusedFolder = zrEntry.mLocalPath;
+        return true;
+    }
+    const int lError =
+        lFolder.mName.size() > lParent.GetNameMax()
+            ? ENAMETOOLONG
+            : lParent.OpenSubfolder(lFolder.mName, true, lFolder.mFolder, &lFolder.mMade);
+    if (lError == 0)
+    {
+        zrHeld.push_back(std::move(lFolder));
+        return true;
+    }
+    const std::string lText = DescribeLocalFailure(zrEntry.mLocalPath, lError);
+    if (IsDiskFull(lError))
+    {
+        zrWalk.mError = lText + "; " + TranslateText("Controller", WALK_DISK_FULL_TEXT);
+        return false;
+    }
+    zrWalk.mrReport.AddRefused(lText + "; " +
+                               TranslateText("Controller", WALK_FOLDER_NOT_MADE_TEXT));
+    zrRefusedFolder = zrEntry.mLocalPath;
+    return true;
+}
+
 // After a stop, the files the walk never came to are counted in the report.
 void ReportNeverReached(const sDownloadWalk& zrWalk, size_t zFirst)
 {
     const auto lCount =
         std::count_if(zrWalk.mEntries.begin() + static_cast<long>(zFirst), zrWalk.mEntries.end(),
                       [](const sDownloadEntry& zrEntry) { return !zrEntry.mIsDir; });
-    if (lCount > 0)
+    if (lCount == 1)
+        zrWalk.mrReport.AddNote(TranslateText("Controller", WALK_NEVER_REACHED_ONE_TEXT));
+    else if (lCount > 1)
         zrWalk.mrReport.AddNote(TranslateFormat("Controller", WALK_NEVER_REACHED_FORMAT,
                                                 static_cast<unsigned long long>(lCount)));
 }
@@ -455,38 +498,7 @@ bool Controller::DownloadPlanned(sDownloadWalk& zrWalk)
             lGoOn = DownloadFile(lEntry, zrWalk);
             continue;
         }
-        sHeldFolder lFolder;
-        lFolder.mLocalPath = lEntry.mLocalPath;
-        lFolder.mName = lEntry.mLocalPath.substr(JoinLocalPath(lHeld.back().mLocalPath, "").size());
-        lFolder.mDevicePath = lEntry.mDeviceFolder;
-        const cLocalFolder& lParent = lHeld.back().mFolder;
-        // A link would lead the folder's files wherever it points.
-        if (lParent.Inspect(lFolder.mName) == cLocalFolder::ENTRY_LINK)
-        {
-            zrWalk.mrReport.AddRefused(lEntry.mLocalPath +
-                                       TranslateText("Controller", WALK_LINK_TEXT));
-            lRefusedFolder = lEntry.mLocalPath;
-            continue;
-        }
-        const int lError =
-            lFolder.mName.size() > lParent.GetNameMax()
-                ? ENAMETOOLONG
-                : lParent.OpenSubfolder(lFolder.mName, true, lFolder.mFolder, &lFolder.mMade);
-        if (lError == 0)
-        {
-            lHeld.push_back(std::move(lFolder));
-            continue;
-        }
-        const std::string lText = DescribeLocalFailure(lEntry.mLocalPath, lError);
-        if (IsDiskFull(lError))
-        {
-            zrWalk.mError = lText + "; " + TranslateText("Controller", WALK_DISK_FULL_TEXT);
-            lGoOn = false;
-            continue;
-        }
-        zrWalk.mrReport.AddRefused(lText + "; " +
-                                   TranslateText("Controller", WALK_FOLDER_NOT_MADE_TEXT));
-        lRefusedFolder = lEntry.mLocalPath;
+        lGoOn = EnterFolder(lEntry, lHeld, zrWalk, lRefusedFolder);
     }
     zrWalk.mpFolder = nullptr;
     while (lHeld.size() > 1)
