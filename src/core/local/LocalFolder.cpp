@@ -158,17 +158,16 @@ size_t cLocalFolder::GetNameMax() const
     return lMax > 0 ? static_cast<size_t>(lMax) : NAME_MAX;
 }
 
-std::string cLocalFolder::MakeTempName(const std::string& zTarget, int zTry) const
+std::string cLocalFolder::MakeTempName(const std::string& zTarget, int zTry, size_t zNameMax)
 {
     const std::string lTry = zTry == 0 ? "" : StringFormat(".%d", zTry);
-    const size_t lNameMax = GetNameMax();
     std::string lName = zTarget + lTry + TEMP_SUFFIX;
-    if (lName.size() <= lNameMax)
+    if (lName.size() <= zNameMax)
         return lName;
     // Too long for the file system: the start of the target and a mark of the whole of it.
     const std::string lTail = StringFormat("~%08x", HashName(zTarget)) + lTry + TEMP_SUFFIX;
     std::string lStart = zTarget;
-    CutUtf8(lStart, lNameMax > lTail.size() ? lNameMax - lTail.size() : 0);
+    CutUtf8(lStart, zNameMax > lTail.size() ? zNameMax - lTail.size() : 0);
     return lStart + lTail;
 }
 
@@ -181,9 +180,10 @@ int cLocalFolder::CreateTempFile(const std::string& zTarget, std::string& zrTemp
         errno = EINVAL;
         return -1;
     }
+    const size_t lNameMax = GetNameMax();
     for (int lTry = 0; lTry < TEMP_NAME_TRIES; ++lTry)
     {
-        const std::string lName = MakeTempName(zTarget, lTry);
+        const std::string lName = MakeTempName(zTarget, lTry, lNameMax);
         // With O_EXCL a link at the name counts as taken and is never followed.
         const int lFile =
             openat(mFolder, lName.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
@@ -214,9 +214,10 @@ std::vector<std::string> cLocalFolder::RemoveStaleTempFiles(const std::string& z
     std::vector<std::string> lRemoved;
     if (!IsPlainName(zTarget))
         return lRemoved;
+    const size_t lNameMax = GetNameMax();
     for (int lTry = 0; lTry < TEMP_NAME_TRIES; ++lTry)
     {
-        const std::string lName = MakeTempName(zTarget, lTry);
+        const std::string lName = MakeTempName(zTarget, lTry, lNameMax);
         struct stat lInfo;
         if (Inspect(lName, &lInfo) != ENTRY_FILE || lInfo.st_uid != geteuid() ||
             lInfo.st_nlink != 1 || (lInfo.st_mode & 07777) != TEMP_UNFINISHED_MODE)

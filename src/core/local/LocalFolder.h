@@ -72,7 +72,8 @@ class cLocalFolder
     int SetModifiedTime(const std::string& zName, int64_t zSeconds) const;
 
   private:
-    std::string MakeTempName(const std::string& zTarget, int zTry) const;
+    // The name of try zTry ("TARGET.tmp", "TARGET.1.tmp", ...); always at most zNameMax bytes.
+    static std::string MakeTempName(const std::string& zTarget, int zTry, size_t zNameMax);
 
     int mFolder = -1;
     std::string mPath;
