@@ -892,6 +892,31 @@ TEST_F(HostileDeviceTest, SmallOrReadOnlyDiskNamesTheCause)
     EXPECT_EQ(lDevice.GetConnectionCount(), 2);
 }
 
+// A device that goes mid-batch ends it; the report counts the files it never came to.
+TEST_F(HostileDeviceTest, LostConnectionCountsWhatWasNeverReached)
+{
+    tScriptedTree lTree;
+    lTree[""] = {{"a.txt"}, {"b.txt"}, {"c.txt"}, {"d.txt"}};
+    cScriptedDevice::tResponder lServe = ServeTree(lTree);
+    cScriptedDevice lDevice(
+        [lServe](const std::string& zCommand)
+        {
+            tReply lReply = lServe(zCommand);
+            if (IsCommand(zCommand, "download") && GetCommandFolder(zCommand, "Name") == "b.txt")
+                return tReply{lReply.mBytes.substr(0, 8), 0, false, true};
+            return lReply;
+        });
+    ASSERT_TRUE(ConnectTo(lDevice));
+
+    const std::string lReport = DownloadAll();
+
+    const std::string lEnd = "; nothing of it was kept\n2 more files were never reached";
+    EXPECT_EQ(lReport.rfind("b.txt - ", 0), 0u) << lReport;
+    ASSERT_GT(lReport.size(), lEnd.size());
+    EXPECT_EQ(lReport.substr(lReport.size() - lEnd.size()), lEnd) << lReport;
+    EXPECT_EQ(DestTree(), tNames{"a.txt"});
+}
+
 // What a download killed midway left is removed by the next download of the same file, and the
 // report says so; a file of the user's with such a name stays. A destination renamed during
 // the download still gets the whole file, and no temporary file.
