@@ -26,11 +26,12 @@ int ErrorOf(int zResult)
     return zResult == 0 ? 0 : errno;
 }
 
-// Names are handed to the system as C strings: one holding NUL would mean another name.
+// One entry of this folder itself: never the folder or its parent, never a path, and no NUL
+// (the system reads a C string: the name would end there).
 bool IsPlainName(const std::string& zName)
 {
-    return !zName.empty() && zName.find('\0') == std::string::npos &&
-           zName.find('/') == std::string::npos;
+    return !zName.empty() && zName != "." && zName != ".." &&
+           zName.find('\0') == std::string::npos && zName.find('/') == std::string::npos;
 }
 
 // The same target always gives the same short names, so a later download finds them again.
@@ -109,7 +110,7 @@ int cLocalFolder::OpenSubfolder(const std::string& zName, bool zCreate, cLocalFo
 {
     if (zpCreated != nullptr)
         *zpCreated = false;
-    if (!IsPlainName(zName) || zName == "." || zName == "..")
+    if (!IsPlainName(zName))
         return EINVAL;
     if (zCreate)
     {
