@@ -119,6 +119,11 @@ void cBatchReport::AddNotReached(const std::string& zName)
                            QT_TRANSLATE_NOOP("BatchReport", "not reached, the batch had ended"))});
 }
 
+void cBatchReport::AddNote(const std::string& zLine)
+{
+    mItems.push_back({eOutcome::NOTED, zLine});
+}
+
 void cBatchReport::SetStopped(const std::string& zText)
 {
     mStopped = zText;

@@ -27,7 +27,9 @@ class cBatchReport
         // Sent, but the device could not be listed to show that it holds the file.
         UNCONFIRMED,
         // Never started: the batch ended before it.
-        NOT_REACHED
+        NOT_REACHED,
+        // Something the user should know that is no outcome of an item: not counted.
+        NOTED
     };
     struct sItem
     {
@@ -51,6 +53,7 @@ class cBatchReport
     void AddNotAsListed(const std::string& zName, const std::string& zHow);
     void AddUnconfirmed(const std::string& zName, const std::string& zReason);
     void AddNotReached(const std::string& zName);
+    void AddNote(const std::string& zLine);
     // The failure that ended the batch early; it names the file and what was kept.
     void SetStopped(const std::string& zText);
     void SetCancelled() { mCancelled = true; }

@@ -8,6 +8,7 @@
 #include "dialogs/ProgressController.h"
 #include "local/DeviceDate.h"
 #include "local/LocalFiles.h"
+#include "local/LocalFolder.h"
 #include "local/LocalPaths.h"
 #include "local/TextFormat.h"
 #include "local/Translation.h"
@@ -62,6 +63,17 @@ const char* const WALK_TOO_MANY_TEXT =
     QT_TRANSLATE_NOOP("Controller", " - the folder tree holds more than %zu entries");
 const char* const WALK_LINK_TEXT = QT_TRANSLATE_NOOP(
     "Controller", " - a link stands in its place in the destination, so nothing was saved into it");
+const char* const WALK_MOVED_TEXT =
+    QT_TRANSLATE_NOOP("Controller", " - the folder was moved or replaced during the download, so "
+                                    "nothing more was saved into it");
+const char* const WALK_FOLDER_IN_PLACE_TEXT = QT_TRANSLATE_NOOP(
+    "Controller", " - a folder of that name is in the destination, so the file was not saved");
+const char* const WALK_FOLDER_NOT_MADE_TEXT =
+    QT_TRANSLATE_NOOP("Controller", "nothing in it was downloaded");
+const char* const WALK_DISK_FULL_TEXT =
+    QT_TRANSLATE_NOOP("Controller", "the disk is full, so the download stopped here");
+const char* const WALK_STALE_TEMP_TEXT = QT_TRANSLATE_NOOP(
+    "Controller", " - left behind by a download that never ended, and removed now");
 
 // The size a listing gives; one that is no size counts as none.
 uint64_t GetEntrySize(const cDeviceFileInfo& zrEntry)
@@ -77,27 +89,29 @@ enum class eSameFile
     UNKNOWN,   // nothing shows either: the listed date cannot be compared
 };
 
-// Whether the file at the local path is the one listed: of its size, and modified at its date
-// to the second. Two takes of one length differ only in their dates.
-eSameFile CompareWithLocal(const std::string& zLocalPath, uint64_t zSize, const std::string& zDate)
+// Whether the file of that name in the folder is the one listed: of its size, and modified at
+// its date to the second. Two takes of one length differ only in their dates.
+eSameFile CompareWithLocal(const cLocalFolder& zrFolder, const std::string& zName, uint64_t zSize,
+                           const std::string& zDate)
 {
-    if (InspectOwnFile(zLocalPath) != OWN_FILE_REGULAR || GetLocalFileSize(zLocalPath) != zSize)
+    struct stat lInfo;
+    if (zrFolder.Inspect(zName, &lInfo) != cLocalFolder::ENTRY_FILE ||
+        static_cast<uint64_t>(lInfo.st_size) != zSize)
         return eSameFile::DIFFERENT;
     sDeviceDate lListed;
-    int64_t lHere = 0;
-    if (!ParseDeviceDate(zDate, lListed) || !lListed.mToTheSecond ||
-        !GetLocalModifiedTime(zLocalPath, lHere))
+    if (!ParseDeviceDate(zDate, lListed) || !lListed.mToTheSecond)
         return eSameFile::UNKNOWN;
-    return lHere == lListed.mSeconds ? eSameFile::SAME : eSameFile::DIFFERENT;
+    return lInfo.st_mtim.tv_sec == lListed.mSeconds ? eSameFile::SAME : eSameFile::DIFFERENT;
 }
 
 // The device's date on the file just placed, as copies that keep times do; a date that cannot
 // be read, or set, leaves the time of writing.
-void KeepListedDate(const std::string& zLocalPath, const std::string& zDate)
+void KeepListedDate(const cLocalFolder& zrFolder, const std::string& zName,
+                    const std::string& zDate)
 {
     sDeviceDate lListed;
     if (ParseDeviceDate(zDate, lListed))
-        SetLocalModifiedTime(zLocalPath, lListed.mSeconds);
+        zrFolder.SetModifiedTime(zName, lListed.mSeconds);
 }
 
 // What to do with the file already at the local path: one of COPY_YES, COPY_NO, COPY_CANCEL,
@@ -149,6 +163,9 @@ struct Controller::sDownloadWalk
     explicit sDownloadWalk(cBatchReport& zrReport) : mrReport(zrReport) {}
 
     cBatchReport& mrReport;
+    std::string mDestination;
+    // The folder the file being fetched goes into, held open by the walk.
+    const cLocalFolder* mpFolder = nullptr;
     std::string mError;
     cModalSession* mpSession = nullptr;
     cOverwriteAnswers mOverwrite;
@@ -243,6 +260,7 @@ std::string Controller::DownloadFiles(const std::string& zDestination,
     std::unique_ptr<cModalSession> lpSession = InitProgressDialogue(
         TranslateFormat("Controller", DOWNLOAD_TITLE_FORMAT, zDestination.c_str()));
     sDownloadWalk lWalk(lReport);
+    lWalk.mDestination = zDestination;
     lWalk.mpSession = lpSession.get();
     // Sizing first: the bar, the file count and the time left cover the whole job.
     progressDlg->SetProgress(TranslateText("Controller", DOWNLOAD_SIZING_TEXT), 0.0f);
@@ -386,41 +404,178 @@ bool Controller::PlanFolder(const std::string& zLocalPath, const std::string& zD
     return true;
 }
 
+namespace
+{
+using sDownloadEntry = Controller::sDownloadEntry;
+using sDownloadWalk = Controller::sDownloadWalk;
+
+// A folder of the destination the walk holds open while it handles what lies in it.
+struct sHeldFolder
+{
+    cLocalFolder mFolder;
+    // As the plan names it.
+    std::string mLocalPath;
+    std::string mName;
+    std::string mDevicePath;
+    // The walk made it.
+    bool mMade = false;
+};
+
+void CountHandled(const sDownloadEntry& zrEntry, sDownloadWalk& zrWalk)
+{
+    ++zrWalk.mFilesHandled;
+    zrWalk.mBytesHandled += zrEntry.mSize;
+}
+
+// The folder led only to levels past the nesting bound: a folder that lists itself.
+bool LedPastTheBound(const sHeldFolder& zrFolder, const sDownloadWalk& zrWalk)
+{
+    return std::any_of(zrWalk.mTooDeep.begin(), zrWalk.mTooDeep.end(),
+                       [&zrFolder](const std::string& zLine)
+                       { return IsInsideFolder(zLine, zrFolder.mDevicePath); });
+}
+
+// Lets go of the innermost folder; one the walk made only for levels it then refused goes
+// again when it stayed empty.
+void LeaveFolder(std::vector<sHeldFolder>& zrHeld, const sDownloadWalk& zrWalk)
+{
+    const sHeldFolder lLeft = std::move(zrHeld.back());
+    zrHeld.pop_back();
+    if (lLeft.mMade && LedPastTheBound(lLeft, zrWalk))
+        zrHeld.back().mFolder.RemoveFolder(lLeft.mName);
+}
+
+// The first held folder that no longer stands where the walk made or found it; 0 for none.
+size_t FindMovedFolder(const std::vector<sHeldFolder>& zrHeld)
+{
+    for (size_t lLevel = 1; lLevel < zrHeld.size(); ++lLevel)
+        if (!zrHeld[lLevel].mFolder.StandsIn(zrHeld[lLevel - 1].mFolder, zrHeld[lLevel].mName))
+            return lLevel;
+    return 0;
+}
+
+// A local failure of one file: recorded, and the walk goes on, unless the disk is full.
+bool RecordLocalFailure(const sDownloadEntry& zrEntry, sDownloadWalk& zrWalk,
+                        const std::string& zText, int zError, bool zExisted)
+{
+    const std::string lText =
+        zText + "; " +
+        TranslateText("Controller", zExisted ? DOWNLOAD_KEPT_TEXT : DOWNLOAD_NOTHING_KEPT_TEXT);
+    if (IsDiskFull(zError))
+    {
+        zrWalk.mError = zrEntry.mName + DOWNLOAD_NAME_SEPARATOR + lText + "; " +
+                        TranslateText("Controller", WALK_DISK_FULL_TEXT);
+        return false;
+    }
+    zrWalk.mrReport.AddFailed(zrEntry.mName, lText);
+    CountHandled(zrEntry, zrWalk);
+    return true;
+}
+
+// Makes or opens the planned folder inside the innermost held one, and holds it too. One that
+// cannot be had is refused (zrRefusedFolder), its contents with it; false when the disk is full.
+bool EnterFolder(const sDownloadEntry& zrEntry, std::vector<sHeldFolder>& zrHeld,
+                 sDownloadWalk& zrWalk, std::string& zrRefusedFolder)
+{
+    sHeldFolder lFolder;
+    lFolder.mLocalPath = zrEntry.mLocalPath;
+    lFolder.mName = zrEntry.mLocalPath.substr(JoinLocalPath(zrHeld.back().mLocalPath, "").size());
+    lFolder.mDevicePath = zrEntry.mDeviceFolder;
+    const cLocalFolder& lParent = zrHeld.back().mFolder;
+    // A link would lead the folder's files wherever it points.
+    if (lParent.Inspect(lFolder.mName) == cLocalFolder::ENTRY_LINK)
+    {
+        zrWalk.mrReport.AddRefused(zrEntry.mLocalPath +
+                                   TranslateText("Controller", WALK_LINK_TEXT));
+        zrRefusedFolder = zrEntry.mLocalPath;
+        return true;
+    }
+    const int lError =
+        lFolder.mName.size() > lParent.GetNameMax()
+            ? ENAMETOOLONG
+            : lParent.OpenSubfolder(lFolder.mName, true, lFolder.mFolder, &lFolder.mMade);
+    if (lError == 0)
+    {
+        zrHeld.push_back(std::move(lFolder));
+        return true;
+    }
+    const std::string lText = DescribeLocalFailure(zrEntry.mLocalPath, lError);
+    if (IsDiskFull(lError))
+    {
+        zrWalk.mError = lText + "; " + TranslateText("Controller", WALK_DISK_FULL_TEXT);
+        return false;
+    }
+    zrWalk.mrReport.AddRefused(lText + "; " +
+                               TranslateText("Controller", WALK_FOLDER_NOT_MADE_TEXT));
+    zrRefusedFolder = zrEntry.mLocalPath;
+    return true;
+}
+
+// After a stop, every file the walk never came to is named in the report: the user must know
+// what is not here before clearing the device.
+void ReportNeverReached(const sDownloadWalk& zrWalk, size_t zFirst)
+{
+    for (auto lpEntry = zrWalk.mEntries.begin() + static_cast<long>(zFirst);
+         lpEntry != zrWalk.mEntries.end(); ++lpEntry)
+        if (!lpEntry->mIsDir)
+            zrWalk.mrReport.AddNotReached(
+                AppendPathComponent(lpEntry->mDeviceFolder, lpEntry->mName));
+}
+} // namespace
+
 bool Controller::DownloadPlanned(sDownloadWalk& zrWalk)
 {
+    std::vector<sHeldFolder> lHeld(1);
+    lHeld[0].mLocalPath = zrWalk.mDestination;
+    const int lOpenError = lHeld[0].mFolder.OpenPath(zrWalk.mDestination);
+    if (lOpenError != 0)
+    {
+        zrWalk.mError = DescribeLocalFailure(zrWalk.mDestination, lOpenError);
+        ReportNeverReached(zrWalk, 0);
+        return false;
+    }
     // A folder refused here: nothing planned inside it is written.
     std::string lRefusedFolder;
-    for (const sDownloadEntry& lEntry : zrWalk.mEntries)
+    bool lGoOn = true;
+    size_t lIndex = 0;
+    for (; lGoOn && lIndex < zrWalk.mEntries.size(); ++lIndex)
     {
+        const sDownloadEntry& lEntry = zrWalk.mEntries[lIndex];
         if (!lRefusedFolder.empty() && IsInsideFolder(lEntry.mLocalPath, lRefusedFolder))
         {
             if (!lEntry.mIsDir)
-            {
-                ++zrWalk.mFilesHandled;
-                zrWalk.mBytesHandled += lEntry.mSize;
-            }
+                CountHandled(lEntry, zrWalk);
             continue;
         }
         lRefusedFolder.clear();
+        while (lHeld.size() > 1 && !IsInsideFolder(lEntry.mLocalPath, lHeld.back().mLocalPath))
+            LeaveFolder(lHeld, zrWalk);
+        // Someone moved a folder of the walk, or swapped it for a link: what is left of it
+        // would land wherever the folder is now.
+        const size_t lMoved = FindMovedFolder(lHeld);
+        if (lMoved > 0)
+        {
+            lRefusedFolder = lHeld[lMoved].mLocalPath;
+            zrWalk.mrReport.AddRefused(lRefusedFolder +
+                                       TranslateText("Controller", WALK_MOVED_TEXT));
+            lHeld.resize(lMoved);
+            --lIndex; // the entry is handled again, as one inside the refused folder
+            continue;
+        }
         if (!lEntry.mIsDir)
         {
-            if (!DownloadFile(lEntry, zrWalk))
-                return false;
+            zrWalk.mpFolder = &lHeld.back().mFolder;
+            lGoOn = DownloadFile(lEntry, zrWalk);
             continue;
         }
-        // A link would lead the folder's files wherever it points.
-        if (IsLocalLink(lEntry.mLocalPath))
-        {
-            zrWalk.mrReport.AddRefused(lEntry.mLocalPath +
-                                       TranslateText("Controller", WALK_LINK_TEXT));
-            lRefusedFolder = lEntry.mLocalPath;
-            continue;
-        }
-        // A folder that cannot be made shows when its files cannot be opened.
-        if (!LocalPathExists(lEntry.mLocalPath))
-            CreateLocalFolder(lEntry.mLocalPath);
+        lGoOn = EnterFolder(lEntry, lHeld, zrWalk, lRefusedFolder);
     }
-    return true;
+    zrWalk.mpFolder = nullptr;
+    while (lHeld.size() > 1)
+        LeaveFolder(lHeld, zrWalk);
+    if (!lGoOn && !zrWalk.mCancelled)
+        ReportNeverReached(zrWalk, lIndex);
+    return lGoOn;
 }
 
 void Controller::ShowDownloadProgress(const sDownloadEntry& zrEntry, const sDownloadWalk& zrWalk)
@@ -436,10 +591,26 @@ void Controller::ShowDownloadProgress(const sDownloadEntry& zrEntry, const sDown
 
 bool Controller::DownloadFile(const sDownloadEntry& zrEntry, sDownloadWalk& zrWalk)
 {
-    const bool lExisted = LocalPathExists(zrEntry.mLocalPath);
+    const cLocalFolder& lFolder = *zrWalk.mpFolder;
+    // Refused before anything is asked or fetched: it could never be saved.
+    const cLocalFolder::eEntry lHere = lFolder.Inspect(zrEntry.mName);
+    if (lHere == cLocalFolder::ENTRY_FOLDER || zrEntry.mName.size() > lFolder.GetNameMax())
+    {
+        zrWalk.mrReport.AddRefused(lHere == cLocalFolder::ENTRY_FOLDER
+                                       ? zrEntry.mLocalPath +
+                                             TranslateText("Controller", WALK_FOLDER_IN_PLACE_TEXT)
+                                       : DescribeLocalFailure(zrEntry.mLocalPath, ENAMETOOLONG));
+        CountHandled(zrEntry, zrWalk);
+        return true;
+    }
+    for (const std::string& lStale : lFolder.RemoveStaleTempFiles(zrEntry.mName))
+        zrWalk.mrReport.AddNote(lFolder.GetPathOf(lStale) +
+                                TranslateText("Controller", WALK_STALE_TEMP_TEXT));
+    const bool lExisted = lHere != cLocalFolder::ENTRY_NONE;
     if (lExisted)
     {
-        const eSameFile lSame = CompareWithLocal(zrEntry.mLocalPath, zrEntry.mSize, zrEntry.mDate);
+        const eSameFile lSame =
+            CompareWithLocal(lFolder, zrEntry.mName, zrEntry.mSize, zrEntry.mDate);
         const int32_t lAnswer =
             DecideOverLocal(*this, zrWalk.mOverwrite, zrEntry.mLocalPath, lSame);
         if (lAnswer == CopyFolderController::COPY_CANCEL)
@@ -465,14 +636,10 @@ bool Controller::DownloadFile(const sDownloadEntry& zrEntry, sDownloadWalk& zrWa
     }
 
     const std::string lStartError =
-        mpSocket->DownloadFile(zrEntry.mLocalPath, zrEntry.mDeviceFolder, zrEntry.mName);
+        mpSocket->DownloadFile(lFolder, zrEntry.mName, zrEntry.mDeviceFolder, zrEntry.mName);
     if (!lStartError.empty())
-    {
-        zrWalk.mError = zrEntry.mName + DOWNLOAD_NAME_SEPARATOR + lStartError;
-        if (lExisted)
-            zrWalk.mError += "; " + TranslateText("Controller", DOWNLOAD_KEPT_TEXT);
-        return false;
-    }
+        return RecordLocalFailure(zrEntry, zrWalk, lStartError, mpSocket->mDownloadLocalErrno,
+                                  lExisted);
 
     int lCode = REPLY_WAITING;
     while (lCode == REPLY_WAITING)
@@ -496,6 +663,9 @@ bool Controller::DownloadFile(const sDownloadEntry& zrEntry, sDownloadWalk& zrWa
         ReconnectToFolder(mCurrentDirList.mDir);
         return false;
     }
+    if (mpSocket->mDownloadLocalErrno != 0)
+        return RecordLocalFailure(zrEntry, zrWalk, mpSocket->mDownloadLocalError,
+                                  mpSocket->mDownloadLocalErrno, lExisted);
     ++zrWalk.mFilesHandled;
     zrWalk.mBytesHandled += zrEntry.mSize;
     // Length 0 is the device's "no such file": for a file listed with bytes it is a failure.
@@ -507,7 +677,7 @@ bool Controller::DownloadFile(const sDownloadEntry& zrEntry, sDownloadWalk& zrWa
                             FormatFileSize(static_cast<int64_t>(zrEntry.mSize)).c_str()));
         return true;
     }
-    KeepListedDate(zrEntry.mLocalPath, zrEntry.mDate);
+    KeepListedDate(lFolder, zrEntry.mName, zrEntry.mDate);
     // What arrived is counted; a device may have changed the file since it listed it.
     const uint64_t lArrived = mpSocket->mDownloadArrivedBytes;
     zrWalk.mrReport.AddDone(lArrived);

@@ -4,6 +4,7 @@
 #include "local/Assert.h"
 
 #include <cerrno>
+#include <climits>
 #include <cstring>
 #include <fcntl.h>
 #include <ftw.h>
@@ -13,7 +14,6 @@
 
 namespace
 {
-const size_t LOCAL_PATH_BUFFER_SIZE = 1024;
 const size_t DELETE_MIN_PATH_LENGTH = 9;
 const int DELETE_OPEN_FOLDERS = 32;
 
@@ -115,13 +115,6 @@ bool LocalPathExists(const std::string& zPath)
     return zPath.find('\0') == std::string::npos && lstat(zPath.c_str(), &lInfo) == 0;
 }
 
-bool IsLocalLink(const std::string& zPath)
-{
-    struct stat lInfo;
-    return zPath.find('\0') == std::string::npos && lstat(zPath.c_str(), &lInfo) == 0 &&
-           S_ISLNK(lInfo.st_mode);
-}
-
 bool IsPrivateFolder(const std::string& zPath)
 {
     struct stat lInfo;
@@ -157,10 +150,10 @@ bool CreateLocalFolder(const std::string& zPath)
 
 namespace
 {
-// The file-system form is the UTF-8 bytes themselves; it must fit the 1024-byte buffer.
+// The file-system form is the UTF-8 bytes themselves; the system takes paths below PATH_MAX.
 bool FitsLocalPathBuffer(const std::string& zPath)
 {
-    return !zPath.empty() && zPath.size() < LOCAL_PATH_BUFFER_SIZE &&
+    return !zPath.empty() && zPath.size() < static_cast<size_t>(PATH_MAX) &&
            zPath.find('\0') == std::string::npos;
 }
 } // namespace
@@ -238,20 +231,6 @@ eOwnFile ReadOwnFile(const std::string& zPath, size_t zMaxBytes, std::string& zr
     return lRead ? OWN_FILE_REGULAR : OWN_FILE_OTHER;
 }
 
-FILE* CreateNewLocalFile(const std::string& zPath)
-{
-    if (!FitsLocalPathBuffer(zPath))
-        return nullptr;
-    // With O_EXCL a link at the path counts as taken and is never followed.
-    const int lFd = open(zPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (lFd < 0)
-        return nullptr;
-    FILE* lpFile = fdopen(lFd, "wb");
-    if (lpFile == nullptr)
-        close(lFd);
-    return lpFile;
-}
-
 std::string DescribeLocalFailure(const std::string& zPath, int zError)
 {
     char lText[256];
@@ -272,16 +251,4 @@ bool GetLocalModifiedTime(const std::string& zPath, int64_t& zrSeconds)
         return false;
     zrSeconds = static_cast<int64_t>(lInfo.st_mtim.tv_sec);
     return true;
-}
-
-bool SetLocalModifiedTime(const std::string& zPath, int64_t zSeconds)
-{
-    if (zPath.find('\0') != std::string::npos)
-        return false;
-    struct timespec lTimes[2];
-    lTimes[0].tv_sec = 0;
-    lTimes[0].tv_nsec = UTIME_OMIT;
-    lTimes[1].tv_sec = static_cast<time_t>(zSeconds);
-    lTimes[1].tv_nsec = 0;
-    return utimensat(AT_FDCWD, zPath.c_str(), lTimes, AT_SYMLINK_NOFOLLOW) == 0;
 }

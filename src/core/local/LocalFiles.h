@@ -35,8 +35,6 @@ uint64_t GetLocalFileSize(const std::string& zPath);
 bool IsLocalFolder(const std::string& zPath);
 // Anything at all stands at the path, a link to nothing included (links are not followed).
 bool LocalPathExists(const std::string& zPath);
-// A symbolic link stands at the path, whatever it points at.
-bool IsLocalLink(const std::string& zPath);
 // A real folder (not a link) of this user's that no one else may enter (no group or other bits).
 bool IsPrivateFolder(const std::string& zPath);
 // Refuses paths shorter than 9 bytes; removes a file or a whole folder tree.
@@ -56,9 +54,6 @@ eOwnFile InspectOwnFile(const std::string& zPath);
 // Reads the whole of a file InspectOwnFile calls regular, never blocking on what stands there.
 // OWN_FILE_OTHER also when it cannot be read or holds more than zMaxBytes.
 eOwnFile ReadOwnFile(const std::string& zPath, size_t zMaxBytes, std::string& zrContent);
-// Opens a new file for writing ("wb") only when nothing, not even a link, stands at the path;
-// null otherwise, with errno EEXIST when something does.
-FILE* CreateNewLocalFile(const std::string& zPath);
 
 // A local failure as the user reads it, told from its errno, with the path:
 // "/home/me/Recordings/take1.wav: No space left on device".
@@ -66,11 +61,6 @@ std::string DescribeLocalFailure(const std::string& zPath, int zError);
 // Nothing more can be written where the failure came from: the disk, or the user's quota, is full.
 bool IsDiskFull(int zError);
 
-// File times by path. A download that walks its destination through held folders sets the
-// time on the folder it holds instead; these serve until then.
 // The modification time in whole seconds since 1970 UTC, links followed as GetLocalFileSize
 // follows them; false when the path cannot be examined.
 bool GetLocalModifiedTime(const std::string& zPath, int64_t& zrSeconds);
-// Sets the modification time of what stands at the path, a link itself rather than what it
-// points at; the access time is left as it is.
-bool SetLocalModifiedTime(const std::string& zPath, int64_t zSeconds);

@@ -2,7 +2,6 @@
 #include "protocol/ClientProtocol.h"
 
 #include "local/Assert.h"
-#include "local/LocalFiles.h"
 #include "local/LocalPaths.h"
 #include "local/TextFormat.h"
 #include "local/Translation.h"
@@ -124,9 +123,7 @@ void cClientProtocol::EndOperation(bool zFailed)
         std::fclose(mpFile);
         mpFile = nullptr;
     }
-    if (!mTempFilePath.empty())
-        DeleteLocalPath(mTempFilePath);
-    mTempFilePath.clear();
+    RemoveDownloadTempFile();
     mState = FTS_IDLE;
 }
 

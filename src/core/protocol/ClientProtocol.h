@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "local/LocalFolder.h"
 #include "local/Translation.h"
 
 #include <cstdint>
@@ -99,6 +100,10 @@ class cClientProtocol
     bool GetDirRecurseInfo(const std::string& zPath);
     std::string DownloadFile(const std::string& zLocalPath, const std::string& zDeviceFolder,
                              const std::string& zFileName);
+    // The same into the folder a walk holds open: the file is made, and placed, by its local
+    // name relative to that folder, wherever the folder's path leads meanwhile.
+    std::string DownloadFile(const cLocalFolder& zrFolder, const std::string& zLocalName,
+                             const std::string& zDeviceFolder, const std::string& zFileName);
     std::string UploadFile(const std::string& zLocalPath, const std::string& zDeviceFolder,
                            const std::string& zFileName);
     float GetProgress();
@@ -160,6 +165,11 @@ class cClientProtocol
     bool mDownloadArrivedEmpty = false;
     // The length of the body the last download placed (which may not be the length listed).
     uint32_t mDownloadArrivedBytes = 0;
+    // The local side of the last download failed: the file could not be made, written or put
+    // in place. The errno and its text with the local path. The body is still read to its end,
+    // so the session goes on: the client ends FTS_IDLE, nothing of the file is kept.
+    int mDownloadLocalErrno = 0;
+    std::string mDownloadLocalError;
     float mProgress;
     int32_t mServerVersion;
     std::string mServerVersionText;
@@ -182,6 +192,12 @@ class cClientProtocol
     uint32_t mSendBufferFill = 0;
     // The stdio buffer of the download's temporary file; it outlives every fclose of mpFile.
     std::vector<char> mDownloadBuffer;
+    // The folder of the running download, held open, and the names in it.
+    cLocalFolder mDownloadFolder;
+    std::string mLocalFileName;
+    std::string mTempFileName;
+    // The mode a new file gets in that folder.
+    mode_t mNewFileMode = 0;
 
     void ResetCounters();
     void StartCommand(int32_t zPendingState, const std::string& zCommand);
@@ -203,7 +219,14 @@ class cClientProtocol
     void DiscardListingBytes(const uint8_t* zpData, size_t zLength);
     void ReceiveDownloadBytes(const uint8_t* zpData, int32_t zLength);
     int32_t TakeDownloadLength(const uint8_t* zpData, int32_t zLength);
-    std::string PlaceDownloadedFile();
+    // 0 when the temporary file is the target now; otherwise the errno.
+    int PlaceDownloadedFile();
+    int OpenDownloadTempFile(const cLocalFolder& zrFolder, const std::string& zLocalName);
+    // The text of a local failure of the download, with the target's path.
+    std::string DescribeDownloadFailure(int zError) const;
+    // Records the failure, and lets the rest of the body pass into nothing.
+    void FailDownloadLocally(int zError);
+    void RemoveDownloadTempFile();
     void SendUploadPiece();
     // Reads on so that the piece of zPiece bytes from mBytesSent is in mpSendBuffer; false
     // when the source gave fewer bytes.

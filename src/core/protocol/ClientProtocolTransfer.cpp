@@ -11,6 +11,8 @@
 #include <cerrno>
 #include <cstring>
 #include <new>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace
 {
@@ -28,12 +30,8 @@ const char* const TRANSFER_DOWNLOAD_TOO_LARGE_TEXT =
     QT_TRANSLATE_NOOP("ClientProtocol", " too large to download");
 const char* const TRANSFER_READ_FAILED_TEXT =
     QT_TRANSLATE_NOOP("ClientProtocol", " - failed to read file while sending it");
-const char* const TRANSFER_WRITE_TEXT =
-    QT_TRANSLATE_NOOP("ClientProtocol", " - failed to write file");
 const char* const TRANSFER_FOLDER_TEXT =
     QT_TRANSLATE_NOOP("ClientProtocol", " - is a folder, the file was not saved");
-const char* const TRANSFER_MOVE_TEXT =
-    QT_TRANSLATE_NOOP("ClientProtocol", " - failed to move file into place");
 const size_t TRANSFER_LENGTH_BYTES = 4;
 const size_t TRANSFER_DOWNLOAD_BUFFER_BYTES = 1 << 20;
 
@@ -46,26 +44,6 @@ long FindFileSize(FILE* zpFile)
     if (std::fseek(zpFile, 0, SEEK_SET) != 0)
         return -1;
     return lSize;
-}
-
-const int TRANSFER_TEMP_NAME_TRIES = 100;
-
-// A new temporary file beside the target: "TARGET.tmp", or "TARGET.1.tmp" and so on when
-// that name is taken, so a file of the user's that happens to have the name is never emptied.
-FILE* CreateDownloadTempFile(const std::string& zTarget, std::string& zrTempPath)
-{
-    for (int lTry = 0; lTry < TRANSFER_TEMP_NAME_TRIES; ++lTry)
-    {
-        zrTempPath =
-            lTry == 0 ? zTarget + ".tmp" : StringFormat("%s.%d.tmp", zTarget.c_str(), lTry);
-        errno = 0;
-        if (FILE* lpFile = CreateNewLocalFile(zrTempPath))
-            return lpFile;
-        if (errno != EEXIST)
-            break;
-    }
-    zrTempPath.clear();
-    return nullptr;
 }
 
 // An upload source that cannot be read, told from errno with its path when there is one.
@@ -116,20 +94,100 @@ std::string cClientProtocol::DownloadFile(const std::string& zLocalPath,
     const std::string lRefusal = CheckTransferStart(zDeviceFolder, zFileName, lDevicePath);
     if (!lRefusal.empty())
         return lRefusal;
+    cLocalFolder lFolder;
+    const std::string lParent = GetParentFolder(zLocalPath);
+    const int lError = lFolder.OpenPath(lParent.empty() ? "." : lParent);
+    if (lError != 0)
+    {
+        mDownloadLocalErrno = lError;
+        mDownloadLocalError.clear();
+        return DescribeLocalFailure(zLocalPath, lError);
+    }
+    return DownloadFile(lFolder, GetLastPathComponent(zLocalPath), zDeviceFolder, zFileName);
+}
 
-    mLocalFilePath = zLocalPath;
+std::string cClientProtocol::DownloadFile(const cLocalFolder& zrFolder,
+                                          const std::string& zLocalName,
+                                          const std::string& zDeviceFolder,
+                                          const std::string& zFileName)
+{
+    std::string lDevicePath;
+    const std::string lRefusal = CheckTransferStart(zDeviceFolder, zFileName, lDevicePath);
+    if (!lRefusal.empty())
+        return lRefusal;
+
+    mLocalFilePath = zrFolder.GetPathOf(zLocalName);
     mDownloadArrivedEmpty = false;
     mDownloadArrivedBytes = 0;
+    mDownloadLocalErrno = 0;
+    mDownloadLocalError.clear();
     // Created before anything is sent.
-    mpFile = CreateDownloadTempFile(zLocalPath, mTempFilePath);
-    if (mpFile == nullptr)
-        return TranslateText("ClientProtocol", TRANSFER_OPEN_TEXT);
+    const int lError = OpenDownloadTempFile(zrFolder, zLocalName);
+    if (lError != 0)
+    {
+        mDownloadLocalErrno = lError;
+        return DescribeDownloadFailure(lError);
+    }
     // Socket reads are small: gathered, they reach the disk in a few large writes.
     mDownloadBuffer.resize(TRANSFER_DOWNLOAD_BUFFER_BYTES);
     std::setvbuf(mpFile, mDownloadBuffer.data(), _IOFBF, mDownloadBuffer.size());
     StartCommand(FTS_SEND_DOWNLOAD,
                  StringFormat("<cmd download>Name = \"%s\"</cmd>", lDevicePath.c_str()));
     return "";
+}
+
+int cClientProtocol::OpenDownloadTempFile(const cLocalFolder& zrFolder,
+                                          const std::string& zLocalName)
+{
+    // Nothing is fetched that could not be placed.
+    if (zrFolder.Inspect(zLocalName) == cLocalFolder::ENTRY_FOLDER)
+        return EISDIR;
+    if (zLocalName.size() > zrFolder.GetNameMax())
+        return ENAMETOOLONG;
+    int lError = mDownloadFolder.Duplicate(zrFolder);
+    if (lError != 0)
+        return lError;
+    const int lFile = mDownloadFolder.CreateTempFile(zLocalName, mTempFileName, mNewFileMode);
+    if (lFile >= 0)
+        mpFile = fdopen(lFile, "wb");
+    if (mpFile == nullptr)
+    {
+        lError = errno;
+        if (lFile >= 0)
+            close(lFile);
+        RemoveDownloadTempFile();
+        return lError;
+    }
+    mLocalFileName = zLocalName;
+    mTempFilePath = mDownloadFolder.GetPathOf(mTempFileName);
+    return 0;
+}
+
+std::string cClientProtocol::DescribeDownloadFailure(int zError) const
+{
+    if (zError == EISDIR)
+        return mLocalFilePath + TranslateText("ClientProtocol", TRANSFER_FOLDER_TEXT);
+    return DescribeLocalFailure(mLocalFilePath, zError);
+}
+
+void cClientProtocol::FailDownloadLocally(int zError)
+{
+    mDownloadLocalErrno = zError;
+    mDownloadLocalError = DescribeDownloadFailure(zError);
+    if (mpFile != nullptr)
+        std::fclose(mpFile);
+    mpFile = nullptr;
+    RemoveDownloadTempFile();
+}
+
+void cClientProtocol::RemoveDownloadTempFile()
+{
+    // By name in the held folder: it goes even when the folder was moved or renamed meanwhile.
+    if (!mTempFileName.empty())
+        mDownloadFolder.RemoveFile(mTempFileName);
+    mTempFileName.clear();
+    mTempFilePath.clear();
+    mDownloadFolder.Close();
 }
 
 std::string cClientProtocol::UploadFile(const std::string& zLocalPath,
@@ -241,8 +299,8 @@ void cClientProtocol::ReceiveDownloadBytes(const uint8_t* zpData, int32_t zLengt
         const uint32_t lWanted = mReceiveFileSize - mBytesReceived;
         const int32_t lCount =
             static_cast<int32_t>(std::min(static_cast<uint32_t>(zLength - lUsed), lWanted));
-        if (!WriteReceivedData(zpData + lUsed, lCount))
-            return;
+        // A local failure still takes the body's bytes: they are no reply.
+        WriteReceivedData(zpData + lUsed, lCount);
         lUsed += lCount;
     }
     // Bytes past the body are no part of the file: they arrive as after the download ended.
@@ -285,48 +343,60 @@ bool cClientProtocol::WriteReceivedData(const uint8_t* zpData, int32_t zLength)
 {
     if (zLength < 1)
         return true;
-    // Nothing is written before the length is known, nor past it.
-    if (mpFile == nullptr || mReceiveFileSize == 0)
+    // Nothing is written before the length is known, nor past it; after a local failure the
+    // rest of the body passes into nothing.
+    const bool lFailedHere = mDownloadLocalErrno != 0;
+    if ((mpFile == nullptr && !lFailedHere) || mReceiveFileSize == 0)
         return false;
     const uint32_t lCount =
         std::min(static_cast<uint32_t>(zLength), mReceiveFileSize - mBytesReceived);
     mBytesReceived += lCount;
-    if (std::fwrite(zpData, 1, lCount, mpFile) < lCount)
-    {
-        SetError(mLocalFilePath + TranslateText("ClientProtocol", TRANSFER_WRITE_TEXT));
-        return false;
-    }
+    if (mpFile != nullptr && std::fwrite(zpData, 1, lCount, mpFile) < lCount)
+        FailDownloadLocally(errno);
     if (mBytesReceived < mReceiveFileSize)
-        return true;
-    const std::string lError = PlaceDownloadedFile();
-    if (!lError.empty())
+        return mDownloadLocalErrno == 0;
+    if (mpFile != nullptr)
     {
-        SetError(lError);
-        return false;
+        const int lError = PlaceDownloadedFile();
+        if (lError != 0)
+            FailDownloadLocally(lError);
     }
-    mDownloadArrivedBytes = mBytesReceived;
-    EndOperation(false);
-    return true;
+    const bool lPlaced = mDownloadLocalErrno == 0;
+    if (lPlaced)
+        mDownloadArrivedBytes = mBytesReceived;
+    EndOperation(!lPlaced);
+    return lPlaced;
 }
 
-std::string cClientProtocol::PlaceDownloadedFile()
+int cClientProtocol::PlaceDownloadedFile()
 {
     if (mpFile != nullptr)
     {
         // Buffered writes meet a full disk only here.
-        const bool lFlushed = std::fflush(mpFile) == 0;
-        const bool lClosed = std::fclose(mpFile) == 0;
+        int lError = std::fflush(mpFile) == 0 ? 0 : errno;
+        if (std::fclose(mpFile) != 0 && lError == 0)
+            lError = errno;
         mpFile = nullptr;
-        if (!lFlushed || !lClosed)
-            return mLocalFilePath + TranslateText("ClientProtocol", TRANSFER_WRITE_TEXT);
+        if (lError != 0)
+            return lError;
     }
-    if (IsLocalFolder(mLocalFilePath))
-        return mLocalFilePath + TranslateText("ClientProtocol", TRANSFER_FOLDER_TEXT);
+    // A replaced file keeps its mode: a read-only copy stays read-only.
+    struct stat lOld;
+    const cLocalFolder::eEntry lOldEntry = mDownloadFolder.Inspect(mLocalFileName, &lOld);
+    if (lOldEntry == cLocalFolder::ENTRY_FOLDER)
+        return EISDIR;
+    const mode_t lMode =
+        lOldEntry == cLocalFolder::ENTRY_FILE ? lOld.st_mode & 07777 : mNewFileMode;
+    int lError = mDownloadFolder.SetMode(mTempFileName, lMode);
     // rename replaces the old file in one step: it is never lost when the move fails.
-    if (!RenameLocalFile(mTempFilePath, mLocalFilePath))
-        return mLocalFilePath + TranslateText("ClientProtocol", TRANSFER_MOVE_TEXT);
+    if (lError == 0)
+        lError = mDownloadFolder.Replace(mTempFileName, mLocalFileName);
+    if (lError != 0)
+        return lError;
+    mTempFileName.clear();
     mTempFilePath.clear();
-    return "";
+    mDownloadFolder.Close();
+    return 0;
 }
 
 float cClientProtocol::GetProgress()

@@ -2,8 +2,12 @@
 #include "ControllerFixture.h"
 
 #include "ModalHelper.h"
+#include "dialogs/BatchSummary.h"
 #include "dialogs/ProgressController.h"
+#include "local/LocalFolder.h"
+#include "local/LocalPaths.h"
 #include "support/FileHelpers.h"
+#include "support/FileSizeLimit.h"
 #include "support/ScriptedDevice.h"
 #include "support/TestHome.h"
 
@@ -13,11 +17,16 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <atomic>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <functional>
 #include <map>
 #include <memory>
 #include <string>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -402,6 +411,8 @@ TEST_F(HostileDeviceTest, SelfListingFolderEndsWithAClearTextNotACrash)
         else
             EXPECT_NE(lReport.find(lCase.mReportStart), std::string::npos)
                 << lReport.substr(0, 300);
+        // The levels made only for the loop are gone again.
+        EXPECT_EQ(DestTree(), tNames{});
         EXPECT_TRUE(mpController->IsConnected());
         ExpectWorldUntouched();
         mpController->DisconnectDevice();
@@ -659,6 +670,382 @@ TEST_F(HostileDeviceTest, ReplyThatNeverEndsAfterCancelMakesTheConnectionAgain)
         EXPECT_EQ(mpController->mpSocket->mState, cClientProtocol::FTS_IDLE);
         mpController->DisconnectDevice();
     }
+}
+
+// Names of exactly zBytes bytes, each told apart by its number: "nnn...n07.txt".
+tNames MakeLongNames(int zCount, size_t zBytes)
+{
+    tNames lNames;
+    for (int lIndex = 0; lIndex < zCount; ++lIndex)
+    {
+        char lNumber[8];
+        std::snprintf(lNumber, sizeof lNumber, "%02d.txt", lIndex);
+        lNames.push_back(std::string(zBytes - std::string(lNumber).size(), 'n') + lNumber);
+    }
+    return lNames;
+}
+
+// 83 CJK characters and ".txt": 253 bytes, a legal name whose "NAME.tmp" is not.
+std::string MakeCjkName()
+{
+    std::string lName;
+    for (int lIndex = 0; lIndex < 83; ++lIndex)
+        lName += "\xE9\x9F\xB3"; // U+97F3
+    return lName + ".txt";
+}
+
+struct sLocalCase
+{
+    const char* mLabel;
+    tScriptedTree mTree;
+    // What the destination holds before, file name to content.
+    std::map<std::string, std::string> mBefore;
+    // Every path in the destination afterwards.
+    tNames mAfter;
+    // The report's lines, each found in it; none: the report is empty.
+    std::vector<std::string> mLines;
+};
+
+std::vector<sLocalCase> MakeLocalCases()
+{
+    std::vector<sLocalCase> lCases;
+    const std::string lCjk = MakeCjkName();
+    lCases.push_back({"a 253-byte name",
+                      {{"", {{lCjk}, {"ok1.txt"}, {"ok2.txt"}}}},
+                      {},
+                      {"ok1.txt", "ok2.txt", lCjk},
+                      {}});
+
+    sLocalCase lLongNames{"33 names of 255 bytes", {}, {}, {}, {}};
+    for (const std::string& lName : MakeLongNames(33, 255))
+    {
+        lLongNames.mTree[""].push_back({lName});
+        lLongNames.mAfter.push_back(lName);
+    }
+    lCases.push_back(lLongNames);
+
+    const std::string lTooLong = MakeLongNames(2, 256)[0];
+    const std::string lTooLongFolder = MakeLongNames(2, 256)[1];
+    lCases.push_back(
+        {"names the file system does not take",
+         {{"", {{lTooLong}, {lTooLongFolder, true}, {"after.txt"}}},
+          {lTooLongFolder, {{"inner.txt"}}}},
+         {},
+         {"after.txt"},
+         {"/" + lTooLong + ": File name too long",
+          "/" + lTooLongFolder + ": File name too long; nothing in it was downloaded"}});
+
+    // The table lists files of no type first: the file x arrives, the folder x cannot.
+    lCases.push_back(
+        {"a file and a folder of one name",
+         {{"", {{"x", true}, {"x"}, {"y"}, {"same.txt"}, {"keep.txt"}}}, {"x", {{"inner.txt"}}}},
+         {{"same.txt", CANARY_CONTENT}},
+         {"keep.txt", "same.txt", "x", "y"},
+         {"/x: Not a directory; nothing in it was downloaded"}});
+    lCases.push_back(
+        {"a local folder where the device has a file",
+         {{"", {{"x"}, {"after.txt"}}}},
+         {{"x/mine.txt", CANARY_CONTENT}},
+         {"after.txt", "x", "x/mine.txt"},
+         {"/x - a folder of that name is in the destination, so the file was not saved"}});
+
+    lCases.push_back({"a local file where the device has a folder",
+                      {{"", {{"x", true}, {"after.txt"}}}, {"x", {{"inner.txt"}}}},
+                      {{"x", CANARY_CONTENT}},
+                      {"after.txt", "x"},
+                      {"/x: Not a directory; nothing in it was downloaded"}});
+
+    // Paths far past 1024 bytes.
+    sLocalCase lDeep{"eight levels of 200-byte folders", {}, {}, {}, {}};
+    std::string lDevice;
+    std::string lLocal;
+    for (int lLevel = 1; lLevel <= 8; ++lLevel)
+    {
+        const std::string lFolder(200, static_cast<char>('a' + lLevel));
+        char lFile[8];
+        std::snprintf(lFile, sizeof lFile, "f%02d.txt", lLevel);
+        lDeep.mTree[lDevice].push_back({lFolder, true});
+        lDevice += (lDevice.empty() ? "" : "/") + lFolder;
+        lDeep.mTree[lDevice].push_back({lFile});
+        lLocal += (lLocal.empty() ? "" : "/") + lFolder;
+        lDeep.mAfter.push_back(lLocal);
+        lDeep.mAfter.push_back(lLocal + "/" + lFile);
+    }
+    lDeep.mTree[""].push_back({"zz_after.txt"});
+    lDeep.mAfter.push_back("zz_after.txt");
+    std::sort(lDeep.mAfter.begin(), lDeep.mAfter.end());
+    lCases.push_back(lDeep);
+    return lCases;
+}
+
+// One file or folder that cannot be saved is one item of the report; the rest arrives over the
+// same connection.
+TEST_F(HostileDeviceTest, OneItemThatCannotBeSavedNeverEndsTheBatch)
+{
+    for (const sLocalCase& lCase : MakeLocalCases())
+    {
+        SCOPED_TRACE(lCase.mLabel);
+        NewDestination();
+        for (const auto& [lName, lContent] : lCase.mBefore)
+        {
+            mkdir(GetParentFolder(mDest + "/" + lName).c_str(), 0755);
+            WriteTestFile(mDest + "/" + lName, lContent);
+        }
+        mBefore = SnapshotTree(mWorld, mDest);
+        cScriptedDevice lDevice(ServeTree(lCase.mTree));
+        ASSERT_TRUE(ConnectTo(lDevice));
+        cYesToPrompts lPrompts;
+
+        const std::string lReport = DownloadAll();
+
+        EXPECT_EQ(DestTree(), lCase.mAfter);
+        for (const std::string& lLine : lCase.mLines)
+            EXPECT_NE(lReport.find(mDest + lLine), std::string::npos) << lLine << "\n" << lReport;
+        if (lCase.mLines.empty())
+        {
+            EXPECT_EQ(lReport, "");
+        }
+        for (const auto& [lName, lContent] : lCase.mBefore)
+        {
+            if (lName != "same.txt")
+            {
+                EXPECT_EQ(ReadTestFile(mDest + "/" + lName), lContent);
+            }
+        }
+        EXPECT_EQ(lDevice.GetConnectionCount(), 1);
+        EXPECT_TRUE(mpController->IsConnected());
+        ExpectWorldUntouched();
+        mpController->DisconnectDevice();
+    }
+}
+
+// A write that fails names its cause and the local path, and fails that file alone: the rest
+// of its body is read, not taken for a reply.
+TEST_F(HostileDeviceTest, WriteThatFailsNamesItsCauseAndTheBatchGoesOn)
+{
+    tScriptedTree lTree;
+    lTree[""] = {{"big.bin", false, std::string(2 << 20, 'b')}, {"one.txt"}, {"two.txt"}};
+    cScriptedDevice lDevice(ServeTree(lTree));
+    ASSERT_TRUE(ConnectTo(lDevice));
+    std::string lReport;
+    {
+        cFileSizeLimit lLimit(1 << 20);
+        ASSERT_TRUE(lLimit.IsInForce());
+        lReport = DownloadAll();
+    }
+
+    EXPECT_EQ(lReport, "big.bin - " + mDest + "/big.bin: File too large; nothing of it was kept");
+    EXPECT_EQ(DestTree(), (tNames{"one.txt", "two.txt"}));
+    EXPECT_EQ(lDevice.GetConnectionCount(), 1);
+    EXPECT_TRUE(mpController->IsConnected());
+}
+
+struct sSmallDiskCase
+{
+    const char* mLabel;
+    unsigned long mFlags;
+    tNames mAfter;
+    // Each "@" stands for the destination.
+    std::string mReport;
+};
+
+// A full disk ends the batch: the report names the cause, and each file never reached.
+// A read-only one fails each file with its cause, and the batch goes on to the end.
+TEST_F(HostileDeviceTest, SmallOrReadOnlyDiskNamesTheCause)
+{
+    std::string lReadOnly;
+    for (const char* lpName : {"a.bin", "f.bin", "after1.txt", "after2.txt"})
+        lReadOnly += std::string(lReadOnly.empty() ? "" : "\n") + lpName + " - @/" + lpName +
+                     ": Read-only file system; nothing of it was kept";
+    const sSmallDiskCase lCases[] = {
+        {"full",
+         0,
+         {"a.bin"},
+         "f.bin - @/f.bin: No space left on device; nothing of it was kept; the disk is full, so "
+         "the download stopped here\nafter1.txt - not reached, the batch had ended\n"
+         "after2.txt - not reached, the batch had ended"},
+        {"read-only", MS_RDONLY, {}, lReadOnly},
+    };
+    tScriptedTree lTree;
+    lTree[""] = {
+        {"a.bin"}, {"f.bin", false, std::string(20 << 20, 'f')}, {"after1.txt"}, {"after2.txt"}};
+    cScriptedDevice lDevice(ServeTree(lTree));
+    for (const sSmallDiskCase& lCase : lCases)
+    {
+        SCOPED_TRACE(lCase.mLabel);
+        NewDestination();
+        if (mount("tmpfs", mDest.c_str(), "tmpfs", lCase.mFlags, "size=2m") != 0)
+            GTEST_SKIP() << "no small disk can be mounted here: " << std::strerror(errno);
+        ASSERT_TRUE(ConnectTo(lDevice));
+
+        const std::string lReport = DownloadAll();
+        const tNames lAfter = DestTree();
+        umount2(mDest.c_str(), MNT_DETACH);
+
+        std::string lExpected = lCase.mReport;
+        for (size_t lAt = lExpected.find('@'); lAt != std::string::npos;
+             lAt = lExpected.find('@', lAt + mDest.size()))
+            lExpected.replace(lAt, 1, mDest);
+        EXPECT_EQ(lReport, lExpected);
+        EXPECT_EQ(lAfter, lCase.mAfter);
+        EXPECT_TRUE(mpController->IsConnected());
+        mpController->DisconnectDevice();
+    }
+    EXPECT_EQ(lDevice.GetConnectionCount(), 2);
+}
+
+// A device that goes mid-batch ends it; the report names the files it never came to.
+TEST_F(HostileDeviceTest, LostConnectionCountsWhatWasNeverReached)
+{
+    tScriptedTree lTree;
+    lTree[""] = {{"a.txt"}, {"b.txt"}, {"c.txt"}, {"d.txt"}};
+    cScriptedDevice::tResponder lServe = ServeTree(lTree);
+    cScriptedDevice lDevice(
+        [lServe](const std::string& zCommand)
+        {
+            tReply lReply = lServe(zCommand);
+            if (IsCommand(zCommand, "download") && GetCommandFolder(zCommand, "Name") == "b.txt")
+                return tReply{lReply.mBytes.substr(0, 8), 0, false, true};
+            return lReply;
+        });
+    ASSERT_TRUE(ConnectTo(lDevice));
+
+    const std::string lReport = DownloadAll();
+
+    const std::string lEnd = "; nothing of it was kept\nc.txt - not reached, the batch had ended\n"
+                             "d.txt - not reached, the batch had ended";
+    EXPECT_EQ(lReport.rfind("b.txt - ", 0), 0u) << lReport;
+    ASSERT_GT(lReport.size(), lEnd.size());
+    EXPECT_EQ(lReport.substr(lReport.size() - lEnd.size()), lEnd) << lReport;
+    EXPECT_EQ(DestTree(), tNames{"a.txt"});
+}
+
+// What a download killed midway left is removed by the next download of the same file, and the
+// report says so; a file of the user's with such a name stays. A destination renamed during
+// the download still gets the whole file, and no temporary file.
+TEST_F(HostileDeviceTest, TemporaryFilesOfAKilledDownloadAreRemovedLater)
+{
+    const std::string lCjk = MakeCjkName();
+    {
+        cLocalFolder lFolder;
+        ASSERT_EQ(lFolder.OpenPath(mDest), 0);
+        for (const std::string& lTarget : {std::string("big.bin"), std::string("big.bin"), lCjk})
+        {
+            std::string lTemp;
+            mode_t lMode = 0;
+            const int lFile = lFolder.CreateTempFile(lTarget, lTemp, lMode);
+            ASSERT_GE(lFile, 0);
+            ASSERT_EQ(write(lFile, "part", 4), 4);
+            close(lFile);
+        }
+    }
+    WriteTestFile(mDest + "/big.bin.2.tmp", CANARY_CONTENT);
+    const tNames lLeft = DestTree();
+    ASSERT_EQ(lLeft.size(), 4u);
+    tScriptedTree lTree;
+    lTree[""] = {{"big.bin", false, "whole"}, {lCjk, false, "whole"}};
+    std::string lMoved;
+    std::atomic<bool> lMove{false};
+    cScriptedDevice::tResponder lServe = ServeTree(lTree);
+    cScriptedDevice lDevice(
+        [&](const std::string& zCommand)
+        {
+            if (IsCommand(zCommand, "download") && lMove.exchange(false))
+            {
+                EXPECT_EQ(rename(mDest.c_str(), lMoved.c_str()), 0);
+            }
+            return lServe(zCommand);
+        });
+    ASSERT_TRUE(ConnectTo(lDevice));
+
+    EXPECT_EQ(DownloadAll(), "");
+
+    EXPECT_EQ(DestTree(), (tNames{"big.bin", "big.bin.2.tmp", lCjk}));
+    EXPECT_EQ(ReadTestFile(mDest + "/big.bin"), "whole");
+    EXPECT_EQ(ReadTestFile(mDest + "/big.bin.2.tmp"), CANARY_CONTENT);
+    ASSERT_NE(mpController->mpBatchSummary, nullptr);
+    // Each line names a removed file (the summary shortens the middle of a long line).
+    const std::vector<std::string> lLines = mpController->mpBatchSummary->GetLines();
+    EXPECT_EQ(lLines.size(), 3u);
+    for (const std::string& lPath : lLeft)
+    {
+        if (lPath == "big.bin.2.tmp")
+            continue;
+        const std::string lTail = lPath.substr(lPath.size() > 13 ? lPath.size() - 13 : 0) +
+                                  " - left behind by a download that never ended, and removed now";
+        EXPECT_EQ(std::count_if(lLines.begin(), lLines.end(),
+                                [&](const std::string& zLine)
+                                { return zLine.find(lTail) != std::string::npos; }),
+                  1)
+            << lTail;
+    }
+
+    NewDestination();
+    lMoved = mDest + "-moved";
+    lMove = true;
+    EXPECT_EQ(DownloadAll(), "");
+    EXPECT_EQ(SnapshotTree(lMoved),
+              (tTreeSnapshot{{"big.bin", "file:whole"}, {lCjk, "file:whole"}}));
+}
+
+// Yes replaces the file, never its mode; a new file gets the mode new files get.
+TEST_F(HostileDeviceTest, ReplacedFileKeepsItsMode)
+{
+    WriteTestFile(mDest + "/one.bin", CANARY_CONTENT);
+    ASSERT_EQ(chmod((mDest + "/one.bin").c_str(), 0444), 0);
+    tScriptedTree lTree;
+    lTree[""] = {{"one.bin", false, "new"}, {"two.bin", false, "new"}};
+    cScriptedDevice lDevice(ServeTree(lTree));
+    ASSERT_TRUE(ConnectTo(lDevice));
+    cYesToPrompts lPrompts;
+
+    EXPECT_EQ(DownloadAll(), "");
+
+    EXPECT_EQ(lPrompts.mCount, 1);
+    EXPECT_EQ(ReadTestFile(mDest + "/one.bin"), "new");
+    struct stat lOne;
+    struct stat lTwo;
+    ASSERT_EQ(stat((mDest + "/one.bin").c_str(), &lOne), 0);
+    ASSERT_EQ(stat((mDest + "/two.bin").c_str(), &lTwo), 0);
+    EXPECT_EQ(lOne.st_mode & 07777, 0444u);
+    const mode_t lMask = umask(022);
+    umask(lMask);
+    EXPECT_EQ(lTwo.st_mode & 07777, 0666u & ~lMask);
+}
+
+// Someone swaps a folder of the download for a link while its first file arrives: nothing
+// lands where the link leads, and the report names the folder.
+TEST_F(HostileDeviceTest, FolderSwappedForALinkMidwayLeadsNothingOutside)
+{
+    const std::string lOutside = mDestParent + "/outside";
+    ASSERT_EQ(mkdir(lOutside.c_str(), 0755), 0);
+    mBefore = SnapshotTree(mWorld, mDest);
+    tScriptedTree lTree;
+    lTree[""] = {{"sub", true}, {"after.txt"}};
+    lTree["sub"] = {{"f1.txt"}, {"f2.txt"}, {"f3.txt"}};
+    cScriptedDevice::tResponder lServe = ServeTree(lTree);
+    const std::string lSub = mDest + "/sub";
+    cScriptedDevice lDevice(
+        [&](const std::string& zCommand)
+        {
+            if (IsCommand(zCommand, "download") &&
+                GetCommandFolder(zCommand, "Name") == "sub/f1.txt")
+            {
+                EXPECT_EQ(rename(lSub.c_str(), (mDest + "/away").c_str()), 0);
+                EXPECT_EQ(symlink("../outside", lSub.c_str()), 0);
+            }
+            return lServe(zCommand);
+        });
+    ASSERT_TRUE(ConnectTo(lDevice));
+
+    const std::string lReport = DownloadAll();
+
+    ExpectWorldUntouched();
+    EXPECT_EQ(ListFolder(lOutside), tNames{});
+    EXPECT_EQ(lReport, lSub + " - the folder was moved or replaced during the download, so nothing "
+                              "more was saved into it");
+    EXPECT_EQ(ReadTestFile(mDest + "/away/f1.txt"), HOSTILE_CONTENT);
+    EXPECT_EQ(ListFolder(mDest), (tNames{"after.txt", "away", "sub"}));
 }
 
 const std::string OVERLONG_FOLDER = "Music/2019";

@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <climits>
+#include <fcntl.h>
 #include <filesystem>
 #include <set>
 #include <sys/stat.h>
@@ -134,36 +136,25 @@ TEST_F(LocalFilesTest, RenameReplacesExistingTarget)
     EXPECT_FALSE(RenameLocalFile(mRoot + "/old", mRoot + "/target"));
 }
 
-TEST_F(LocalFilesTest, CreateNewTakesOnlyAFreeName)
-{
-    WriteTestFile(mRoot + "/taken", "keep");
-    ASSERT_EQ(symlink((mRoot + "/nowhere").c_str(), (mRoot + "/dangling").c_str()), 0);
-    for (const char* lpName : {"/taken", "/dangling"})
-    {
-        errno = 0;
-        EXPECT_EQ(CreateNewLocalFile(mRoot + lpName), nullptr) << lpName;
-        EXPECT_EQ(errno, EEXIST) << lpName;
-    }
-    EXPECT_EQ(ReadTestFile(mRoot + "/taken"), "keep");
-    EXPECT_FALSE(PathExists(mRoot + "/nowhere"));
-
-    FILE* lpFile = CreateNewLocalFile(mRoot + "/fresh");
-    ASSERT_NE(lpFile, nullptr);
-    fputs("new", lpFile);
-    fclose(lpFile);
-    EXPECT_EQ(ReadTestFile(mRoot + "/fresh"), "new");
-}
-
 TEST_F(LocalFilesTest, OpenRefusesPathsThatDoNotFitOrHoldNul)
 {
     FILE* lpFile = OpenLocalFile(mRoot + "/ok", "wb");
     ASSERT_NE(lpFile, nullptr);
     fclose(lpFile);
 
-    std::string lLong = mRoot + "/";
-    lLong.append(1023 - lLong.size(), 'x');
-    EXPECT_EQ(OpenLocalFile(lLong + "y", "wb"), nullptr);
-    EXPECT_FALSE(PathExists(lLong + "y"));
+    // Paths past 1 KiB are common enough; the system's bound is what counts.
+    std::string lDeep = mRoot;
+    while (lDeep.size() < 1500)
+    {
+        lDeep += "/" + std::string(100, 'd');
+        ASSERT_EQ(mkdir(lDeep.c_str(), 0700), 0);
+    }
+    lpFile = OpenLocalFile(lDeep + "/deep", "wb");
+    ASSERT_NE(lpFile, nullptr);
+    fclose(lpFile);
+    std::string lLong = lDeep + "/";
+    lLong.append(PATH_MAX - lLong.size(), 'x');
+    EXPECT_EQ(OpenLocalFile(lLong, "wb"), nullptr);
 
     // A NUL would open a different, shorter path.
     const std::string lWithNul = mRoot + "/ok" + std::string(1, '\0') + "x";
@@ -171,34 +162,23 @@ TEST_F(LocalFilesTest, OpenRefusesPathsThatDoNotFitOrHoldNul)
     EXPECT_EQ(OpenLocalFile("", "rb"), nullptr);
 }
 
-// A time set on a link stays on the link: the file it points at keeps its own.
-TEST_F(LocalFilesTest, ModifiedTimeIsSetOnThePathItselfAndReadThroughLinks)
+// The time read is the file's, through a link as sizes are read.
+TEST_F(LocalFilesTest, ModifiedTimeIsReadThroughLinks)
 {
     const int64_t lThen = 1797588005;
     WriteTestFile(mRoot + "/take.wav", "take");
     ASSERT_EQ(symlink((mRoot + "/take.wav").c_str(), (mRoot + "/link").c_str()), 0);
-    struct stat lBefore;
-    ASSERT_EQ(stat((mRoot + "/take.wav").c_str(), &lBefore), 0);
+    const struct timespec lTimes[2] = {{0, UTIME_OMIT}, {static_cast<time_t>(lThen), 0}};
+    ASSERT_EQ(utimensat(AT_FDCWD, (mRoot + "/take.wav").c_str(), lTimes, 0), 0);
 
-    ASSERT_TRUE(SetLocalModifiedTime(mRoot + "/link", lThen));
-    struct stat lLink;
-    ASSERT_EQ(lstat((mRoot + "/link").c_str(), &lLink), 0);
-    EXPECT_EQ(lLink.st_mtim.tv_sec, lThen);
-    int64_t lRead = 0;
-    ASSERT_TRUE(GetLocalModifiedTime(mRoot + "/link", lRead));
-    EXPECT_EQ(lRead, lBefore.st_mtim.tv_sec);
-
-    ASSERT_TRUE(SetLocalModifiedTime(mRoot + "/take.wav", lThen));
-    ASSERT_TRUE(GetLocalModifiedTime(mRoot + "/take.wav", lRead));
-    EXPECT_EQ(lRead, lThen);
-    struct stat lAfter;
-    ASSERT_EQ(stat((mRoot + "/take.wav").c_str(), &lAfter), 0);
-    EXPECT_EQ(lAfter.st_mtim.tv_nsec, 0);
-    EXPECT_EQ(lAfter.st_atim.tv_sec, lBefore.st_atim.tv_sec);
-
-    lRead = 42;
+    for (const char* lpName : {"/take.wav", "/link"})
+    {
+        int64_t lRead = 0;
+        ASSERT_TRUE(GetLocalModifiedTime(mRoot + lpName, lRead)) << lpName;
+        EXPECT_EQ(lRead, lThen) << lpName;
+    }
+    int64_t lRead = 42;
     EXPECT_FALSE(GetLocalModifiedTime(mRoot + "/missing", lRead));
     EXPECT_EQ(lRead, 42);
-    EXPECT_FALSE(SetLocalModifiedTime(mRoot + "/missing", lThen));
 }
 } // namespace

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -195,24 +196,33 @@ TEST(ProtocolDownloadLimit, ListedSizePastOneGibibyteIsRefusedWithTheLimit)
     }
 }
 
-// The finished download must not vanish into a stray temporary file when a folder stands at
-// the target path.
+// A folder at the target path is never replaced: nothing is asked for when it stands there
+// at the start; one that appears during the body fails that file alone, the session goes on.
 TEST_F(ProtocolDownload, TargetThatIsAFolderFailsAndRemovesTheTemporaryFile)
 {
+    const std::string lFolderText = mTarget + " - is a folder, the file was not saved";
     ASSERT_EQ(mkdir(mTarget.c_str(), 0700), 0);
     WriteTestFile(mTarget + "/inside.txt", "kept");
-    Start();
-    mClient.Feed(MakeDownloadBody(TEN_BYTES));
-    EXPECT_EQ(mClient.mState, cClient::FTS_ERROR);
-    EXPECT_EQ(mClient.mLastError, mTarget + " - is a folder, the file was not saved");
-    EXPECT_EQ(ListFolder(mFolder), std::vector<std::string>{"take.wav"});
+    EXPECT_EQ(mClient.DownloadFile(mTarget, "Music", "take.wav"), lFolderText);
+    EXPECT_TRUE(mClient.mOffered.empty());
+    EXPECT_EQ(mClient.mState, cClient::FTS_IDLE);
     EXPECT_EQ(ReadTestFile(mTarget + "/inside.txt"), "kept");
+    EXPECT_EQ(ListFolder(mFolder), std::vector<std::string>{"take.wav"});
+
+    ASSERT_EQ(unlink((mTarget + "/inside.txt").c_str()), 0);
+    ASSERT_EQ(rmdir(mTarget.c_str()), 0);
+    Start();
+    ASSERT_EQ(mkdir(mTarget.c_str(), 0700), 0);
+    mClient.Feed(MakeDownloadBody(TEN_BYTES));
+    EXPECT_EQ(mClient.mState, cClient::FTS_IDLE);
+    EXPECT_EQ(mClient.mDownloadLocalError, lFolderText);
+    EXPECT_EQ(ListFolder(mFolder), std::vector<std::string>{"take.wav"});
 }
 
 TEST_F(ProtocolDownload, TemporaryFileThatCannotBeCreatedRefusesTheDownload)
 {
     EXPECT_EQ(mClient.DownloadFile(mFolder + "/missing/take.wav", "", "take.wav"),
-              "Could not open file");
+              mFolder + "/missing/take.wav: No such file or directory");
     EXPECT_EQ(mClient.mState, cClient::FTS_IDLE);
     EXPECT_EQ(mClient.mTempFilePath, "");
     EXPECT_EQ(mClient.mpFile, nullptr);
@@ -220,7 +230,8 @@ TEST_F(ProtocolDownload, TemporaryFileThatCannotBeCreatedRefusesTheDownload)
 }
 
 // Writes that fall short, at once or only when the buffered stream is flushed, fail the
-// download with the write text and keep the old file.
+// download with the cause and keep the old file; the rest of the body is read, not taken for
+// a reply, so the session stays.
 TEST_F(ProtocolDownload, WriteFailureFailsAndKeepsTheOldFile)
 {
     for (const size_t lSize : {size_t{10}, size_t{1} << 20})
@@ -235,12 +246,12 @@ TEST_F(ProtocolDownload, WriteFailureFailsAndKeepsTheOldFile)
             mClient.Feed(MakeDownloadBody(lContent));
         }
 
-        EXPECT_EQ(mClient.mState, cClient::FTS_ERROR);
-        EXPECT_EQ(mClient.mLastError, mTarget + " - failed to write file");
+        EXPECT_EQ(mClient.mState, cClient::FTS_IDLE);
+        EXPECT_EQ(mClient.mLastError, "");
+        EXPECT_EQ(mClient.mDownloadLocalErrno, EFBIG);
+        EXPECT_EQ(mClient.mDownloadLocalError, mTarget + ": File too large");
         EXPECT_EQ(ReadTestFile(mTarget), "old content");
         EXPECT_EQ(ListFolder(mFolder), std::vector<std::string>{"take.wav"});
-        mClient.EndSession();
-        mClient.Connect();
     }
 }
 
