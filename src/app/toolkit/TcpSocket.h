@@ -35,9 +35,6 @@ class cTcpSocketDelegate
 class cTcpSocket
 {
   public:
-    // Bytes still queued when a graceful close starts get this long to leave.
-    static constexpr int SOCKET_CLOSE_BOUND_MS = 2000;
-
     explicit cTcpSocket(cTcpSocketDelegate& zrDelegate);
     // Drops the connection at once; the owner normally waits for the disconnected report.
     ~cTcpSocket();
@@ -56,6 +53,9 @@ class cTcpSocket
     bool IsConnected() const;
     // Bytes written but not yet gone to the system.
     int64_t GetBytesToWrite() const;
+    // When (GetCurrentTime) a byte last moved either way, or the connect or a write was asked
+    // for: how long the peer has been silent is measured from here.
+    double GetLastActivity() const { return mLastActivity; }
 
   private:
     enum eReportKind
@@ -92,6 +92,7 @@ class cTcpSocket
     std::shared_ptr<bool> mpAlive;
     std::string mHost;
     uint16_t mPort = 0;
+    double mLastActivity = 0;
     bool mConnectAsked = false;
     bool mDisconnectAsked = false;
     bool mClosedQueued = false;
