@@ -11,6 +11,8 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <linux/sockios.h>
+#include <sys/ioctl.h>
 
 namespace
 {
@@ -140,6 +142,19 @@ bool cTcpSocket::IsConnected() const
 int64_t cTcpSocket::GetBytesToWrite() const
 {
     return mpSocket->bytesToWrite();
+}
+
+double cTcpSocket::GetLastActivity()
+{
+    int lQueued = 0;
+    const qintptr lDescriptor = mpSocket->socketDescriptor();
+    if (lDescriptor >= 0 && ioctl(static_cast<int>(lDescriptor), SIOCOUTQ, &lQueued) == 0)
+    {
+        if (mSystemQueued >= 0 && lQueued != mSystemQueued)
+            mLastActivity = GetCurrentTime();
+        mSystemQueued = lQueued;
+    }
+    return mLastActivity;
 }
 
 void cTcpSocket::OnSocketConnected()

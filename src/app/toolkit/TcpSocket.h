@@ -54,8 +54,9 @@ class cTcpSocket
     // Bytes written but not yet gone to the system.
     int64_t GetBytesToWrite() const;
     // When (GetCurrentTime) a byte last moved either way, or the connect or a write was asked
-    // for: how long the peer has been silent is measured from here.
-    double GetLastActivity() const { return mLastActivity; }
+    // for: how long the peer has been silent is measured from here. Bytes the system still
+    // holds for the peer count as they leave, so a slow reader is not taken for a silent one.
+    double GetLastActivity();
 
   private:
     enum eReportKind
@@ -93,6 +94,8 @@ class cTcpSocket
     std::string mHost;
     uint16_t mPort = 0;
     double mLastActivity = 0;
+    // What the system held for the peer when last looked at; -1 before.
+    int64_t mSystemQueued = -1;
     bool mConnectAsked = false;
     bool mDisconnectAsked = false;
     bool mClosedQueued = false;
