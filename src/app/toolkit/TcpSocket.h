@@ -55,7 +55,7 @@ class cTcpSocket
     int64_t GetBytesToWrite() const;
     // When (GetCurrentTime) a byte last moved either way, or the connect or a write was asked
     // for: how long the peer has been silent is measured from here. Bytes the system still
-    // holds for the peer count as they leave, so a slow reader is not taken for a silent one.
+    // holds for the peer count as they leave, so a slow link draining them is not silence.
     double GetLastActivity();
 
   private:
