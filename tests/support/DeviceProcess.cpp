@@ -155,6 +155,8 @@ void cDeviceProcess::Stop()
     if (mPid > 0)
     {
         kill(mPid, SIGTERM);
+        // A paused device only ends once it runs again.
+        kill(mPid, SIGCONT);
         if (!WaitForExit(mPid, DEVICE_STOP_TIMEOUT_MS))
         {
             kill(mPid, SIGKILL);
@@ -164,6 +166,18 @@ void cDeviceProcess::Stop()
     mPid = -1;
     mPort = 0;
     mAddress.clear();
+}
+
+void cDeviceProcess::Pause()
+{
+    if (mPid > 0)
+        kill(mPid, SIGSTOP);
+}
+
+void cDeviceProcess::Resume()
+{
+    if (mPid > 0)
+        kill(mPid, SIGCONT);
 }
 
 uint16_t cDeviceProcess::GetPort() const

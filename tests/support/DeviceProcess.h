@@ -22,6 +22,10 @@ class cDeviceProcess
     bool Start(const std::string& zRoot, const std::vector<std::string>& zExtraArgs = {});
     // SIGTERM, then SIGKILL when it does not end in time; always reaps the child.
     void Stop();
+    // Freezes the device (SIGSTOP) as a hung one would: no byte comes or goes, yet the system
+    // still accepts connections on its port. Resume (or Stop) lets it run again.
+    void Pause();
+    void Resume();
     uint16_t GetPort() const;
     const std::string& GetAddress() const;
 

@@ -6,6 +6,7 @@
 #include "controller/TableRows.h"
 #include "protocol/NetworkNumbers.h"
 #include "toolkit/TcpSocket.h"
+#include "toolkit/WaitBounds.h"
 
 #include <QMainWindow>
 
@@ -52,8 +53,6 @@ constexpr int32_t DESKTOP_DISCOVERY_PORT = 10241;
 // An operation that finds the connection gone, with no other text to give.
 constexpr const char* CONNECTION_CLOSED_TEXT =
     QT_TRANSLATE_NOOP("Controller", "Connection has been closed");
-// A cancelled reply still gets this long to come in.
-constexpr double REPLY_GRACE_SECONDS = 4.0;
 
 // The main window: connects to a device, shows one of its folders, and waits for the device
 // without ever blocking the window. Split by concern: ControllerLifecycle, ControllerConnection,
@@ -225,13 +224,19 @@ class Controller : public QMainWindow, public cTcpSocketDelegate
     void AddKeyboardShortcuts();
     void AddRowsMenu();
     void ShowAbout();
-    bool RunConnectLoop(cModalSession& zrSession);
+    // Waits for the welcome, until the connect bound from zStartedAt.
+    bool RunConnectLoop(cModalSession& zrSession, double zStartedAt);
     // A connect that failed, with the address and port it went to.
     std::string MakeConnectFailureText(const std::string& zError) const;
+    // A connect that reached the bound: what did not answer, and what to check.
+    std::string MakeConnectTimeoutText() const;
     // Names the device that answered the connect, but not with a welcome; "" otherwise.
     std::string GetWelcomeRefusal() const;
     // The connect attempt ends with zText in the status line ("" for the default text).
     void GiveUpConnect(const std::string& zText);
+    // Counts the device's silence in the progress dialog (when zShown); silence past the
+    // stall bound fails the operation with its text.
+    void WatchSilence(bool zShown);
     // The awaited operation is over one way or another: done, failed or cut off.
     bool HasReplyEnded() const;
     // Rows for the current listing, sorted by the header's order, or by type when zByType
@@ -259,6 +264,7 @@ class Controller : public QMainWindow, public cTcpSocketDelegate
     std::string mIPAddressStr;
     int32_t mPortNumber = 0;
     std::string mDeviceName;
+    sWaitBounds mWaitBounds;
 
   private:
     cFileTableModel* mpTableModel = nullptr;

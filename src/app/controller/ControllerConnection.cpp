@@ -15,6 +15,27 @@
 #include "toolkit/WindowPlacement.h"
 
 #include <algorithm>
+#include <cmath>
+
+namespace
+{
+const char* const CONNECT_NO_ANSWER_FORMAT =
+    QT_TRANSLATE_NOOP("Controller", "no answer within %d s. Check that the device is switched on, "
+                                    "that its file server is running and that it is on the same "
+                                    "network as this computer");
+const char* const CONNECT_NO_WELCOME_FORMAT = QT_TRANSLATE_NOOP(
+    "Controller", "The device at %s accepted the connection but did not greet within %d s. Check "
+                  "that its file server is running and not busy with something else, or restart "
+                  "the device");
+const char* const REPLY_STALLED_FORMAT = QT_TRANSLATE_NOOP(
+    "Controller", "The device has not answered for %d s; the connection was closed");
+
+// Bounds are shown to the user in whole seconds.
+int ToShownSeconds(double zSeconds)
+{
+    return static_cast<int>(std::lround(zSeconds));
+}
+} // namespace
 
 std::string Controller::MakeConnectFailureText(const std::string& zError) const
 {
@@ -105,6 +126,7 @@ bool Controller::ConnectDevice(const std::string& zPath)
     DisconnectDevice();
     QB_ASSERT(mClientSockets.size() == 0);
     mLastSocketError.clear();
+    const double lStartedAt = GetCurrentTime();
     mClientSockets.push_back(std::make_unique<cTcpSocket>(*this));
     mClientSockets.front()->Connect(mIPAddressStr, static_cast<uint16_t>(mPortNumber & 0xFFFF));
     mpSocket->BeginSession();
@@ -113,7 +135,7 @@ bool Controller::ConnectDevice(const std::string& zPath)
         "Controller", QT_TRANSLATE_NOOP("Controller", "Searching for '%s'"), mIPAddressStr.c_str());
     std::unique_ptr<cModalSession> lpSession = InitProgressDialogue(lTitle);
     progressDlg->SetProgress(lTitle, 0);
-    const bool lConnected = RunConnectLoop(*lpSession);
+    const bool lConnected = RunConnectLoop(*lpSession, lStartedAt);
     EndProgressDialogue(lpSession);
     if (lConnected)
         SetCurrentDirectory(zPath);
@@ -121,7 +143,7 @@ bool Controller::ConnectDevice(const std::string& zPath)
     return lConnected;
 }
 
-bool Controller::RunConnectLoop(cModalSession& zrSession)
+bool Controller::RunConnectLoop(cModalSession& zrSession, double zStartedAt)
 {
     for (;;)
     {
@@ -154,8 +176,16 @@ bool Controller::RunConnectLoop(cModalSession& zrSession)
             GiveUpConnect(lError.empty() ? lError : MakeConnectFailureText(lError));
             return false;
         }
-        // Not on FTS_ERROR: a malformed welcome waits for Cancel, and ending every slice at
-        // once would only spin.
+        if (GetCurrentTime() - zStartedAt >= mWaitBounds.mConnectSeconds)
+        {
+            // Held as the socket's error, so its closing report shows the same text.
+            const std::string lTimedOut = MakeConnectTimeoutText();
+            mLastSocketError = lTimedOut;
+            GiveUpConnect(lTimedOut);
+            return false;
+        }
+        // Not on FTS_ERROR: a malformed welcome waits for the bound, and ending every slice
+        // at once would only spin.
         RunTimeSlice(SLICE_SECONDS,
                      [this]
                      {
@@ -164,6 +194,17 @@ bool Controller::RunConnectLoop(cModalSession& zrSession)
                                 !IsConnected() || IsQuitting();
                      });
     }
+}
+
+std::string Controller::MakeConnectTimeoutText() const
+{
+    const int lSeconds = ToShownSeconds(mWaitBounds.mConnectSeconds);
+    // Reached, but silent: something answers there that is not serving files.
+    if (!mClientSockets.empty() && mClientSockets.front()->IsConnected())
+        return TranslateFormat("Controller", CONNECT_NO_WELCOME_FORMAT,
+                               ShownName(mIPAddressStr).c_str(), lSeconds);
+    return MakeConnectFailureText(
+        TranslateFormat("Controller", CONNECT_NO_ANSWER_FORMAT, lSeconds));
 }
 
 std::string Controller::GetWelcomeRefusal() const
@@ -242,6 +283,7 @@ int Controller::CheckForReply(cModalSession* zpSession)
     // reads as idle, which must not count as done.
     if (IsQuitting())
         return REPLY_FAILED;
+    WatchSilence(zpSession != nullptr);
     if (mpSocket->mState == cClientProtocol::FTS_ERROR)
     {
         DisconnectDevice(mpSocket->mLastError);
@@ -262,6 +304,26 @@ int Controller::CheckForReply(cModalSession* zpSession)
     else
         WaitTimeSlice(lEnd);
     return REPLY_WAITING;
+}
+
+void Controller::WatchSilence(bool zShown)
+{
+    const int32_t lState = mpSocket->mState;
+    if (lState == cClientProtocol::FTS_IDLE || lState == cClientProtocol::FTS_ERROR ||
+        mClientSockets.empty())
+        return;
+    const double lSilent = GetCurrentTime() - mClientSockets.front()->GetLastActivity();
+    // No byte either way for this long is no transfer: the operation fails as a broken reply
+    // would, which ends the connection.
+    if (lSilent >= mWaitBounds.mStallSeconds)
+    {
+        mpSocket->SetError(TranslateFormat("Controller", REPLY_STALLED_FORMAT,
+                                           ToShownSeconds(mWaitBounds.mStallSeconds)));
+        return;
+    }
+    if (zShown)
+        progressDlg->SetSilentSeconds(
+            lSilent >= mWaitBounds.mSilenceShownSeconds ? static_cast<int>(lSilent) : 0);
 }
 
 int Controller::WaitForReply()

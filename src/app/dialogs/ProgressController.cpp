@@ -2,6 +2,7 @@
 #include "dialogs/ProgressController.h"
 
 #include "local/TextFormat.h"
+#include "local/Translation.h"
 #include "toolkit/Clock.h"
 #include "toolkit/ModalSession.h"
 #include "ui_ProgressView.h"
@@ -21,6 +22,8 @@ constexpr size_t PROGRESS_SHOWN_CHARACTERS = 120;
 // New texts are laid out at most this often; a file's name changing for every small file
 // would otherwise cost more than the file.
 constexpr double PROGRESS_TEXT_SECONDS = 0.05;
+const char* const PROGRESS_SILENT_FORMAT =
+    QT_TRANSLATE_NOOP("ProgressController", "The device has not answered for %d s");
 
 QString ShownLine(const std::string& zText)
 {
@@ -67,6 +70,9 @@ void ProgressController::Init(const std::string& zTitle)
     mLabelPending = false;
     mCountPending = false;
     mRatePending = false;
+    mSilentSeconds = 0;
+    // Silence that ends in an operation without a transfer brings back no earlier rate.
+    mPendingRate.clear();
     mTextShownAt = -PROGRESS_TEXT_SECONDS;
     label->setText(QString());
     mpCountLabel->setText(QString());
@@ -100,6 +106,15 @@ void ProgressController::SetTransferProgress(uint64_t zBytesDone, uint64_t zByte
     ShowTextsWhenDue();
 }
 
+void ProgressController::SetSilentSeconds(int zSeconds)
+{
+    if (zSeconds == mSilentSeconds)
+        return;
+    mSilentSeconds = zSeconds;
+    mRatePending = true;
+    ShowTextsWhenDue();
+}
+
 void ProgressController::ShowTextsWhenDue()
 {
     const double lSince = GetCurrentTime() - mTextShownAt;
@@ -119,7 +134,10 @@ void ProgressController::ShowTexts()
     if (mCountPending)
         mpCountLabel->setText(mPendingCount);
     if (mRatePending)
-        mpRateLabel->setText(mPendingRate);
+        mpRateLabel->setText(
+            mSilentSeconds > 0 ? QString::fromStdString(TranslateFormat(
+                                     "ProgressController", PROGRESS_SILENT_FORMAT, mSilentSeconds))
+                               : mPendingRate);
     mLabelPending = false;
     mCountPending = false;
     mRatePending = false;

@@ -39,6 +39,9 @@ class ProgressController : public QDialog
     void SetCountText(const std::string& zText);
     // The last line: rate and time left of the bytes of the running transfer.
     void SetTransferProgress(uint64_t zBytesDone, uint64_t zBytesTotal);
+    // How many whole seconds the device has been silent; while above 0 the last line says so
+    // in place of the rate, which would only read "0 B/s".
+    void SetSilentSeconds(int zSeconds);
     bool GetCancelled() const { return canceled; }
 
   signals:
@@ -72,6 +75,7 @@ class ProgressController : public QDialog
     QString mPendingLabel;
     QString mPendingCount;
     QString mPendingRate;
+    int mSilentSeconds = 0;
     bool mLabelPending = false;
     bool mCountPending = false;
     bool mRatePending = false;

@@ -2,6 +2,8 @@
 #include "toolkit/TcpSocket.h"
 
 #include "local/Assert.h"
+#include "toolkit/Clock.h"
+#include "toolkit/WaitBounds.h"
 
 #include <QCoreApplication>
 #include <QMetaObject>
@@ -9,6 +11,8 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <linux/sockios.h>
+#include <sys/ioctl.h>
 
 namespace
 {
@@ -68,6 +72,7 @@ void cTcpSocket::Connect(const std::string& zHost, uint16_t zPort)
     mConnectAsked = true;
     mHost = zHost;
     mPort = zPort;
+    mLastActivity = GetCurrentTime();
     mpSocket->connectToHost(QString::fromStdString(zHost), zPort);
 }
 
@@ -84,6 +89,7 @@ bool cTcpSocket::Write(const uint8_t* zpData, int32_t zLength)
         // A buffered socket takes all or nothing.
         QB_ASSERT(lQueued == zLength);
     }
+    mLastActivity = GetCurrentTime();
     mPendingWrites.push_back(zLength);
     // An empty write is done as soon as every earlier one is.
     if (zLength == 0 && mPendingWrites.size() == 1)
@@ -138,6 +144,19 @@ int64_t cTcpSocket::GetBytesToWrite() const
     return mpSocket->bytesToWrite();
 }
 
+double cTcpSocket::GetLastActivity()
+{
+    int lQueued = 0;
+    const qintptr lDescriptor = mpSocket->socketDescriptor();
+    if (lDescriptor >= 0 && ioctl(static_cast<int>(lDescriptor), SIOCOUTQ, &lQueued) == 0)
+    {
+        if (mSystemQueued >= 0 && lQueued != mSystemQueued)
+            mLastActivity = GetCurrentTime();
+        mSystemQueued = lQueued;
+    }
+    return mLastActivity;
+}
+
 void cTcpSocket::OnSocketConnected()
 {
     mpSocket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
@@ -155,6 +174,7 @@ void cTcpSocket::OnSocketReadyRead()
                                : mpSocket->read(SOCKET_READ_PIECE);
         if (lData.isEmpty())
             break;
+        mLastActivity = GetCurrentTime();
         if (!mDisconnectAsked)
             QueueReport(REPORT_DATA, std::move(lData));
     }
@@ -162,6 +182,8 @@ void cTcpSocket::OnSocketReadyRead()
 
 void cTcpSocket::OnSocketBytesWritten(int64_t zBytes)
 {
+    if (zBytes > 0)
+        mLastActivity = GetCurrentTime();
     CompleteWrites(zBytes);
 }
 

@@ -35,9 +35,6 @@ class cTcpSocketDelegate
 class cTcpSocket
 {
   public:
-    // Bytes still queued when a graceful close starts get this long to leave.
-    static constexpr int SOCKET_CLOSE_BOUND_MS = 2000;
-
     explicit cTcpSocket(cTcpSocketDelegate& zrDelegate);
     // Drops the connection at once; the owner normally waits for the disconnected report.
     ~cTcpSocket();
@@ -56,6 +53,10 @@ class cTcpSocket
     bool IsConnected() const;
     // Bytes written but not yet gone to the system.
     int64_t GetBytesToWrite() const;
+    // When (GetCurrentTime) a byte last moved either way, or the connect or a write was asked
+    // for: how long the peer has been silent is measured from here. Bytes the system still
+    // holds for the peer count as they leave, so a slow link draining them is not silence.
+    double GetLastActivity();
 
   private:
     enum eReportKind
@@ -92,6 +93,9 @@ class cTcpSocket
     std::shared_ptr<bool> mpAlive;
     std::string mHost;
     uint16_t mPort = 0;
+    double mLastActivity = 0;
+    // What the system held for the peer when last looked at; -1 before.
+    int64_t mSystemQueued = -1;
     bool mConnectAsked = false;
     bool mDisconnectAsked = false;
     bool mClosedQueued = false;

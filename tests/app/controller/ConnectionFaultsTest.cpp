@@ -52,7 +52,7 @@ TEST_F(ControllerTest, SilentDeviceWaitsForCancelThenConnectsAgain)
 {
     ASSERT_TRUE(StartDevice({"--no-welcome"}));
     {
-        // Still searching after a while: the loop has no time limit of its own.
+        // Cancelled while still searching, well before the connect's own bound.
         auto lpCancel = CancelProgressWhen(
             [this]
             {

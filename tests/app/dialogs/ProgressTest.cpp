@@ -146,3 +146,31 @@ TEST_F(ProgressTest, TheLastTextsGivenAreShown)
     EXPECT_EQ(mDialog.label->text().toStdString(), "f.wav");
     EXPECT_EQ(mDialog.progress->value(), mDialog.progress->maximum());
 }
+
+// Silence takes the rate's line while it lasts; the rate comes back with the bytes, and a
+// new operation starts with neither.
+TEST_F(ProgressTest, SilenceTakesTheRateLineWhileItLasts)
+{
+    mDialog.SetTransferProgress(0, 10000000);
+    QTest::qWait(600);
+    mDialog.SetTransferProgress(1000000, 10000000);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !RateText().isEmpty(); }, 5000));
+    const QString lRate = RateText();
+
+    mDialog.SetSilentSeconds(12);
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return RateText() == "The device has not answered for 12 s"; }, 5000))
+        << RateText().toStdString();
+    mDialog.SetSilentSeconds(0);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return RateText() == lRate; }, 5000))
+        << RateText().toStdString();
+
+    mDialog.SetSilentSeconds(5);
+    mDialog.Init("Reading Folder Contents");
+    EXPECT_EQ(RateText().toStdString(), "");
+    // Silence that ends in an operation without a transfer brings back no earlier rate.
+    mDialog.SetSilentSeconds(4);
+    mDialog.SetSilentSeconds(0);
+    mDialog.close();
+    EXPECT_EQ(RateText().toStdString(), "");
+}
