@@ -2,6 +2,7 @@
 #include "dialogs/CreateFolderController.h"
 
 #include "local/TextFormat.h"
+#include "local/Unicode.h"
 #include "ui_CreateFolder.h"
 
 CreateFolderController::CreateFolderController(QWidget* zpParent)
@@ -20,8 +21,8 @@ void CreateFolderController::AskForNewName(const std::string& zOldName)
 {
     setWindowTitle(tr("Rename"));
     // An ampersand of the name is shown, not taken for the prompt's mnemonic.
-    const QString lShown =
-        QString::fromStdString(ShownName(zOldName)).replace('&', QStringLiteral("&&"));
+    const QString lShown = QString::fromStdString(ShownName(ToVisibleName(zOldName)))
+                               .replace('&', QStringLiteral("&&"));
     mpUi->prompt->setText(tr("&New name for '%1':").arg(lShown));
     label->setText(QString::fromStdString(zOldName));
     label->selectAll();

@@ -2,6 +2,7 @@
 #include "dialogs/ProgressController.h"
 
 #include "local/TextFormat.h"
+#include "local/Unicode.h"
 #include "toolkit/Clock.h"
 #include "toolkit/ModalSession.h"
 #include "ui_ProgressView.h"
@@ -22,7 +23,7 @@ constexpr double PROGRESS_TEXT_SECONDS = 0.05;
 
 QString ShownLine(const std::string& zText)
 {
-    return QString::fromStdString(ElideMiddle(zText, PROGRESS_SHOWN_CHARACTERS));
+    return QString::fromStdString(ElideMiddle(ToVisibleName(zText), PROGRESS_SHOWN_CHARACTERS));
 }
 
 int ToBarValue(float zPosition)
@@ -83,7 +84,7 @@ void ProgressController::SetProgress(const std::string& zText, float zPosition)
 
 void ProgressController::SetCountText(const std::string& zText)
 {
-    mPendingCount = QString::fromStdString(zText);
+    mPendingCount = QString::fromStdString(ToVisibleName(zText));
     mCountPending = true;
     ShowTextsWhenDue();
 }
