@@ -15,10 +15,12 @@
 #include <QAbstractTableModel>
 #include <QCoreApplication>
 #include <QFocusEvent>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QTableView>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -27,6 +29,8 @@
 namespace
 {
 const int32_t SELECT_FIELD_MAX = 255;
+// Room beside the widest address, in characters of the table's font.
+const int SELECT_ADDRESS_MARGIN_CHARACTERS = 2;
 const char* const SELECT_SEARCHING_TEXT =
     QT_TRANSLATE_NOOP("SelectController", "Searching for devices...");
 const char* const SELECT_HELP_HINT_TEXT = QT_TRANSLATE_NOOP(
@@ -69,6 +73,16 @@ QString ToFieldNumber(const QString& zText)
 {
     return QString::number(
         std::clamp(GetIntegerValue(zText.toStdString()), int32_t(0), SELECT_FIELD_MAX));
+}
+
+// Room for any IPv4 address and for the column's title, measured once: measuring the rows at
+// every change of the list cost more than the change itself under a flood of announcements.
+int GetAddressColumnWidth(const QTableView& zrTable)
+{
+    const QFontMetrics lMetrics = zrTable.fontMetrics();
+    return std::max(zrTable.horizontalHeader()->sectionSizeHint(1),
+                    lMetrics.horizontalAdvance(QStringLiteral("255.255.255.255")) +
+                        SELECT_ADDRESS_MARGIN_CHARACTERS * lMetrics.averageCharWidth());
 }
 
 // The next control that takes keyboard focus after zrWidget, in the window's tab order.
@@ -155,7 +169,8 @@ QDialog& SelectController::GetWindow()
     tableView->setModel(mpTableModel.get());
     // The name takes the room; the address is never cut.
     tableView->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
-    tableView->horizontalHeader()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
+    tableView->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Fixed);
+    tableView->horizontalHeader()->resizeSection(1, GetAddressColumnWidth(*tableView));
     // The empty list says why it is empty, in its own place.
     mpPlaceholder = new QLabel(tableView->viewport());
     mpPlaceholder->setObjectName("mpPlaceholder");

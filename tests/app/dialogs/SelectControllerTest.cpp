@@ -23,6 +23,7 @@
 #include <QUrl>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -628,10 +629,21 @@ TEST_F(SelectControllerTest, LastChosenDeviceOutlastsAFloodAndIsFilteredTo)
             Announce(i % 10 == 0 ? "Studio Recorder" : "Phone " + std::to_string(i), FloodHost(i));
         Announce("Studio Recorder", "192.168.1.5");
     }
+    Announce("Wide", "255.255.255.254");
     Open();
     ASSERT_EQ(TableNames().size(), DISCOVER_MAX_HOSTS);
     EXPECT_EQ(TableAddresses()[0], "192.168.1.5");
     EXPECT_EQ(SelectedRow(), 0);
+    // The address column is sized once, never cutting an address.
+    const std::vector<std::string> lAddresses = TableAddresses();
+    const auto lWide = std::find(lAddresses.begin(), lAddresses.end(), "255.255.255.254");
+    ASSERT_NE(lWide, lAddresses.end());
+    const QTableView& lrTable = *mpSelect->tableView;
+    EXPECT_LE(lrTable
+                  .sizeHintForIndex(
+                      lrTable.model()->index(static_cast<int>(lWide - lAddresses.begin()), 1))
+                  .width(),
+              lrTable.columnWidth(1));
 
     SetFilter("STUDIO rec");
     ASSERT_GT(TableNames().size(), 1u);
