@@ -151,6 +151,9 @@ bool IsPresentationSelector(UChar32 zChar)
 // presentation selector after a character that has both looks is seen: it picks one.
 bool IsHidden(UChar32 zChar, UChar32 zPrevious, bool zKeepLineFeeds)
 {
+    // Most names are printable ASCII: no table needs to be asked.
+    if (zChar >= 0x20 && zChar < 0x7F)
+        return false;
     if (zChar == '\n')
         return !zKeepLineFeeds;
     if (zChar == UNICODE_ESCAPE_OPEN)
