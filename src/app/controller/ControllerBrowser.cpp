@@ -6,6 +6,7 @@
 #include "local/LocalPaths.h"
 #include "local/TextFormat.h"
 #include "local/Translation.h"
+#include "local/Unicode.h"
 #include "toolkit/ModalSession.h"
 #include "ui_MainWindow.h"
 
@@ -241,21 +242,22 @@ void Controller::UpdateWindowTitle()
                            mpSocket->mState != cClientProtocol::FTS_WAIT_WELCOME;
     const std::string& lDevice = mDeviceName.empty() ? mIPAddressStr : mDeviceName;
     if (lWelcomed && !lDevice.empty())
-        setWindowTitle(QString::fromStdString(ShownName(lDevice)) + QString::fromUtf8(" \u2014 ") +
-                       tr(APP_TITLE));
+        setWindowTitle(QString::fromStdString(ShownName(ToVisibleName(lDevice))) +
+                       QString::fromUtf8(" \u2014 ") + tr(APP_TITLE));
     else
         setWindowTitle(tr(APP_TITLE));
 }
 
 void Controller::SetStatusText(const std::string& zText)
 {
-    mpUi->mpStatusText->setText(QString::fromStdString(zText));
+    // One line: names in it as they are, but nothing in them hidden or reordered.
+    mpUi->mpStatusText->setText(QString::fromStdString(ToVisibleName(zText)));
 }
 
 void Controller::SetDirectoryText(const std::string& zPath)
 {
     // A deep folder keeps its start and its end in view; the whole path is the tooltip.
-    const std::string lPath = "/" + zPath;
+    const std::string lPath = ToVisibleName("/" + zPath);
     mpUi->mpDirectoryText->setText(
         QString::fromStdString(ElideMiddle(lPath, BROWSER_FOLDER_SHOWN_CHARACTERS)));
     mpUi->mpDirectoryText->setToolTip(QString::fromStdString(lPath));

@@ -227,7 +227,11 @@ void Controller::applicationDidFinishLaunching()
     mPortNumber = DEVICE_PORT;
     discover = Discover::initWithType(DISCOVER_TYPE_DESKTOP, DESKTOP_DISCOVERY_PORT);
     if (discover != nullptr)
+    {
+        // The device chosen last time stays findable however many others announce.
+        discover->SetKeptHost(cSettings::Get().mRecentDeviceIP);
         discover->connectSocket();
+    }
     UpdateControls();
 }
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "controller/FileTableModel.h"
 
+#include "local/Unicode.h"
+
 #include <QCoreApplication>
 #include <QMimeData>
 #include <QStringList>
@@ -32,8 +34,9 @@ QVariant cFileTableModel::data(const QModelIndex& zrIndex, int zRole) const
     if (!zrIndex.isValid() || zrIndex.row() >= static_cast<int>(mrRows.size()))
         return QVariant();
     const sTableRow& lRow = mrRows[static_cast<size_t>(zrIndex.row())];
+    // The device's names and dates as they are, but nothing in them hidden or reordered.
     if (zRole == Qt::DisplayRole)
-        return QString::fromStdString(GetRowText(lRow, zrIndex.column()));
+        return QString::fromStdString(ToVisibleName(GetRowText(lRow, zrIndex.column())));
     if (zRole == Qt::DecorationRole && zrIndex.column() == COLUMN_NAME &&
         lRow.mFileInfo.mpFileInfo != nullptr)
         return mIcons.GetIcon(*lRow.mFileInfo.mpFileInfo);

@@ -2,6 +2,7 @@
 #include "dialogs/BatchSummary.h"
 
 #include "local/TextFormat.h"
+#include "local/Unicode.h"
 #include "ui_BatchSummary.h"
 
 #include <QPushButton>
@@ -25,11 +26,13 @@ BatchSummary::~BatchSummary() = default;
 void BatchSummary::Show(const std::string& zTitle, const std::string& zHeading,
                         const std::vector<std::string>& zrLines)
 {
-    setWindowTitle(QString::fromStdString(ShownName(zTitle)));
-    mpUi->heading->setText(QString::fromStdString(zHeading));
+    // Names as they are, but nothing in them hidden or reordered.
+    setWindowTitle(QString::fromStdString(ShownName(ToVisibleName(zTitle))));
+    mpUi->heading->setText(QString::fromStdString(ToVisibleText(zHeading)));
     QStringList lLines;
     for (const std::string& lLine : zrLines)
-        lLines << QString::fromStdString(ElideMiddle(lLine, SUMMARY_LINE_SHOWN_CHARACTERS));
+        lLines << QString::fromStdString(
+            ElideMiddle(ToVisibleName(lLine), SUMMARY_LINE_SHOWN_CHARACTERS));
     // Plain text: a name holding markup is shown as it is.
     mpUi->items->setPlainText(lLines.join('\n'));
     show();

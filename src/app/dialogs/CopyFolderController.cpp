@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialogs/CopyFolderController.h"
 
+#include "local/Unicode.h"
 #include "toolkit/Quitting.h"
 #include "toolkit/WindowPlacement.h"
 #include "ui_CopyFolder.h"
@@ -30,6 +31,7 @@ void CopyFolderController::windowDidLoad()
 
 void CopyFolderController::setText(bool zFolder, std::string zName)
 {
+    zName = ToVisibleName(zName);
     if (zFolder)
     {
         setWindowTitle(tr("Copy Folder"));

@@ -3,6 +3,7 @@
 
 #include "local/LocalPaths.h"
 #include "local/TextFormat.h"
+#include "local/Unicode.h"
 #include "ui_CreateFolder.h"
 
 CreateFolderController::CreateFolderController(QWidget* zpParent)
@@ -21,8 +22,8 @@ void CreateFolderController::AskForNewName(const std::string& zOldName, bool zIs
 {
     setWindowTitle(tr("Rename"));
     // An ampersand of the name is shown, not taken for the prompt's mnemonic.
-    const QString lShown =
-        QString::fromStdString(ShownName(zOldName)).replace('&', QStringLiteral("&&"));
+    const QString lShown = QString::fromStdString(ShownName(ToVisibleName(zOldName)))
+                               .replace('&', QStringLiteral("&&"));
     mpUi->prompt->setText(tr("&New name for '%1':").arg(lShown));
     label->setText(QString::fromStdString(zOldName));
     const QString lBase = QString::fromStdString(GetFileNameNoExtension(zOldName));

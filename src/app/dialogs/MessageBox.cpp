@@ -2,6 +2,7 @@
 #include "dialogs/MessageBox.h"
 
 #include "local/TextFormat.h"
+#include "local/Unicode.h"
 #include "toolkit/Quitting.h"
 
 #include <QApplication>
@@ -15,7 +16,7 @@ namespace
 const int MESSAGE_TEXT_MIN_WIDTH = 360;
 
 // Lines name files and devices: each is shortened, so no name can make the box wider than
-// the screen; a list of lines keeps all of them.
+// the screen; a list of lines keeps all of them. Nothing in a name is hidden or reordered.
 const size_t MESSAGE_LINE_SHOWN_CHARACTERS = 200;
 
 QString ShownLines(const std::string& zText)
@@ -25,7 +26,8 @@ QString ShownLines(const std::string& zText)
     for (;;)
     {
         const size_t lEnd = zText.find('\n', lStart);
-        lShown += ElideMiddle(zText.substr(lStart, lEnd - lStart), MESSAGE_LINE_SHOWN_CHARACTERS);
+        lShown += ElideMiddle(ToVisibleName(zText.substr(lStart, lEnd - lStart)),
+                              MESSAGE_LINE_SHOWN_CHARACTERS);
         if (lEnd == std::string::npos)
             break;
         lShown += '\n';

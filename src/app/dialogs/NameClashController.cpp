@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialogs/NameClashController.h"
 
+#include "local/Unicode.h"
 #include "toolkit/Quitting.h"
 #include "toolkit/WindowPlacement.h"
 #include "ui_NameClash.h"
@@ -31,11 +32,13 @@ void NameClashController::SetClashes(const std::vector<sClashRow>& zrRows)
     mpClashes->clear();
     for (const sClashRow& lRow : zrRows)
     {
-        // Item texts are never read as markup.
+        // Item texts are never read as markup, and nothing in a name is hidden.
         auto* lpItem = new QTreeWidgetItem(mpClashes);
-        lpItem->setText(CLASH_COLUMN_LOCAL, QString::fromStdString(lRow.mLocalName));
-        lpItem->setText(CLASH_COLUMN_SHARED, QString::fromStdString(lRow.mSharedName));
-        lpItem->setText(CLASH_COLUMN_DISTINCT, QString::fromStdString(lRow.mDistinctName));
+        lpItem->setText(CLASH_COLUMN_LOCAL, QString::fromStdString(ToVisibleName(lRow.mLocalName)));
+        lpItem->setText(CLASH_COLUMN_SHARED,
+                        QString::fromStdString(ToVisibleName(lRow.mSharedName)));
+        lpItem->setText(CLASH_COLUMN_DISTINCT,
+                        QString::fromStdString(ToVisibleName(lRow.mDistinctName)));
     }
     for (int lColumn = CLASH_COLUMN_LOCAL; lColumn <= CLASH_COLUMN_DISTINCT; ++lColumn)
         mpClashes->resizeColumnToContents(lColumn);

@@ -3,6 +3,7 @@
 
 #include "local/TextFormat.h"
 #include "local/Translation.h"
+#include "local/Unicode.h"
 #include "toolkit/Clock.h"
 #include "toolkit/ModalSession.h"
 #include "ui_ProgressView.h"
@@ -27,7 +28,7 @@ const char* const PROGRESS_SILENT_FORMAT =
 
 QString ShownLine(const std::string& zText)
 {
-    return QString::fromStdString(ElideMiddle(zText, PROGRESS_SHOWN_CHARACTERS));
+    return QString::fromStdString(ElideMiddle(ToVisibleName(zText), PROGRESS_SHOWN_CHARACTERS));
 }
 
 int ToBarValue(float zPosition)
@@ -93,7 +94,7 @@ void ProgressController::SetProgress(const std::string& zText, float zPosition)
 
 void ProgressController::SetCountText(const std::string& zText)
 {
-    mPendingCount = QString::fromStdString(zText);
+    mPendingCount = QString::fromStdString(ToVisibleName(zText));
     mCountPending = true;
     ShowTextsWhenDue();
 }

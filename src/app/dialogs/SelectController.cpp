@@ -6,6 +6,7 @@
 #include "discovery/Discover.h"
 #include "discovery/TextScanner.h"
 #include "local/TextFormat.h"
+#include "local/Unicode.h"
 #include "protocol/NetworkNumbers.h"
 #include "settings/Settings.h"
 #include "toolkit/ModalSession.h"
@@ -14,9 +15,12 @@
 #include <QAbstractTableModel>
 #include <QCoreApplication>
 #include <QFocusEvent>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QTableView>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -25,6 +29,8 @@
 namespace
 {
 const int32_t SELECT_FIELD_MAX = 255;
+// Room beside the widest address, in characters of the table's font.
+const int SELECT_ADDRESS_MARGIN_CHARACTERS = 2;
 const char* const SELECT_SEARCHING_TEXT =
     QT_TRANSLATE_NOOP("SelectController", "Searching for devices...");
 const char* const SELECT_HELP_HINT_TEXT = QT_TRANSLATE_NOOP(
@@ -33,6 +39,8 @@ const char* const SELECT_HELP_HINT_TEXT = QT_TRANSLATE_NOOP(
 const char* const SELECT_NO_DISCOVERY_TEXT = QT_TRANSLATE_NOOP(
     "SelectController",
     "Devices cannot be searched for on this computer. Enter the device's address.");
+const char* const SELECT_NO_MATCH_TEXT =
+    QT_TRANSLATE_NOOP("SelectController", "No found device has '%1' in its name or address.");
 
 std::vector<std::string> SplitAtDots(const std::string& zText)
 {
@@ -67,6 +75,16 @@ QString ToFieldNumber(const QString& zText)
         std::clamp(GetIntegerValue(zText.toStdString()), int32_t(0), SELECT_FIELD_MAX));
 }
 
+// Room for any IPv4 address and for the column's title, measured once: measuring the rows at
+// every change of the list cost more than the change itself under a flood of announcements.
+int GetAddressColumnWidth(const QTableView& zrTable)
+{
+    const QFontMetrics lMetrics = zrTable.fontMetrics();
+    return std::max(zrTable.horizontalHeader()->sectionSizeHint(1),
+                    lMetrics.horizontalAdvance(QStringLiteral("255.255.255.255")) +
+                        SELECT_ADDRESS_MARGIN_CHARACTERS * lMetrics.averageCharWidth());
+}
+
 // The next control that takes keyboard focus after zrWidget, in the window's tab order.
 QWidget* GetNextKeyView(QWidget& zrWidget)
 {
@@ -96,7 +114,8 @@ class SelectController::cTableModel : public QAbstractTableModel
             return QVariant();
         const std::optional<std::string> lValue =
             mrOwner.objectValueForTableColumn(zIndex.column(), zIndex.row());
-        return lValue ? QVariant(QString::fromStdString(ShownName(*lValue))) : QVariant();
+        return lValue ? QVariant(QString::fromStdString(ShownName(ToVisibleName(*lValue))))
+                      : QVariant();
     }
     QVariant headerData(int zSection, Qt::Orientation zOrientation, int zRole) const override
     {
@@ -137,6 +156,7 @@ QDialog& SelectController::GetWindow()
     mpUi = std::make_unique<Ui::SelectView>();
     mpUi->setupUi(this);
     tableView = mpUi->tableView;
+    mpFilterField = mpUi->mpFilterField;
     ipTextField1 = mpUi->ipTextField1;
     ipTextField2 = mpUi->ipTextField2;
     ipTextField3 = mpUi->ipTextField3;
@@ -149,7 +169,8 @@ QDialog& SelectController::GetWindow()
     tableView->setModel(mpTableModel.get());
     // The name takes the room; the address is never cut.
     tableView->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
-    tableView->horizontalHeader()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
+    tableView->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Fixed);
+    tableView->horizontalHeader()->resizeSection(1, GetAddressColumnWidth(*tableView));
     // The empty list says why it is empty, in its own place.
     mpPlaceholder = new QLabel(tableView->viewport());
     mpPlaceholder->setObjectName("mpPlaceholder");
@@ -168,6 +189,8 @@ QDialog& SelectController::GetWindow()
         mpDiscover->SetDeviceListListener([this] { OnDeviceListChanged(); });
 
     connect(mpRefreshButton, &QPushButton::clicked, this, &SelectController::OnRefreshButton);
+    connect(mpFilterField, &QLineEdit::textChanged, this, &SelectController::OnFilterChanged);
+    mpFilterField->installEventFilter(this);
     connect(mpUseFoundDevice, &QAbstractButton::clicked, this,
             &SelectController::OnUseFoundDeviceButton);
     connect(mpEnterIP, &QAbstractButton::clicked, this, &SelectController::OnEnterIPButton);
@@ -203,7 +226,10 @@ void SelectController::windowDidLoad()
     const cSettings& lrSettings = cSettings::Get();
     PresetAddressFields(lrSettings.mRecentDeviceIP);
     OnRefreshButton();
-    if (!mListEntries.empty() || lrSettings.mConnectionAuto)
+    // The dialog opens on the last choice as it was made: a typed address however many
+    // devices announce themselves.
+    const bool lTyped = !lrSettings.mConnectionAuto && !lrSettings.mRecentDeviceIP.empty();
+    if (!lTyped && (!mListEntries.empty() || lrSettings.mConnectionAuto))
         OnUseFoundDeviceButton();
     else
         OnEnterIPButton();
@@ -240,6 +266,10 @@ QString SelectController::GetPlaceholderText() const
         return tr(SELECT_NO_DISCOVERY_TEXT);
     if (!mpDiscover->GetFailure().empty())
         return QString::fromStdString(mpDiscover->GetFailure());
+    if (IsFilteredEmpty())
+        return tr(SELECT_NO_MATCH_TEXT)
+            .arg(QString::fromStdString(
+                ToVisibleName(mpFilterField->text().trimmed().toStdString())));
     if (mpHintTimer->isActive())
         return tr(SELECT_SEARCHING_TEXT);
     return tr(SELECT_SEARCHING_TEXT) + "\n\n" + tr(SELECT_HELP_HINT_TEXT);
@@ -261,40 +291,97 @@ void SelectController::OnRefreshButton()
 // rows are preselected as by Refresh.
 void SelectController::OnDeviceListChanged()
 {
-    const QModelIndexList lSelected = tableView->selectionModel()->selectedRows();
-    const bool lHasRow = mRowPickedByUser && !lSelected.isEmpty() &&
-                         lSelected.first().row() < numberOfRowsInTableView();
-    ReloadRows(lHasRow ? mListEntries[static_cast<size_t>(lSelected.first().row())].mIPAddress
-                       : "");
+    ReloadRows(mRowPickedByUser ? GetSelectedAddress() : "");
 }
 
-// The row of the address to keep is selected when there is one; otherwise the last row of the
-// recent device name, else the first.
-void SelectController::ReloadRows(const std::string& zKeepAddress)
+// The selected device stays selected while it matches; otherwise the selection goes to the
+// row a refresh would preselect among those shown.
+void SelectController::OnFilterChanged()
 {
-    mReloading = true;
+    const bool lPicked = mRowPickedByUser;
+    const bool lKept = ReloadRows(GetSelectedAddress());
+    mRowPickedByUser = lPicked && lKept;
+}
+
+std::string SelectController::GetSelectedAddress() const
+{
+    const QModelIndexList lSelected = tableView->selectionModel()->selectedRows();
+    if (lSelected.isEmpty() || lSelected.first().row() >= numberOfRowsInTableView())
+        return "";
+    return mListEntries[static_cast<size_t>(lSelected.first().row())].mIPAddress;
+}
+
+// A plain text match, letter case aside, on the name as sent, the name as shown, or the address.
+bool SelectController::IsShownByFilter(const HostRecord& zrHost) const
+{
+    const QString lFilter = mpFilterField->text().trimmed();
+    if (lFilter.isEmpty())
+        return true;
+    for (const std::string& lrText :
+         {zrHost.nameValue, ToVisibleName(zrHost.nameValue), zrHost.hostValue})
+        if (QString::fromStdString(lrText).contains(lFilter, Qt::CaseInsensitive))
+            return true;
+    return false;
+}
+
+bool SelectController::IsFilteredEmpty() const
+{
+    return mListEntries.empty() && !mpFilterField->text().trimmed().isEmpty() &&
+           mpDiscover != nullptr && !mpDiscover->GetDeviceList().empty();
+}
+
+// The device of the last choice: its address, and for a found device its name too.
+bool SelectController::IsLastChosen(const cListEntry& zrEntry) const
+{
+    const cSettings& lrSettings = cSettings::Get();
+    return !lrSettings.mRecentDeviceIP.empty() &&
+           zrEntry.mIPAddress == lrSettings.mRecentDeviceIP &&
+           (!lrSettings.mConnectionAuto || zrEntry.mName == lrSettings.mRecentDeviceName);
+}
+
+// The device chosen last, which is shown first; else the last row of the recent device name,
+// else the first row.
+std::optional<size_t> SelectController::FindPreselectedRow() const
+{
+    if (mListEntries.empty())
+        return std::nullopt;
+    if (IsLastChosen(mListEntries.front()))
+        return 0;
     const std::string& lrRecentName = cSettings::Get().mRecentDeviceName;
     size_t lPreselected = 0;
-    std::optional<size_t> lKept;
+    for (size_t lRow = 0; lRow < mListEntries.size(); ++lRow)
+        if (mListEntries[lRow].mName == lrRecentName)
+            lPreselected = lRow;
+    return lPreselected;
+}
+
+// The row of the address to keep is selected when there is one; otherwise the preselected row.
+bool SelectController::ReloadRows(const std::string& zKeepAddress)
+{
+    mReloading = true;
     mpTableModel->BeginReload();
     mListEntries.clear();
     if (mpDiscover != nullptr)
         for (const HostRecord& lrHost : mpDiscover->GetDeviceList())
-        {
-            if (lrHost.nameValue == lrRecentName)
-                lPreselected = mListEntries.size();
-            if (!zKeepAddress.empty() && lrHost.hostValue == zKeepAddress)
-                lKept = mListEntries.size();
-            mListEntries.push_back(
-                cListEntry{lrHost.nameValue, lrHost.hostValue, lrHost.portValue});
-        }
+            if (IsShownByFilter(lrHost))
+                mListEntries.push_back(
+                    cListEntry{lrHost.nameValue, lrHost.hostValue, lrHost.portValue});
+    std::stable_partition(mListEntries.begin(), mListEntries.end(),
+                          [this](const cListEntry& zrEntry) { return IsLastChosen(zrEntry); });
     mpTableModel->EndReload();
-    lPreselected = lKept.value_or(lPreselected);
-    if (lPreselected < mListEntries.size())
-        tableView->selectRow(static_cast<int>(lPreselected));
+    std::optional<size_t> lRow;
+    for (size_t i = 0; i < mListEntries.size() && !zKeepAddress.empty(); ++i)
+        if (mListEntries[i].mIPAddress == zKeepAddress)
+            lRow = i;
+    const bool lKept = lRow.has_value();
+    if (!lKept)
+        lRow = FindPreselectedRow();
+    if (lRow)
+        tableView->selectRow(static_cast<int>(*lRow));
     mReloading = false;
-    mRowPickedByUser = lKept.has_value();
+    mRowPickedByUser = lKept;
     ShowPlaceholder();
+    return lKept;
 }
 
 void SelectController::OnUseFoundDeviceButton()
@@ -316,6 +403,8 @@ void SelectController::SetAddressMode(bool zEnterIP)
         lpField->setEnabled(zEnterIP);
     mpRefreshButton->setEnabled(!zEnterIP);
     tableView->setEnabled(!zEnterIP);
+    mpFilterField->setEnabled(!zEnterIP);
+    mpUi->filterLabel->setEnabled(!zEnterIP);
     if (zEnterIP)
         ipTextField1->setFocus(Qt::OtherFocusReason);
     else
@@ -353,7 +442,19 @@ bool SelectController::FillFromAddress(const QString& zText)
 
 bool SelectController::eventFilter(QObject* zpWatched, QEvent* zpEvent)
 {
-    // Only the address fields are watched.
+    // The keys that move through the list move through it from the filter too.
+    if (zpWatched == mpFilterField)
+    {
+        if (zpEvent->type() != QEvent::KeyPress)
+            return QDialog::eventFilter(zpWatched, zpEvent);
+        const int lKey = static_cast<QKeyEvent*>(zpEvent)->key();
+        if (lKey != Qt::Key_Up && lKey != Qt::Key_Down && lKey != Qt::Key_PageUp &&
+            lKey != Qt::Key_PageDown)
+            return QDialog::eventFilter(zpWatched, zpEvent);
+        QCoreApplication::sendEvent(tableView, zpEvent);
+        return true;
+    }
+    // The address fields are the others watched.
     auto* lpField = static_cast<QLineEdit*>(zpWatched);
     if (zpEvent->type() == QEvent::FocusIn)
     {
@@ -400,6 +501,13 @@ void SelectController::okDlg()
     mDeviceName.clear();
     if (mpUseFoundDevice->isChecked())
     {
+        // The filter hides every device: the list says so, and the filter is there to change.
+        if (IsFilteredEmpty())
+        {
+            mpFilterField->setFocus(Qt::OtherFocusReason);
+            mpFilterField->selectAll();
+            return;
+        }
         if (mListEntries.empty())
         {
             if (MessageBox(tr("No devices were found").toStdString(),
@@ -424,12 +532,16 @@ void SelectController::okDlg()
             lpEmpty->setFocus(Qt::OtherFocusReason);
             return;
         }
+        // A typed address has no name: none of an earlier device is kept beside it.
         lrSettings.mConnectionAuto = false;
+        lrSettings.mRecentDeviceName.clear();
         mIPAddressStr = (ipTextField1->text() + "." + ipTextField2->text() + "." +
                          ipTextField3->text() + "." + ipTextField4->text())
                             .toStdString();
     }
     lrSettings.mRecentDeviceIP = mIPAddressStr;
+    if (mpDiscover != nullptr)
+        mpDiscover->SetKeptHost(mIPAddressStr);
     Finish(SELECT_RESULT_CHOSEN);
 }
 

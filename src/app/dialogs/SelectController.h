@@ -11,6 +11,7 @@
 #include <vector>
 
 class Discover;
+struct HostRecord;
 class QAbstractButton;
 class QLabel;
 class QLineEdit;
@@ -92,8 +93,15 @@ class SelectController : public QDialog
     bool FillFromAddress(const QString& zText);
     void PresetAddressFields(const std::string& zAddress);
     void SetAddressMode(bool zEnterIP);
-    void ReloadRows(const std::string& zKeepAddress);
+    // True when the row of zKeepAddress is still there and selected.
+    bool ReloadRows(const std::string& zKeepAddress);
+    bool IsShownByFilter(const HostRecord& zrHost) const;
+    bool IsLastChosen(const cListEntry& zrEntry) const;
+    std::optional<size_t> FindPreselectedRow() const;
+    std::string GetSelectedAddress() const;
     void OnDeviceListChanged();
+    void OnFilterChanged();
+    bool IsFilteredEmpty() const;
     // What the empty list says in its place: searching, a pointer to Help once searching has
     // gone on a while, or why devices cannot be found at all. "" while there are rows.
     QString GetPlaceholderText() const;
@@ -117,6 +125,8 @@ class SelectController : public QDialog
   public:
     // Outlets of "SelectView".
     QTableView* tableView = nullptr;
+    // Narrows the list to the devices whose name or address holds its text.
+    QLineEdit* mpFilterField = nullptr;
     QLineEdit* ipTextField1 = nullptr;
     QLineEdit* ipTextField2 = nullptr;
     QLineEdit* ipTextField3 = nullptr;

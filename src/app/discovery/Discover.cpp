@@ -143,6 +143,23 @@ void Discover::sendString()
         TellDeviceListChanged();
 }
 
+// A host that keeps announcing stays only as long as others leave room: a flood of senders
+// cannot hide for good a device that came after it.
+bool Discover::MakeRoom(std::vector<HostRecord>& zrList, const char* zpKind)
+{
+    auto lStalest = zrList.end();
+    for (auto lIt = zrList.begin(); lIt != zrList.end(); ++lIt)
+        if (lIt->hostValue != mKeptHost &&
+            (lStalest == zrList.end() || lIt->dateValue < lStalest->dateValue))
+            lStalest = lIt;
+    if (lStalest == zrList.end())
+        return false;
+    const std::string lText = "Discover - Dropping " + std::string(zpKind) + " host for room";
+    mLog.LogLine(lText, lText + ": " + lStalest->nameValue);
+    zrList.erase(lStalest);
+    return true;
+}
+
 bool Discover::ExpireHosts(std::vector<HostRecord>& zrList, double zNow, const char* zpKind)
 {
     const auto lExpired =
@@ -164,6 +181,11 @@ const std::vector<HostRecord>& Discover::GetDeviceList() const
 void Discover::SetDeviceListListener(std::function<void()> zListener)
 {
     mDeviceListListener = std::move(zListener);
+}
+
+void Discover::SetKeptHost(const std::string& zHost)
+{
+    mKeptHost = zHost;
 }
 
 // The listener may change the listener or read the list, so it gets a copy of itself.
@@ -222,7 +244,7 @@ bool Discover::FileRecord(const cAnnouncement& zrRecord, const std::string& zHos
         lpKnown->dateValue = mClock();
         return lChanged && !lIsDesktop;
     }
-    if (lrList.size() >= DISCOVER_MAX_HOSTS)
+    if (lrList.size() >= DISCOVER_MAX_HOSTS && !MakeRoom(lrList, lIsDesktop ? "desktop" : "device"))
         return false;
     const char* lpNewText = lIsDesktop ? "New desktop host" : "New device host";
     mLog.LogLine(lpNewText, lpNewText + (": " + zHost));

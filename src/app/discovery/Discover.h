@@ -22,7 +22,8 @@ const int DISCOVER_TYPE_DEVICE = 2;
 const double DISCOVER_ANNOUNCE_SECONDS = 4.0;
 // A host silent for longer than this is dropped at the next announcement.
 const double DISCOVER_EXPIRY_SECONDS = 10.0;
-// Past this many hosts in a list new senders are ignored, so spoofed ones cannot grow it.
+// A list holds at most this many hosts, so spoofed senders cannot grow it: past it a new
+// sender takes the place of the one heard least recently, never that of the kept host.
 const size_t DISCOVER_MAX_HOSTS = 256;
 
 // Finds the devices of the local network: announces this program to the discovery group and
@@ -54,6 +55,9 @@ class Discover : public cUdpSocketDelegate
     // Called whenever a device comes, goes, or announces another name or port (not when it
     // only repeats itself). One listener at a time; none stops the calls.
     void SetDeviceListListener(std::function<void()> zListener);
+    // The address of the device the user chose last: however many others announce, it keeps
+    // its place while it announces. "" keeps none.
+    void SetKeptHost(const std::string& zHost);
     // The IPv4 addresses of this machine's non-loopback interfaces: announcements from them
     // are this program's own (or another local program's) and are not taken.
     const std::set<std::string>& GetLocalIPs() const;
@@ -69,6 +73,8 @@ class Discover : public cUdpSocketDelegate
     void FailToStart(const std::string& zText, const std::string& zLogLine);
     // True when the device list changed.
     bool FileRecord(const cAnnouncement& zrRecord, const std::string& zHost);
+    // Room for one more host in a full list; false when every host there must stay.
+    bool MakeRoom(std::vector<HostRecord>& zrList, const char* zpKind);
     bool ExpireHosts(std::vector<HostRecord>& zrList, double zNow, const char* zpKind);
     void TellDeviceListChanged();
 
@@ -82,6 +88,7 @@ class Discover : public cUdpSocketDelegate
     int32_t optionPort;
     cClock mClock;
     std::string mFailure;
+    std::string mKeptHost;
     std::function<void()> mDeviceListListener;
     // Every datagram may bring these lines: a flood of records must not become one of lines.
     cLogThrottle mLog;

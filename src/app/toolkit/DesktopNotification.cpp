@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "toolkit/DesktopNotification.h"
 
+#include "local/Unicode.h"
+
 #include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusMessage>
@@ -41,14 +43,15 @@ bool SendDesktopNotification(const std::string& zSummary, const std::string& zBo
     QStringList lCapabilities;
     if (!lBus.isConnected() || !AskCapabilities(lBus, lCapabilities))
         return false;
-    QString lBody = QString::fromStdString(zBody);
+    // Names as they are, but nothing in them hidden or reordered.
+    QString lBody = QString::fromStdString(ToVisibleText(zBody));
     // Such a service reads the body as markup: a file name is shown as it is.
     if (lCapabilities.contains(QStringLiteral("body-markup")))
         lBody = lBody.toHtmlEscaped();
     QDBusMessage lNotify = MakeCall("Notify");
     lNotify << QCoreApplication::applicationName() << 0u << QString::fromLatin1(NOTIFY_ICON)
-            << QString::fromStdString(zSummary) << lBody << QStringList() << QVariantMap()
-            << NOTIFY_DEFAULT_EXPIRY;
+            << QString::fromStdString(ToVisibleName(zSummary)) << lBody << QStringList()
+            << QVariantMap() << NOTIFY_DEFAULT_EXPIRY;
     // The id it answers is of no use here: nothing waits for it.
     return lBus.send(lNotify);
 }

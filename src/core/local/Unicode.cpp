@@ -1,8 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "local/Unicode.h"
 
+#include "local/TextFormat.h"
+
 #include <unicode/normalizer2.h>
+#include <unicode/uchar.h>
 #include <unicode/unistr.h>
+#include <unicode/utf8.h>
+
+#include <algorithm>
+#include <climits>
+#include <cstdint>
 
 namespace
 {
@@ -126,4 +134,76 @@ std::string ToXmlSafeText(const std::string& zText)
     }
     std::string lResult;
     return lSafe.toUTF8String(lResult);
+}
+
+namespace
+{
+const UChar32 UNICODE_ESCAPE_OPEN = 0x27E8;
+const char* const UNICODE_ESCAPE_CHARACTER = "\u27e8U+%04X\u27e9";
+const char* const UNICODE_ESCAPE_BYTE = "\u27e80x%02X\u27e9";
+
+bool IsPresentationSelector(UChar32 zChar)
+{
+    return zChar == 0xFE0E || zChar == 0xFE0F;
+}
+
+// What cannot be seen, or changes how the characters around it are seen. A text or emoji
+// presentation selector after a character that has both looks is seen: it picks one.
+bool IsHidden(UChar32 zChar, UChar32 zPrevious, bool zKeepLineFeeds)
+{
+    // Most names are printable ASCII: no table needs to be asked.
+    if (zChar >= 0x20 && zChar < 0x7F)
+        return false;
+    if (zChar == '\n')
+        return !zKeepLineFeeds;
+    if (zChar == UNICODE_ESCAPE_OPEN)
+        return true;
+    if (IsPresentationSelector(zChar))
+        return zPrevious < 0 || !u_hasBinaryProperty(zPrevious, UCHAR_EMOJI);
+    switch (u_charType(zChar))
+    {
+    case U_CONTROL_CHAR:
+    case U_FORMAT_CHAR:
+    case U_LINE_SEPARATOR:
+    case U_PARAGRAPH_SEPARATOR:
+        return true;
+    default:
+        return u_hasBinaryProperty(zChar, UCHAR_DEFAULT_IGNORABLE_CODE_POINT);
+    }
+}
+
+std::string MakeVisible(const std::string& zText, bool zKeepLineFeeds)
+{
+    std::string lShown;
+    lShown.reserve(zText.size());
+    const auto* lpBytes = reinterpret_cast<const uint8_t*>(zText.data());
+    // Shown texts are short; anything past what ICU can index is not text anyone reads.
+    const int32_t lLength = static_cast<int32_t>(std::min<size_t>(zText.size(), INT32_MAX));
+    UChar32 lPrevious = U_SENTINEL;
+    for (int32_t lIndex = 0; lIndex < lLength;)
+    {
+        const int32_t lStart = lIndex;
+        UChar32 lChar = 0;
+        U8_NEXT(lpBytes, lIndex, lLength, lChar);
+        if (lChar < 0)
+            for (int32_t lByte = lStart; lByte < lIndex; ++lByte)
+                lShown += StringFormat(UNICODE_ESCAPE_BYTE, static_cast<unsigned>(lpBytes[lByte]));
+        else if (IsHidden(lChar, lPrevious, zKeepLineFeeds))
+            lShown += StringFormat(UNICODE_ESCAPE_CHARACTER, static_cast<unsigned>(lChar));
+        else
+            lShown.append(zText, static_cast<size_t>(lStart), static_cast<size_t>(lIndex - lStart));
+        lPrevious = lChar;
+    }
+    return lShown;
+}
+} // namespace
+
+std::string ToVisibleText(const std::string& zText)
+{
+    return MakeVisible(zText, true);
+}
+
+std::string ToVisibleName(const std::string& zName)
+{
+    return MakeVisible(zName, false);
 }

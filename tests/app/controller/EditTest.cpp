@@ -350,7 +350,9 @@ TEST_F(EditTest, CreateFolderRefusesNamesThatCannotBeSentAsOneFolder)
     const sCase lCases[] = {
         {"say \"hi\"", "say \"hi\" - name holds '\"', which cannot be sent to the device"},
         {"<b>", "<b> - name holds '<', which cannot be sent to the device"},
-        {"tab\there", "tab\there - name holds a tab, which cannot be sent to the device"},
+        // The tab is shown, not laid out.
+        {"tab\there", "tab\u27e8U+0009\u27e9here - name holds a tab, which cannot be sent to the "
+                      "device"},
         {"..", ".. - is not a valid folder name"},
         {".", ". - is not a valid folder name"},
         {"Music/Sub", "Music/Sub - a folder name cannot hold '/'"},

@@ -12,7 +12,9 @@
 #include "support/TestHome.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
@@ -340,6 +342,69 @@ TEST_F(HostileDeviceTest, DragOutKeepsToTheDropFolder)
     EXPECT_EQ(lBoxes.mSeen[0].first, "Download failed");
     EXPECT_NE(lBoxes.mSeen[0].second.find("..\\ - the name ends in"), std::string::npos);
     EXPECT_EQ(lPrompts.mCount, 0);
+}
+
+// Every text on screen, windows' titles included.
+QStringList ShownTexts()
+{
+    QStringList lTexts;
+    for (QWidget* lpWidget : QApplication::allWidgets())
+    {
+        if (!lpWidget->isVisible())
+            continue;
+        lTexts << lpWidget->windowTitle();
+        if (auto* lpLabel = qobject_cast<QLabel*>(lpWidget))
+            lTexts << lpLabel->text();
+        else if (auto* lpEdit = qobject_cast<QPlainTextEdit*>(lpWidget))
+            lTexts << lpEdit->toPlainText();
+    }
+    return lTexts;
+}
+
+// Names that would look like others on screen, or not be shown at all, are shown apart in the
+// table, the overwrite prompt, the status line and the summary, each hidden character and bad
+// byte escaped; the files are saved under the device's names.
+TEST_F(HostileDeviceTest, NamesThatLookAlikeAreShownApartAndSavedAsSent)
+{
+    const std::string lReversed = "report\u202Efdp.desktop";
+    const std::string lZeroWidth = "report\u200B.pdf";
+    const std::string lBadByte = "take\xFF.wav";
+    tScriptedTree lTree;
+    lTree[""] = {{lReversed}, {lZeroWidth}, {"report.pdf"}, {lBadByte}};
+    cScriptedDevice lDevice(ServeTree(lTree));
+    ASSERT_TRUE(ConnectTo(lDevice));
+    QStringList lRows = RowNames();
+    lRows.sort();
+    EXPECT_EQ(lRows,
+              (QStringList{"report.pdf", "report\u27e8U+200B\u27e9.pdf",
+                           "report\u27e8U+202E\u27e9fdp.desktop", "take\u27e80xFF\u27e9.wav"}));
+
+    WriteTestFile(mDest + "/" + lReversed, CANARY_CONTENT);
+    QString lPrompt;
+    auto lpNo = AnswerModal("CopyFolder",
+                            [&](QWidget& zrPrompt)
+                            {
+                                lPrompt = zrPrompt.findChild<QLabel*>("mpText1")->text();
+                                ClickButton(zrPrompt, "onNo");
+                            });
+    DownloadAll();
+
+    ASSERT_TRUE(lpNo->WasAnswered());
+    EXPECT_EQ(lPrompt.toStdString(), "A file with the name '" + mDest +
+                                         "/report\u27e8U+202E\u27e9fdp.desktop' already exists.");
+    EXPECT_EQ(DestTree(), (tNames{"report.pdf", lZeroWidth, lReversed, lBadByte}));
+    EXPECT_EQ(ReadTestFile(mDest + "/" + lBadByte), HOSTILE_CONTENT);
+    EXPECT_EQ(ReadTestFile(mDest + "/" + lReversed), CANARY_CONTENT);
+    auto* lpSummary = mpController->findChild<BatchSummary*>("BatchSummary");
+    ASSERT_NE(lpSummary, nullptr);
+    EXPECT_EQ(lpSummary->GetLines(),
+              std::vector<std::string>{mDest + "/report\u27e8U+202E\u27e9fdp.desktop - the copy "
+                                               "already here was kept"});
+    const QStringList lShown = ShownTexts();
+    EXPECT_TRUE(lShown.contains(StatusText()));
+    for (const QString& lText : lShown)
+        for (const char16_t lHidden : {u'\u202E', u'\u200B', u'\uFFFD'})
+            EXPECT_FALSE(lText.contains(QChar(lHidden))) << lText.toStdString();
 }
 
 // The mirror case: a chosen local folder whose name ends in "\\" is read as itself, never as

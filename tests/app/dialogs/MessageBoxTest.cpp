@@ -53,6 +53,25 @@ TEST(MessageBoxTest, ButtonSetsAndTheirAnswers)
     }
 }
 
+// Line breaks of the text stay; what a name holds that would hide or reorder is escaped.
+TEST(MessageBoxTest, HiddenCharactersOfNamesAreShownEscaped)
+{
+    QStringList lShown;
+    auto lpAnswer = AnswerModal(QStringLiteral("MessageBox"),
+                                [&](QWidget& zrBox)
+                                {
+                                    for (QLabel* lpLabel : zrBox.findChildren<QLabel*>())
+                                        if (lpLabel->isVisible() && !lpLabel->text().isEmpty())
+                                            lShown << lpLabel->text();
+                                    ClickButtonWithText(zrBox, QStringLiteral("OK"));
+                                });
+    MessageBox("Delete 'a\u200Bb'?", "'report\u202Efdp.desktop'\n\nbad \xFF byte", MESSAGE_OK);
+    EXPECT_TRUE(lpAnswer->WasAnswered());
+    EXPECT_EQ(lShown, (QStringList{QString::fromUtf8("Delete 'a\u27e8U+200B\u27e9b'?"),
+                                   QString::fromUtf8("'report\u27e8U+202E\u27e9fdp.desktop'\n\nbad "
+                                                     "\u27e80xFF\u27e9 byte")}));
+}
+
 TEST(MessageBoxTest, TextsAreShownLiterally)
 {
     const QString lMessage = QStringLiteral("Download failed <i>now</i>");

@@ -93,6 +93,16 @@ TEST_F(ProgressTest, SetProgressShowsTheTextLiterallyAndTheBarPosition)
     EXPECT_EQ(mDialog.label->textFormat(), Qt::PlainText);
 }
 
+TEST_F(ProgressTest, HiddenCharactersOfNamesAreShownEscaped)
+{
+    mDialog.Init("Downloading 'a\u2066b'");
+    mDialog.SetProgress("take\xFF\u200B.wav", 0.5f);
+    EXPECT_EQ(mDialog.windowTitle(), QString::fromUtf8("Downloading 'a\u27e8U+2066\u27e9b'"));
+    const QString lShown = QString::fromUtf8("take\u27e80xFF\u27e9\u27e8U+200B\u27e9.wav");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return mDialog.label->text() == lShown; }, 5000))
+        << mDialog.label->text().toStdString();
+}
+
 TEST_F(ProgressTest, EscapeCancelsButReturnAndTheOwnersCloseDoNot)
 {
     PressKey(mDialog, Qt::Key_Return);

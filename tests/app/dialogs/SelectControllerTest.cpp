@@ -3,6 +3,8 @@
 #include "ModalHelper.h"
 #include "discovery/Discover.h"
 #include "settings/Settings.h"
+#include "support/FileHelpers.h"
+#include "support/TestHome.h"
 #include "toolkit/ModalSession.h"
 
 #include <QAbstractButton>
@@ -21,6 +23,7 @@
 #include <QUrl>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -104,6 +107,17 @@ class SelectControllerTest : public testing::Test
         return lTexts;
     }
     std::vector<std::string> TableNames() { return TableColumn(0); }
+    QString PlaceholderText()
+    {
+        const QLabel* lpPlaceholder = Window().findChild<QLabel*>("mpPlaceholder");
+        return lpPlaceholder != nullptr && lpPlaceholder->isVisible() ? lpPlaceholder->text()
+                                                                      : QString();
+    }
+    void SetFilter(const QString& zText)
+    {
+        mpSelect->mpFilterField->clear();
+        TypeInto(Window(), "mpFilterField", zText);
+    }
     std::vector<std::string> TableAddresses() { return TableColumn(1); }
     int SelectedRow()
     {
@@ -419,7 +433,8 @@ TEST_F(SelectControllerTest, TypedAddressIsTheResultAndIsRemembered)
     EXPECT_EQ(mpSelect->GetPortNumber(), 10240);
     EXPECT_FALSE(cSettings::Get().mConnectionAuto);
     EXPECT_EQ(cSettings::Get().mRecentDeviceIP, "10.0.0.7");
-    EXPECT_EQ(cSettings::Get().mRecentDeviceName, "Earlier Phone");
+    // Remembered as chosen: no name of another device beside the typed address.
+    EXPECT_EQ(cSettings::Get().mRecentDeviceName, "");
 }
 
 TEST_F(SelectControllerTest, UneditedFieldsGoIntoTheAddressAsTheyStand)
@@ -590,6 +605,165 @@ TEST_F(SelectControllerTest, HelpShowsTheSupportPage)
     ASSERT_TRUE(lPage.open(QIODevice::ReadOnly));
     EXPECT_TRUE(lPage.readAll().contains("<title>Quillbox"));
     EXPECT_EQ(mpSelect->GetResult(), 0);
+}
+std::string FloodHost(size_t zIndex)
+{
+    return "10.1." + std::to_string(zIndex / 256) + "." + std::to_string(zIndex % 256);
+}
+
+// A thousand senders announce over and over, some under the chosen device's very name: the
+// device chosen last is still listed, first and selected, and the filter finds it by name or
+// by address. A filter that hides the selected row moves the selection to a shown one.
+TEST_F(SelectControllerTest, LastChosenDeviceOutlastsAFloodAndIsFilteredTo)
+{
+    cSettings::Get().mRecentDeviceName = "Studio Recorder";
+    cSettings::Get().mRecentDeviceIP = "192.168.1.5";
+    // As the program does at start, from the same settings.
+    mpDiscover->SetKeptHost("192.168.1.5");
+    for (size_t i = 0; i < DISCOVER_MAX_HOSTS; ++i)
+        Announce("Phone " + std::to_string(i), FloodHost(i));
+    Announce("Studio Recorder", "192.168.1.5");
+    for (int lRound = 0; lRound < 2; ++lRound)
+    {
+        for (size_t i = 0; i < 1000; ++i)
+            Announce(i % 10 == 0 ? "Studio Recorder" : "Phone " + std::to_string(i), FloodHost(i));
+        Announce("Studio Recorder", "192.168.1.5");
+    }
+    Announce("Wide", "255.255.255.254");
+    Open();
+    ASSERT_EQ(TableNames().size(), DISCOVER_MAX_HOSTS);
+    EXPECT_EQ(TableAddresses()[0], "192.168.1.5");
+    EXPECT_EQ(SelectedRow(), 0);
+    // The address column is sized once, never cutting an address.
+    const std::vector<std::string> lAddresses = TableAddresses();
+    const auto lWide = std::find(lAddresses.begin(), lAddresses.end(), "255.255.255.254");
+    ASSERT_NE(lWide, lAddresses.end());
+    const QTableView& lrTable = *mpSelect->tableView;
+    EXPECT_LE(lrTable
+                  .sizeHintForIndex(
+                      lrTable.model()->index(static_cast<int>(lWide - lAddresses.begin()), 1))
+                  .width(),
+              lrTable.columnWidth(1));
+
+    SetFilter("STUDIO rec");
+    ASSERT_GT(TableNames().size(), 1u);
+    for (const std::string& lName : TableNames())
+        EXPECT_EQ(lName, "Studio Recorder");
+    EXPECT_EQ(TableAddresses()[0], "192.168.1.5");
+    EXPECT_EQ(SelectedRow(), 0);
+    SetFilter("168.1.5");
+    EXPECT_EQ(TableAddresses(), std::vector<std::string>{"192.168.1.5"});
+    EXPECT_EQ(SelectedRow(), 0);
+
+    SetFilter("phone 99");
+    for (const std::string& lName : TableNames())
+        EXPECT_EQ(lName.rfind("Phone 99", 0), 0u) << lName;
+    ASSERT_FALSE(TableNames().empty());
+    EXPECT_EQ(SelectedRow(), 0);
+    const std::string lShownFirst = TableAddresses()[0];
+    ClickButton(Window(), "okDlg");
+    EXPECT_EQ(mpSelect->GetIPAddressStr(), lShownFirst);
+}
+
+// The filter is reached by its letter, the arrow keys choose among the rows it leaves, and a
+// filter that leaves none says so and keeps the dialog open.
+TEST_F(SelectControllerTest, FilterIsWorkedFromTheKeyboard)
+{
+    Announce("Phone", "10.0.0.1");
+    Announce("Tablet A", "10.0.0.2");
+    Announce("Recorder", "10.0.0.3");
+    Announce("Tablet B", "10.0.0.4");
+    Open();
+    EXPECT_TRUE(MnemonicLetters(Window()).contains("Alt+T"));
+    PressingMnemonic(Qt::Key_T)(Window());
+    ASSERT_EQ(FocusName(), "mpFilterField");
+    QTest::keyClicks(QApplication::focusWidget(), "tab");
+    EXPECT_EQ(TableNames(), (std::vector<std::string>{"Tablet A", "Tablet B"}));
+    EXPECT_EQ(SelectedRow(), 0);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    EXPECT_EQ(SelectedRow(), 1);
+    EXPECT_EQ(FocusName(), "mpFilterField");
+    // The row picked stays picked while the filter still shows it.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_L);
+    EXPECT_EQ(SelectedRow(), 1);
+
+    QTest::keyClicks(QApplication::focusWidget(), "xyz");
+    EXPECT_TRUE(TableNames().empty());
+    EXPECT_EQ(PlaceholderText(), "No found device has 'tablxyz' in its name or address.");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(mpSelect->GetResult(), SELECT_RESULT_OPEN);
+    EXPECT_EQ(FocusName(), "mpFilterField");
+
+    SetFilter("tablet b");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(mpSelect->GetResult(), SELECT_RESULT_CHOSEN);
+    EXPECT_EQ(mpSelect->GetDeviceName(), "Tablet B");
+
+    // Typing an address leaves the filter out of the way.
+    TearDown();
+    Open();
+    ClickChoice(mpSelect->mpEnterIP);
+    EXPECT_FALSE(mpSelect->mpFilterField->isEnabled());
+}
+
+// A name that would show as another is shown with its hidden characters escaped.
+TEST_F(SelectControllerTest, RowsShowHiddenCharactersOfNames)
+{
+    Announce("Phone\u202Eenohp", "10.0.0.1");
+    Announce("Phone\u200B", "10.0.0.2");
+    Open();
+    EXPECT_EQ(TableNames(), (std::vector<std::string>{"Phone\u27e8U+202E\u27e9enohp",
+                                                      "Phone\u27e8U+200B\u27e9"}));
+    SetFilter("U+200B");
+    EXPECT_EQ(TableAddresses(), std::vector<std::string>{"10.0.0.2"});
+}
+
+// The choice is remembered as it was made and the dialog opens on it, from a file of any
+// earlier version too: one that held a found device's name beside a typed address opens on
+// the typed address, however many devices announce themselves; a found device chosen is
+// selected again, first in the list, and not another of the same name.
+TEST_F(SelectControllerTest, DialogOpensOnTheLastChoiceAsItWasMade)
+{
+    cSettings& lrSettings = cSettings::Get();
+    const std::string lOwnPath = lrSettings.mFilePath;
+    lrSettings.mFilePath = MakeScratchFolder("select-settings") + "/Settings.xml";
+    WriteTestFile(lrSettings.mFilePath,
+                  "<?xml version=\"1.0\" ?>\n<Quillbox>\n    <!-- Settings -->\n"
+                  "    <Settings ConnectionAuto=\"false\" RecentDeviceName=\"Phone\" "
+                  "RecentDeviceIP=\"10.0.0.7\" RecentUploadPath=\"\" "
+                  "RecentDownloadPath=\"\" />\n</Quillbox>\n");
+    ASSERT_TRUE(lrSettings.Load());
+    Announce("Phone", "192.168.1.5");
+    Announce("Phone", "192.168.1.9");
+    Open();
+    EXPECT_TRUE(IsAddressMode());
+    EXPECT_EQ(FieldTexts(), (std::vector<std::string>{"10", "0", "0", "7"}));
+    ClickButton(Window(), "okDlg");
+    EXPECT_EQ(mpSelect->GetIPAddressStr(), "10.0.0.7");
+    EXPECT_EQ(mpSelect->GetDeviceName(), "");
+
+    TearDown();
+    Open();
+    EXPECT_TRUE(IsAddressMode());
+    ClickChoice(mpSelect->mpUseFoundDevice);
+    mpSelect->tableView->selectRow(0);
+    ClickButton(Window(), "okDlg");
+    EXPECT_EQ(mpSelect->GetIPAddressStr(), "192.168.1.5");
+    ASSERT_TRUE(lrSettings.Save());
+    lrSettings.mConnectionAuto = false;
+    lrSettings.mRecentDeviceName.clear();
+    lrSettings.mRecentDeviceIP.clear();
+    ASSERT_TRUE(lrSettings.Load());
+    lrSettings.mFilePath = lOwnPath;
+
+    TearDown();
+    Open();
+    EXPECT_FALSE(IsAddressMode());
+    EXPECT_EQ(TableAddresses(), (std::vector<std::string>{"192.168.1.5", "192.168.1.9"}));
+    EXPECT_EQ(SelectedRow(), 0);
+    ClickButton(Window(), "okDlg");
+    EXPECT_EQ(mpSelect->GetIPAddressStr(), "192.168.1.5");
+    EXPECT_EQ(mpSelect->GetDeviceName(), "Phone");
 }
 } // namespace
 

@@ -236,29 +236,84 @@ TEST_F(DiscoverHandlerTest, LongNamesAreKeptCutAtACharacter)
     EXPECT_EQ(Devices()[0].nameValue, std::string(254, 'q'));
 }
 
-TEST_F(DiscoverHandlerTest, ListsStopGrowingAtTheirLimit)
+std::string FloodHost(size_t zIndex)
 {
-    auto lHost = [](size_t zIndex)
-    { return "10.1." + std::to_string(zIndex / 256) + "." + std::to_string(zIndex % 256); };
+    return "10.1." + std::to_string(zIndex / 256) + "." + std::to_string(zIndex % 256);
+}
+
+// A full list takes a new sender in the place of the one heard least recently; the hosts it
+// holds are refreshed in place, and the other list is apart.
+TEST_F(DiscoverHandlerTest, FullListTakesANewSenderInPlaceOfTheStalest)
+{
     for (size_t i = 0; i < DISCOVER_MAX_HOSTS; ++i)
-        Receive("d" + std::to_string(i) + ":FileServer:1;", lHost(i));
+    {
+        Receive("d" + std::to_string(i) + ":FileServer:1;", FloodHost(i));
+        Advance(0.001953125);
+    }
     ASSERT_EQ(Devices().size(), DISCOVER_MAX_HOSTS);
-
-    EXPECT_TRUE(Receive("Late:FileServer:1;", lHost(DISCOVER_MAX_HOSTS)));
-    EXPECT_EQ(Devices().size(), DISCOVER_MAX_HOSTS);
-    EXPECT_EQ(mLog, "");
-    // A full list still refreshes the hosts it holds, and the other list is apart.
-    Advance(5);
-    Receive("Kept:FileServer:2;Desk:ReziviZuzori:3;", lHost(7));
-    EXPECT_EQ(Devices()[7].nameValue, "Kept");
-    EXPECT_EQ(mLog, "New desktop host: " + lHost(7) + "\n");
-
-    // All but the refreshed one expire in one tick, which makes room again.
-    Advance(6);
-    Tick();
-    ASSERT_EQ(Devices().size(), 1u);
+    Advance(1);
+    Receive("Kept:FileServer:2;Desk:ReziviZuzori:3;", FloodHost(0));
     EXPECT_EQ(Devices()[0].nameValue, "Kept");
-    Receive("Late:FileServer:1;", lHost(DISCOVER_MAX_HOSTS));
-    EXPECT_EQ(Devices().size(), 2u);
+    EXPECT_EQ(mLog, "New desktop host: " + FloodHost(0) + "\n");
+
+    int lCalls = 0;
+    mpDiscover->SetDeviceListListener([&] { ++lCalls; });
+    EXPECT_TRUE(Receive("Late:FileServer:1;", FloodHost(DISCOVER_MAX_HOSTS)));
+    ASSERT_EQ(Devices().size(), DISCOVER_MAX_HOSTS);
+    EXPECT_EQ(lCalls, 1);
+    EXPECT_NE(mLog.find("Discover - Dropping device host for room: d1\n"), std::string::npos);
+    EXPECT_NE(mLog.find("New device host: " + FloodHost(DISCOVER_MAX_HOSTS) + "\n"),
+              std::string::npos);
+    EXPECT_EQ(Devices()[0].nameValue, "Kept");
+    EXPECT_EQ(Devices()[1].nameValue, "d2");
+    EXPECT_EQ(Devices().back().nameValue, "Late");
+
+    // All but the refreshed ones expire in one tick.
+    Advance(DISCOVER_EXPIRY_SECONDS);
+    Tick();
+    ASSERT_EQ(Devices().size(), 2u);
+    EXPECT_EQ(Devices()[0].nameValue, "Kept");
+}
+
+// A thousand senders announcing over and over never push out the device the user chose, nor
+// a device that is silent for a moment: it is there after every datagram of the flood.
+TEST_F(DiscoverHandlerTest, FloodNeverPushesOutTheKeptHost)
+{
+    const std::string lKept = "192.168.1.5";
+    mpDiscover->SetKeptHost(lKept);
+    for (size_t i = 0; i < DISCOVER_MAX_HOSTS; ++i)
+        Receive("fake:FileServer:10240;", FloodHost(i));
+    Receive("Recorder:FileServer:10240;", lKept);
+    const auto lIsListed = [&]
+    {
+        return std::any_of(Devices().begin(), Devices().end(),
+                           [&](const HostRecord& zrRecord) { return zrRecord.hostValue == lKept; });
+    };
+    ASSERT_TRUE(lIsListed());
+    for (int lRound = 0; lRound < 3; ++lRound)
+    {
+        for (size_t i = 0; i < 1000; ++i)
+        {
+            Receive("Recorder:FileServer:10240;", FloodHost(i));
+            Advance(0.00390625);
+            ASSERT_TRUE(lIsListed()) << "round " << lRound << ", sender " << i;
+        }
+        EXPECT_EQ(Devices().size(), DISCOVER_MAX_HOSTS);
+        Receive("Recorder:FileServer:10240;", lKept);
+    }
+    // Kept only while it announces: once silent it goes as any other host.
+    Advance(DISCOVER_EXPIRY_SECONDS + 0.5);
+    Tick();
+    EXPECT_FALSE(lIsListed());
+
+    // Without a kept host the same flood takes its place.
+    mpDiscover->SetKeptHost("");
+    Receive("Recorder:FileServer:10240;", lKept);
+    for (size_t i = 0; i < 1000; ++i)
+    {
+        Advance(0.00390625);
+        Receive("fake:FileServer:10240;", FloodHost(i));
+    }
+    EXPECT_FALSE(lIsListed());
 }
 } // namespace

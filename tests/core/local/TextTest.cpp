@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <tuple>
 #include <vector>
 
@@ -67,6 +68,102 @@ INSTANTIATE_TEST_SUITE_P(Cases, EqualsNoCaseTest,
                                          sCaselessCase{"song", "song ", false},
                                          sCaselessCase{"Cafe", "Caf\u00e9", false},
                                          sCaselessCase{"", "", true}));
+
+struct sVisibleCase
+{
+    std::string mText;
+    const char* mName;      // as a name: every line feed escaped
+    const char* mMultiLine; // as a text of lines
+};
+
+void PrintTo(const sVisibleCase& zrCase, std::ostream* zpOut)
+{
+    // The shown form: one line, nothing hidden.
+    *zpOut << '"' << zrCase.mName << '"';
+}
+
+class VisibleTextTest : public testing::TestWithParam<sVisibleCase>
+{
+};
+
+TEST_P(VisibleTextTest, HiddenCharactersAndBadBytesBecomeMarkedEscapes)
+{
+    EXPECT_EQ(ToVisibleName(GetParam().mText), GetParam().mName);
+    EXPECT_EQ(ToVisibleText(GetParam().mText), GetParam().mMultiLine);
+}
+
+#define VISIBLE_ESCAPE(zCode) "\u27e8" zCode "\u27e9"
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, VisibleTextTest,
+    testing::Values(
+        // Shown as "reportpotksed.pdf" if left alone.
+        sVisibleCase{"report\u202Efdp.desktop", "report" VISIBLE_ESCAPE("U+202E") "fdp.desktop",
+                     "report" VISIBLE_ESCAPE("U+202E") "fdp.desktop"},
+        sVisibleCase{"a\u2066b\u2069c\u200Fd\u061Ce\u200E",
+                     "a" VISIBLE_ESCAPE("U+2066") "b" VISIBLE_ESCAPE("U+2069") "c" VISIBLE_ESCAPE(
+                         "U+200F") "d" VISIBLE_ESCAPE("U+061C") "e" VISIBLE_ESCAPE("U+200E"),
+                     "a" VISIBLE_ESCAPE("U+2066") "b" VISIBLE_ESCAPE("U+2069") "c" VISIBLE_ESCAPE(
+                         "U+200F") "d" VISIBLE_ESCAPE("U+061C") "e" VISIBLE_ESCAPE("U+200E")},
+        sVisibleCase{"\u200B\u200C\u200D\u2060\uFEFF\u00AD\u3164",
+                     VISIBLE_ESCAPE("U+200B") VISIBLE_ESCAPE("U+200C") VISIBLE_ESCAPE("U+200D")
+                         VISIBLE_ESCAPE("U+2060") VISIBLE_ESCAPE("U+FEFF") VISIBLE_ESCAPE("U+00AD")
+                             VISIBLE_ESCAPE("U+3164"),
+                     VISIBLE_ESCAPE("U+200B") VISIBLE_ESCAPE("U+200C") VISIBLE_ESCAPE("U+200D")
+                         VISIBLE_ESCAPE("U+2060") VISIBLE_ESCAPE("U+FEFF") VISIBLE_ESCAPE("U+00AD")
+                             VISIBLE_ESCAPE("U+3164")},
+        // C0 and C1 controls, the separators and a tag character beyond the BMP.
+        sVisibleCase{std::string("a\0b\tc\rd\x7f", 8) + "\u0085\u2028\U000E0041",
+                     "a" VISIBLE_ESCAPE("U+0000") "b" VISIBLE_ESCAPE("U+0009") "c" VISIBLE_ESCAPE(
+                         "U+000D") "d" VISIBLE_ESCAPE("U+007F") VISIBLE_ESCAPE("U+0085")
+                         VISIBLE_ESCAPE("U+2028") VISIBLE_ESCAPE("U+E0041"),
+                     "a" VISIBLE_ESCAPE("U+0000") "b" VISIBLE_ESCAPE("U+0009") "c" VISIBLE_ESCAPE(
+                         "U+000D") "d" VISIBLE_ESCAPE("U+007F") VISIBLE_ESCAPE("U+0085")
+                         VISIBLE_ESCAPE("U+2028") VISIBLE_ESCAPE("U+E0041")},
+        sVisibleCase{"one\ntwo", "one" VISIBLE_ESCAPE("U+000A") "two", "one\ntwo"},
+        // Bytes that are not UTF-8: a stray byte, a cut sequence, an overlong form, a surrogate.
+        sVisibleCase{"x\xFFy\xE2\x82z\xC0\xAF\xED\xA0\x80",
+                     "x" VISIBLE_ESCAPE("0xFF") "y" VISIBLE_ESCAPE("0xE2")
+                         VISIBLE_ESCAPE("0x82") "z" VISIBLE_ESCAPE("0xC0") VISIBLE_ESCAPE("0xAF")
+                             VISIBLE_ESCAPE("0xED") VISIBLE_ESCAPE("0xA0") VISIBLE_ESCAPE("0x80"),
+                     "x" VISIBLE_ESCAPE("0xFF") "y" VISIBLE_ESCAPE("0xE2")
+                         VISIBLE_ESCAPE("0x82") "z" VISIBLE_ESCAPE("0xC0") VISIBLE_ESCAPE("0xAF")
+                             VISIBLE_ESCAPE("0xED") VISIBLE_ESCAPE("0xA0") VISIBLE_ESCAPE("0x80")},
+        // A name that spells an escape cannot pass for the escaped one.
+        sVisibleCase{"report" VISIBLE_ESCAPE("U+202E") "fdp",
+                     "report" VISIBLE_ESCAPE("U+27E8") "U+202E\u27e9fdp",
+                     "report" VISIBLE_ESCAPE("U+27E8") "U+202E\u27e9fdp"},
+        // What a user reads as it is stays as it is.
+        sVisibleCase{"Caf\u00e9 e\u0301 \u65e5\u672c\u8a9e \u0645\u0631\u062d\u0628\u0627 "
+                     "\u05e9\u05dc\u05d5\u05dd \U0001F3B5 \u2764\uFE0F \u00a0%s <b>&amp;",
+                     "Caf\u00e9 e\u0301 \u65e5\u672c\u8a9e \u0645\u0631\u062d\u0628\u0627 "
+                     "\u05e9\u05dc\u05d5\u05dd \U0001F3B5 \u2764\uFE0F \u00a0%s <b>&amp;",
+                     "Caf\u00e9 e\u0301 \u65e5\u672c\u8a9e \u0645\u0631\u062d\u0628\u0627 "
+                     "\u05e9\u05dc\u05d5\u05dd \U0001F3B5 \u2764\uFE0F \u00a0%s <b>&amp;"},
+        // A presentation selector after a letter changes nothing that can be seen.
+        sVisibleCase{"a\uFE0F", "a" VISIBLE_ESCAPE("U+FE0F"), "a" VISIBLE_ESCAPE("U+FE0F")},
+        sVisibleCase{"", "", ""}));
+
+// Names a listing may hold side by side, each looking like another if shown as they are:
+// shown, no two look the same.
+TEST(VisibleText, NamesThatLookAlikeAreShownApart)
+{
+    const std::vector<std::string> lNames = {"report.pdf",
+                                             "report\u200B.pdf",
+                                             "report\u200C.pdf",
+                                             "report\u2060.pdf",
+                                             "report\xFF.pdf",
+                                             "report\xFE.pdf",
+                                             "report\u202Efdp.",
+                                             "reportpdf.",
+                                             "report\u00AD.pdf",
+                                             "report\uFEFF.pdf",
+                                             std::string("report\0.pdf", 11),
+                                             "report\u27e8U+200B\u27e9.pdf"};
+    std::set<std::string> lShown;
+    for (const std::string& lName : lNames)
+        EXPECT_TRUE(lShown.insert(ToVisibleName(lName)).second) << ToVisibleName(lName);
+}
 
 TEST(StringFormat, FormatsWholeTextOfAnyLength)
 {
