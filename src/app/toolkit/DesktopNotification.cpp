@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "toolkit/DesktopNotification.h"
 
+#include "toolkit/DesktopEntry.h"
+
 #include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusMessage>
@@ -12,7 +14,6 @@ namespace
 const char* const NOTIFY_SERVICE = "org.freedesktop.Notifications";
 const char* const NOTIFY_PATH = "/org/freedesktop/Notifications";
 const char* const NOTIFY_INTERFACE = "org.freedesktop.Notifications";
-const char* const NOTIFY_ICON = "io.github.quillbox.Quillbox";
 // A service that does not answer this fast is taken for none: the window must not hang.
 const int NOTIFY_ASK_MS = 1000;
 // The service's own choice of how long the notification stays.
@@ -45,9 +46,12 @@ bool SendDesktopNotification(const std::string& zSummary, const std::string& zBo
     // Such a service reads the body as markup: a file name is shown as it is.
     if (lCapabilities.contains(QStringLiteral("body-markup")))
         lBody = lBody.toHtmlEscaped();
+    // The entry lets the service show the program's name and icon and group its notifications.
+    QVariantMap lHints;
+    lHints.insert(QStringLiteral("desktop-entry"), QString::fromLatin1(DESKTOP_ENTRY_NAME));
     QDBusMessage lNotify = MakeCall("Notify");
-    lNotify << QCoreApplication::applicationName() << 0u << QString::fromLatin1(NOTIFY_ICON)
-            << QString::fromStdString(zSummary) << lBody << QStringList() << QVariantMap()
+    lNotify << QCoreApplication::applicationName() << 0u << QString::fromLatin1(DESKTOP_ENTRY_NAME)
+            << QString::fromStdString(zSummary) << lBody << QStringList() << lHints
             << NOTIFY_DEFAULT_EXPIRY;
     // The id it answers is of no use here: nothing waits for it.
     return lBus.send(lNotify);

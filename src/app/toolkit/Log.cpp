@@ -1,11 +1,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "toolkit/Log.h"
 
+#include <QLoggingCategory>
+
 #include <cstdio>
 #include <utility>
 
+const char* const LOG_CATEGORY_NAME = "quillbox.diagnostics";
+
+namespace
+{
+// Its lines are of the info level: a rule naming the category alone turns them on.
+Q_LOGGING_CATEGORY(gDiagnostics, LOG_CATEGORY_NAME, QtWarningMsg)
+} // namespace
+
 void LogLine(const std::string& zText)
 {
+    if (!gDiagnostics().isInfoEnabled())
+        return;
     std::string lLine = zText;
     if (lLine.empty() || lLine.back() != '\n')
         lLine += '\n';

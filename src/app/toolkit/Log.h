@@ -6,7 +6,12 @@
 #include <map>
 #include <string>
 
-// One diagnostic line on standard error. The text is written as it is, never used as a format.
+// The diagnostic lines' logging category. It is off by default, so a normal start says
+// nothing on standard error; QT_LOGGING_RULES="quillbox.diagnostics=true" turns it on.
+extern const char* const LOG_CATEGORY_NAME;
+
+// One diagnostic line on standard error when the category is on. The text is written as it
+// is, never used as a format.
 void LogLine(const std::string& zText);
 
 // Diagnostic lines that anything on the network can cause, held to a few a second for each
