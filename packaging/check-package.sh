@@ -36,6 +36,9 @@ for size in 16 24 32 48 64 128 256; do
 done
 icon=$(sed -n 's/^Icon=//p' "$usr/share/applications/$app_id.desktop")
 [ "$icon" = "$app_id" ] || fail "the desktop entry names the icon '$icon'"
+# The program gives its windows the entry's name as their class.
+window_class=$(sed -n 's/^StartupWMClass=//p' "$usr/share/applications/$app_id.desktop")
+[ "$window_class" = "$app_id" ] || fail "the desktop entry gives the window class '$window_class'"
 desktop-file-validate "$usr/share/applications/$app_id.desktop" || fail "desktop entry"
 appstreamcli validate --no-net "$usr/share/metainfo/$app_id.metainfo.xml" || fail "metainfo"
 
