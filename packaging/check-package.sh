@@ -23,6 +23,9 @@ usr=$root/usr
 [ "$("$usr/bin/quillbox-device" --version)" = "quillbox-device $version" ] ||
     fail "quillbox-device --version does not say $version"
 device_help=$("$usr/bin/quillbox-device" --help) || fail "quillbox-device --help failed"
+# Answered without a display, and without a window.
+env -u DISPLAY -u WAYLAND_DISPLAY "$usr/bin/quillbox" --help-all 2>/dev/null | grep -q -- '--platform' ||
+    fail "quillbox --help-all does not list the toolkit's options"
 
 for file in \
     share/applications/$app_id.desktop share/metainfo/$app_id.metainfo.xml \

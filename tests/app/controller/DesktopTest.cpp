@@ -80,6 +80,10 @@ void PrepareProgramHome(const char* zpHint)
     setenv("HOME", lHome.c_str(), 1);
     setenv("XDG_DOCUMENTS_DIR", (lHome + "/Documents").c_str(), 1);
     unsetenv("QT_LOGGING_RULES");
+    // A sanitized build's leak check lists the suppressions it used at the end: not a line of
+    // the program's. A leak it finds is still told.
+    if (const char* lpLeakOptions = std::getenv("LSAN_OPTIONS"))
+        setenv("LSAN_OPTIONS", (std::string(lpLeakOptions) + ":print_suppressions=0").c_str(), 1);
 }
 
 class QuillboxOnTheDesktop : public ::testing::Test
