@@ -23,6 +23,9 @@ usr=$root/usr
 [ "$("$usr/bin/quillbox-device" --version)" = "quillbox-device $version" ] ||
     fail "quillbox-device --version does not say $version"
 device_help=$("$usr/bin/quillbox-device" --help) || fail "quillbox-device --help failed"
+# Answered without a display, and without a window.
+env -u DISPLAY -u WAYLAND_DISPLAY "$usr/bin/quillbox" --help-all 2>/dev/null | grep -q -- '--platform' ||
+    fail "quillbox --help-all does not list the toolkit's options"
 
 for file in \
     share/applications/$app_id.desktop share/metainfo/$app_id.metainfo.xml \
@@ -36,6 +39,9 @@ for size in 16 24 32 48 64 128 256; do
 done
 icon=$(sed -n 's/^Icon=//p' "$usr/share/applications/$app_id.desktop")
 [ "$icon" = "$app_id" ] || fail "the desktop entry names the icon '$icon'"
+# The program gives its windows the entry's name as their class.
+window_class=$(sed -n 's/^StartupWMClass=//p' "$usr/share/applications/$app_id.desktop")
+[ "$window_class" = "$app_id" ] || fail "the desktop entry gives the window class '$window_class'"
 desktop-file-validate "$usr/share/applications/$app_id.desktop" || fail "desktop entry"
 appstreamcli validate --no-net "$usr/share/metainfo/$app_id.metainfo.xml" || fail "metainfo"
 

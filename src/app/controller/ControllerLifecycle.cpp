@@ -287,7 +287,7 @@ bool Controller::ConfirmQuit()
 
 void Controller::TellSettingsNotSaved(const std::string& zFailure)
 {
-    LogLine("quillbox: settings not saved: " + zFailure);
+    LogProblem("quillbox: settings not saved: " + zFailure);
     if (mQuitBySignal)
         return;
     ShowClosingNotice(

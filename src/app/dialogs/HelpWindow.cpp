@@ -9,6 +9,7 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFileInfo>
+#include <QStandardPaths>
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -56,7 +57,11 @@ void ShowHelpWindow(QWidget* zpParent, const QString& zPage)
 
 std::string FindHelpPage()
 {
+    // The page installed beside this program first, then one in the desktop's data folders.
     QStringList lFolders{QCoreApplication::applicationDirPath() + "/../share/quillbox"};
+    for (const QString& lData :
+         QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation))
+        lFolders << lData + "/quillbox";
 #ifdef QUILLBOX_SOURCE_DOCS_DIR
     lFolders << QString::fromUtf8(QUILLBOX_SOURCE_DOCS_DIR);
 #endif

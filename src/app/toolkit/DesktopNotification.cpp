@@ -2,6 +2,7 @@
 #include "toolkit/DesktopNotification.h"
 
 #include "local/Unicode.h"
+#include "toolkit/DesktopEntry.h"
 
 #include <QCoreApplication>
 #include <QDBusConnection>
@@ -14,7 +15,6 @@ namespace
 const char* const NOTIFY_SERVICE = "org.freedesktop.Notifications";
 const char* const NOTIFY_PATH = "/org/freedesktop/Notifications";
 const char* const NOTIFY_INTERFACE = "org.freedesktop.Notifications";
-const char* const NOTIFY_ICON = "io.github.quillbox.Quillbox";
 // A service that does not answer this fast is taken for none: the window must not hang.
 const int NOTIFY_ASK_MS = 1000;
 // The service's own choice of how long the notification stays.
@@ -48,10 +48,13 @@ bool SendDesktopNotification(const std::string& zSummary, const std::string& zBo
     // Such a service reads the body as markup: a file name is shown as it is.
     if (lCapabilities.contains(QStringLiteral("body-markup")))
         lBody = lBody.toHtmlEscaped();
+    // The entry lets the service show the program's name and icon and group its notifications.
+    QVariantMap lHints;
+    lHints.insert(QStringLiteral("desktop-entry"), QString::fromLatin1(DESKTOP_ENTRY_NAME));
     QDBusMessage lNotify = MakeCall("Notify");
-    lNotify << QCoreApplication::applicationName() << 0u << QString::fromLatin1(NOTIFY_ICON)
-            << QString::fromStdString(ToVisibleName(zSummary)) << lBody << QStringList()
-            << QVariantMap() << NOTIFY_DEFAULT_EXPIRY;
+    lNotify << QCoreApplication::applicationName() << 0u << QString::fromLatin1(DESKTOP_ENTRY_NAME)
+            << QString::fromStdString(ToVisibleName(zSummary)) << lBody << QStringList() << lHints
+            << NOTIFY_DEFAULT_EXPIRY;
     // The id it answers is of no use here: nothing waits for it.
     return lBus.send(lNotify);
 }

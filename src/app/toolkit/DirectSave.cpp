@@ -1,9 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "toolkit/DirectSave.h"
 
-#include <QGuiApplication>
-
-#include <xcb/xcb.h>
+#include "toolkit/X11Connection.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -23,15 +21,6 @@ template <typename tReply> using tReplyPointer = std::unique_ptr<tReply, decltyp
 template <typename tReply> tReplyPointer<tReply> TakeReply(tReply* zpReply)
 {
     return tReplyPointer<tReply>(zpReply, &std::free);
-}
-
-// The program's X connection; null on any other platform, or once the application is gone.
-xcb_connection_t* GetX11Connection()
-{
-    if (qGuiApp == nullptr)
-        return nullptr;
-    auto* lpX11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    return lpX11 != nullptr ? lpX11->connection() : nullptr;
 }
 
 xcb_atom_t GetAtom(xcb_connection_t* zpConnection, const char* zpName)

@@ -1,10 +1,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "toolkit/Log.h"
 
+#include <QLoggingCategory>
+
 #include <cstdio>
 #include <utility>
 
-void LogLine(const std::string& zText)
+const char* const LOG_CATEGORY_NAME = "quillbox.diagnostics";
+
+namespace
+{
+// Its lines are of the info level: a rule naming the category alone turns them on.
+Q_LOGGING_CATEGORY(gDiagnostics, LOG_CATEGORY_NAME, QtWarningMsg)
+} // namespace
+
+namespace
+{
+void WriteLine(const std::string& zText)
 {
     std::string lLine = zText;
     if (lLine.empty() || lLine.back() != '\n')
@@ -12,6 +24,19 @@ void LogLine(const std::string& zText)
     // One write per line, so lines of other writers never cut into it.
     std::fwrite(lLine.data(), 1, lLine.size(), stderr);
     std::fflush(stderr);
+}
+} // namespace
+
+void LogLine(const std::string& zText)
+{
+    if (gDiagnostics().isInfoEnabled())
+        WriteLine(zText);
+}
+
+void LogProblem(const std::string& zText)
+{
+    if (gDiagnostics().isWarningEnabled())
+        WriteLine(zText);
 }
 
 cLogThrottle::cLogThrottle(cClock zClock) : mClock(std::move(zClock)) {}

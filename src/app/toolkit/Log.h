@@ -6,8 +6,16 @@
 #include <map>
 #include <string>
 
-// One diagnostic line on standard error. The text is written as it is, never used as a format.
+// The diagnostic lines' logging category. It is off by default, so a normal start says
+// nothing on standard error; QT_LOGGING_RULES="quillbox.diagnostics=true" turns it on.
+extern const char* const LOG_CATEGORY_NAME;
+
+// One diagnostic line on standard error when the category is on. The text is written as it
+// is, never used as a format.
 void LogLine(const std::string& zText);
+// A line the user must see when nothing else can tell it (the program is ending): written
+// unless the category's warnings are turned off too.
+void LogProblem(const std::string& zText);
 
 // Diagnostic lines that anything on the network can cause, held to a few a second for each
 // kind: the rest are counted and told in one line, so a flood cannot flood the log too.

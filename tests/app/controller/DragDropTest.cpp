@@ -6,11 +6,13 @@
 #include "settings/Settings.h"
 #include "support/FileHelpers.h"
 #include "support/TestHome.h"
+#include "toolkit/Log.h"
 
 #include <QApplication>
 #include <QDialog>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QLoggingCategory>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QTableView>
@@ -88,6 +90,8 @@ class DragDropTest : public ControllerTest
     void SetUp() override
     {
         ControllerTest::SetUp();
+        // Some cases look at the diagnostic lines.
+        QLoggingCategory::setFilterRules(QString::fromLatin1(LOG_CATEGORY_NAME) + "=true");
         mSource = MakeScratchFolder("drop");
         WriteTestFile(mSource + "/note.txt", NOTE_BYTES);
         std::filesystem::create_directories(mSource + "/Tree/Sub");

@@ -40,6 +40,7 @@ class cNotificationService : public QObject
         QString mApplication;
         QString mSummary;
         QString mBody;
+        QString mDesktopEntry;
     };
 
     std::vector<sNotification> Taken() const
@@ -52,10 +53,11 @@ class cNotificationService : public QObject
     QStringList GetCapabilities() { return {QStringLiteral("body")}; }
 
     uint Notify(const QString& zApplication, uint, const QString&, const QString& zSummary,
-                const QString& zBody, const QStringList&, const QVariantMap&, int)
+                const QString& zBody, const QStringList&, const QVariantMap& zrHints, int)
     {
         QMutexLocker lLock(&mMutex);
-        mTaken.push_back({zApplication, zSummary, zBody});
+        mTaken.push_back({zApplication, zSummary, zBody,
+                          zrHints.value(QStringLiteral("desktop-entry")).toString()});
         return static_cast<uint>(mTaken.size());
     }
 
@@ -176,6 +178,8 @@ TEST_F(NotifyTest, ABatchEndingWhileTheUserIsElsewhereIsNotified)
     QTRY_COMPARE_WITH_TIMEOUT(mpService->Taken().size(), size_t{1}, 5000);
     const cNotificationService::sNotification lTaken = mpService->Taken().front();
     EXPECT_EQ(lTaken.mApplication, QCoreApplication::applicationName());
+    // The service finds the program's name and icon in its desktop entry.
+    EXPECT_EQ(lTaken.mDesktopEntry, "io.github.quillbox.Quillbox");
     EXPECT_EQ(lTaken.mSummary, "Download finished");
     EXPECT_EQ(lTaken.mBody, StatusText());
     EXPECT_TRUE(lTaken.mBody.startsWith("Downloaded 1 file, 15.6 KB, to ~/notify-"));

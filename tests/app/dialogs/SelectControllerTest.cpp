@@ -3,6 +3,7 @@
 #include "ModalHelper.h"
 #include "discovery/Discover.h"
 #include "settings/Settings.h"
+#include "support/CaseNames.h"
 #include "support/FileHelpers.h"
 #include "support/TestHome.h"
 #include "toolkit/ModalSession.h"
@@ -245,7 +246,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, SelectPresetTest,
                                          sPresetCase{"", {"", "", "", ""}},
                                          sPresetCase{"1.2.3.4.5", {"", "", "", ""}},
                                          sPresetCase{"1..2.3", {"1", "", "2", "3"}},
-                                         sPresetCase{"a.b.c.300", {"a", "b", "c", "300"}}));
+                                         sPresetCase{"a.b.c.300", {"a", "b", "c", "300"}}),
+                         cCaseNameFrom<&sPresetCase::mRecentDeviceIP>());
 
 struct sEditCase
 {
@@ -298,7 +300,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, SelectFieldEditTest,
                                          sEditCase{4, "1.", false, "1", "okDlg"},
                                          sEditCase{1, "1.2.3", true, "1", "ipTextField1"},
                                          sEditCase{1, "1.2.3.4.5", true, "1", "ipTextField1"},
-                                         sEditCase{1, "99999999999", true, "255", "ipTextField1"}));
+                                         sEditCase{1, "99999999999", true, "255", "ipTextField1"}),
+                         cCaseNameFrom<&sEditCase::mInput>());
 
 struct sPasteCase
 {
@@ -346,7 +349,8 @@ INSTANTIATE_TEST_SUITE_P(
                     sPasteCase{2, "19", "192.168.1.20", {"192", "168", "1", "20"}},
                     sPasteCase{1, "", "300.1.002.3", {"255", "1", "2", "3"}},
                     sPasteCase{1, "", "1.2.3", {"1", "0", "0", "7"}},
-                    sPasteCase{1, "", "a.b.c.d", {"0", "0", "0", "7"}}));
+                    sPasteCase{1, "", "a.b.c.d", {"0", "0", "0", "7"}}),
+    cCaseNameFrom<&sPasteCase::mPasted>());
 
 // A remembered address is selected wherever the focus comes from, so what the user types
 // replaces it ("1" must not become "1921", shown as 255).
@@ -412,7 +416,8 @@ TEST_P(SelectPartialTest, OkPointsAtTheEmptyField)
 INSTANTIATE_TEST_SUITE_P(Cases, SelectPartialTest,
                          testing::Values(sPartialCase{"", "ipTextField1"},
                                          sPartialCase{"10..0.7", "ipTextField2"},
-                                         sPartialCase{"10.0.0.", "ipTextField4"}));
+                                         sPartialCase{"10.0.0.", "ipTextField4"}),
+                         cCaseNameFrom<&sPartialCase::mRecentDeviceIP>());
 
 TEST_F(SelectControllerTest, TypedAddressIsTheResultAndIsRemembered)
 {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "discovery/DatagramParser.h"
 #include "discovery/TextScanner.h"
+#include "support/CaseNames.h"
 
 #include <gtest/gtest.h>
 
@@ -67,7 +68,8 @@ INSTANTIATE_TEST_SUITE_P(
                                {{"a", "FileServer", 1}, {"b", "ReziviZuzori", 2}}},
                     sParseCase{"Phone:Printer:1;", {{"Phone", "Printer", 1}}}, sParseCase{";", {}},
                     sParseCase{":;:", {}}, sParseCase{"", {}}, sParseCase{"Phone:FileServer:;", {}},
-                    sParseCase{"Phone:FileServer", {}}));
+                    sParseCase{"Phone:FileServer", {}}),
+    cCaseNameFrom<&sParseCase::mPayload>());
 
 INSTANTIATE_TEST_SUITE_P(MalformedRecordsArePassedOver, ParseAnnouncementsTest,
                          testing::Values(sParseCase{"junk:FileServer:xyz;Phone:FileServer:10240;",
@@ -77,7 +79,8 @@ INSTANTIATE_TEST_SUITE_P(MalformedRecordsArePassedOver, ParseAnnouncementsTest,
                                          sParseCase{"Phone:FileServer:10240x;Tab:FileServer:2;",
                                                     {{"Tab", "FileServer", 2}}},
                                          sParseCase{"a:b:.;Phone:FileServer:10240;", {PHONE}},
-                                         sParseCase{"a:b:-;Phone:FileServer:10240;", {PHONE}}));
+                                         sParseCase{"a:b:-;Phone:FileServer:10240;", {PHONE}}),
+                         cCaseNameFrom<&sParseCase::mPayload>());
 
 INSTANTIATE_TEST_SUITE_P(
     Fields, ParseAnnouncementsTest,
@@ -97,7 +100,8 @@ INSTANTIATE_TEST_SUITE_P(
                     sParseCase{"Phone:FileServer:99999999999999999999;",
                                {{"Phone", "FileServer", INT_MAX32}}},
                     sParseCase{"Phone:FileServer:-99999999999999999999;",
-                               {{"Phone", "FileServer", INT_MIN32}}}));
+                               {{"Phone", "FileServer", INT_MIN32}}}),
+    cCaseNameFrom<&sParseCase::mPayload>());
 
 INSTANTIATE_TEST_SUITE_P(NotUtf8GivesNothing, ParseAnnouncementsTest,
                          testing::Values(sParseCase{"\xFF\xFEPhone:FileServer:10240;", {}},
@@ -105,7 +109,8 @@ INSTANTIATE_TEST_SUITE_P(NotUtf8GivesNothing, ParseAnnouncementsTest,
                                          sParseCase{"Phone\xED\xA0\x80:FileServer:10240;", {}},
                                          sParseCase{"Phone\xF4\x90\x80\x80:FileServer:10240;", {}},
                                          sParseCase{"Phone:FileServer:10240;\xE2\x82", {}},
-                                         sParseCase{"\x80Phone:FileServer:10240;", {}}));
+                                         sParseCase{"\x80Phone:FileServer:10240;", {}}),
+                         cCaseNameFrom<&sParseCase::mPayload>());
 
 TEST(ParseAnnouncementsLimits, LargePayloadsEnd)
 {
@@ -179,5 +184,6 @@ INSTANTIATE_TEST_SUITE_P(
                     sScanCase{"x1", false, 777, 0}, sScanCase{"-", false, 777, 0},
                     sScanCase{"+-1", false, 777, 0}, sScanCase{" .;", false, 777, 0},
                     sScanCase{"", false, 777, 0}, sScanCase{"2147483648", true, INT_MAX32, 10},
-                    sScanCase{"-2147483648", true, INT_MIN32, 11}));
+                    sScanCase{"-2147483648", true, INT_MIN32, 11}),
+    cCaseNameFrom<&sScanCase::mText>());
 } // namespace

@@ -3,8 +3,10 @@
 #include "support/DeviceProcess.h"
 #include "support/TestHome.h"
 #include "toolkit/Clock.h"
+#include "toolkit/Log.h"
 
 #include <QCoreApplication>
+#include <QLoggingCategory>
 #include <QNetworkDatagram>
 #include <QNetworkInterface>
 #include <QProcess>
@@ -151,7 +153,12 @@ class DiscoverNetworkTest : public testing::Test
             << "marker " << zName << " was not listed";
     }
 
-    void SetUp() override { ASSERT_TRUE(mSender.Open()); }
+    void SetUp() override
+    {
+        // Some cases look at the lines it writes.
+        QLoggingCategory::setFilterRules(QString::fromLatin1(LOG_CATEGORY_NAME) + "=true");
+        ASSERT_TRUE(mSender.Open());
+    }
 
     double mClockOffset = 0;
     cLoopbackSender mSender;

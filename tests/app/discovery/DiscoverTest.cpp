@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "discovery/Discover.h"
+#include "toolkit/Log.h"
 
 #include <QCoreApplication>
+#include <QLoggingCategory>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -15,6 +17,8 @@ class DiscoverHandlerTest : public testing::Test
   protected:
     void SetUp() override
     {
+        // The lines it writes are what some cases look at.
+        QLoggingCategory::setFilterRules(QString::fromLatin1(LOG_CATEGORY_NAME) + "=true");
         mpDiscover = Discover::initWithType(DISCOVER_TYPE_DESKTOP, 10241, [this] { return mNow; });
         ASSERT_TRUE(mpDiscover);
     }

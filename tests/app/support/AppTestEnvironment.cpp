@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Every app test binary gets one QApplication on the offscreen platform for all its tests.
+#include "support/FileHelpers.h"
 #include "support/TestHome.h"
 
 #include <QApplication>
@@ -8,9 +9,19 @@
 
 #include <cstdlib>
 #include <memory>
+#include <string>
+#include <sys/stat.h>
 
 namespace
 {
+// The help page, where an installed one is looked for: in the test home's data folder.
+void InstallHelpPage()
+{
+    const std::string lFolder = std::string(std::getenv("XDG_DATA_HOME")) + "/quillbox";
+    mkdir(lFolder.c_str(), 0700);
+    WriteTestFile(lFolder + "/help.html", ReadTestFile(QUILLBOX_SOURCE_HELP_PAGE));
+}
+
 class cAppTestEnvironment : public ::testing::Environment
 {
   public:
@@ -18,6 +29,7 @@ class cAppTestEnvironment : public ::testing::Environment
     {
         // Also makes sure the test home is in place before Qt reads any folder.
         TestHomeFolder();
+        InstallHelpPage();
         setenv("QT_QPA_PLATFORM", "offscreen", 0);
         mpApplication = std::make_unique<QApplication>(sArgc, sArgv);
     }

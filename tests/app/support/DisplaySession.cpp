@@ -211,6 +211,29 @@ bool cDisplaySession::Start()
     return true;
 }
 
+bool cDisplaySession::StartWayland(const std::string& zLogPath)
+{
+    const char* lpRuntime = std::getenv("XDG_RUNTIME_DIR");
+    if (lpRuntime == nullptr)
+        return false;
+    const std::string lSocket = "quillbox-test-" + std::to_string(getpid());
+    if (Run({"weston", "--backend=headless-backend.so", "--socket=" + lSocket, "--idle-time=0",
+             "--logger-scopes=proto", "--log=" + zLogPath}) == 0)
+        return false;
+    // The socket is there once the compositor takes clients.
+    const std::string lPath = std::string(lpRuntime) + "/" + lSocket;
+    for (int lWaited = 0; lWaited < DISPLAY_START_MS; lWaited += TOOL_RETRY_MS)
+    {
+        if (access(lPath.c_str(), F_OK) == 0)
+        {
+            setenv("WAYLAND_DISPLAY", lSocket.c_str(), 1);
+            return true;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(TOOL_RETRY_MS));
+    }
+    return false;
+}
+
 pid_t cDisplaySession::Run(const std::vector<std::string>& zrArgs)
 {
     int lErrors = -1;
@@ -233,6 +256,16 @@ bool cDisplaySession::WaitForText(pid_t zPid, const std::string& zText, std::str
     {
     }
     return zrSeen.find(zText) != std::string::npos;
+}
+
+std::string cDisplaySession::EndAndReadErrors(pid_t zPid, int zBoundMs)
+{
+    kill(zPid, SIGTERM);
+    // The pipe ends when the program does: nothing is looked for but its end.
+    std::string lSeen;
+    WaitForText(zPid, std::string(1, '\0'), lSeen, zBoundMs);
+    End(zPid, zBoundMs);
+    return lSeen;
 }
 
 bool cDisplaySession::IsRunning(pid_t zPid)

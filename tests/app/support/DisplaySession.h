@@ -27,12 +27,19 @@ class cDisplaySession
     static bool HasTools(const std::vector<std::string>& zrTools);
     // Starts the display and points DISPLAY at it; false when it does not come up.
     bool Start();
+    // Starts a headless Wayland compositor (weston) instead, and points WAYLAND_DISPLAY at it;
+    // its log, every request of its clients among it, goes to zLogPath. False when it does
+    // not come up.
+    bool StartWayland(const std::string& zLogPath);
     // Starts a program on the display; its standard error is read through ReadErrors.
     // 0 when it cannot be started.
     pid_t Run(const std::vector<std::string>& zrArgs);
     // Reads what the program zPid wrote to standard error until zText is among it, for at most
     // zBoundMs; everything read so far is in zrSeen.
     bool WaitForText(pid_t zPid, const std::string& zText, std::string& zrSeen, int zBoundMs);
+    // SIGTERM to zPid, then all it writes on standard error until it ends, for at most
+    // zBoundMs.
+    std::string EndAndReadErrors(pid_t zPid, int zBoundMs);
     // The program is still running.
     static bool IsRunning(pid_t zPid);
     // The exit status of zPid, or -1 when it is still there after the bound (it is killed).

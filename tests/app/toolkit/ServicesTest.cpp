@@ -9,6 +9,7 @@
 #include "toolkit/WindowPlacement.h"
 
 #include <QDesktopServices>
+#include <QLoggingCategory>
 #include <QObject>
 #include <QTest>
 #include <QUrl>
@@ -61,12 +62,14 @@ TEST(RepeatingTimerTest, HandlerMayDestroyItsTimer)
     EXPECT_EQ(lTicks, 1);
 }
 
-TEST(LogLineTest, WritesTheTextAsOneLineOnStandardError)
+// The lines written meanwhile on standard error, with the diagnostics category on or off.
+std::string LogLinesWith(bool zCategoryOn)
 {
+    QLoggingCategory::setFilterRules(QString::fromLatin1(LOG_CATEGORY_NAME) +
+                                     (zCategoryOn ? "=true" : "=false"));
     const std::string lPath = MakeScratchFolder("log") + "/stderr.txt";
     const int lSaved = dup(STDERR_FILENO);
     const int lFile = open(lPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    ASSERT_GE(lFile, 0);
     dup2(lFile, STDERR_FILENO);
 
     LogLine("New device host: 100%s <%d>");
@@ -75,7 +78,19 @@ TEST(LogLineTest, WritesTheTextAsOneLineOnStandardError)
     dup2(lSaved, STDERR_FILENO);
     close(lSaved);
     close(lFile);
-    EXPECT_EQ(ReadTestFile(lPath), "New device host: 100%s <%d>\nvalidate Drop\n");
+    QLoggingCategory::setFilterRules(QString());
+    return ReadTestFile(lPath);
+}
+
+TEST(LogLineTest, WritesTheTextAsOneLineOnStandardError)
+{
+    EXPECT_EQ(LogLinesWith(true), "New device host: 100%s <%d>\nvalidate Drop\n");
+}
+
+// A user who did not ask for diagnostics sees none.
+TEST(LogLineTest, WritesNothingUnlessTheCategoryIsOn)
+{
+    EXPECT_EQ(LogLinesWith(false), "");
 }
 
 namespace

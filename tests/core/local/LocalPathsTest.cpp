@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "local/LocalPaths.h"
+#include "support/CaseNames.h"
 
 #include <gtest/gtest.h>
 
@@ -26,7 +27,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, AddPathSeparatorTest,
                          testing::Values(sPathCase{"", ""}, sPathCase{"/a", "/a/"},
                                          sPathCase{"/a/", "/a/"},
                                          sPathCase{"C:\\dir\\", "C:\\dir/"},
-                                         sPathCase{"User", "User/"}));
+                                         sPathCase{"User", "User/"}),
+                         cCaseNameFrom<&sPathCase::mInput>());
 
 class RemoveLastPathComponentTest : public testing::TestWithParam<sPathCase>
 {
@@ -43,7 +45,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, RemoveLastPathComponentTest,
                          testing::Values(sPathCase{"/a/b/c", "/a/b"}, sPathCase{"/a/b/", "/a/b"},
                                          sPathCase{"/abc", ""}, sPathCase{"abc", ""},
                                          sPathCase{"/a\\b", "/a"}, sPathCase{"/", ""},
-                                         sPathCase{"a\\b/c", "a\\b"}));
+                                         sPathCase{"a\\b/c", "a\\b"}),
+                         cCaseNameFrom<&sPathCase::mInput>());
 
 class GetFileExtensionTest : public testing::TestWithParam<sPathCase>
 {
@@ -59,7 +62,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, GetFileExtensionTest,
                                          sPathCase{".hidden", "hidden"}, sPathCase{"a.b/c", ""},
                                          sPathCase{"c.", ""}, sPathCase{"", ""},
                                          sPathCase{"a.tar.gz", "gz"}, sPathCase{"x.y\\song", ""},
-                                         sPathCase{"Song.WAV", "WAV"}));
+                                         sPathCase{"Song.WAV", "WAV"}),
+                         cCaseNameFrom<&sPathCase::mInput>());
 
 class GetParentFolderTest : public testing::TestWithParam<sPathCase>
 {
@@ -75,7 +79,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, GetParentFolderTest,
                                          sPathCase{"/music/live/", "/music"},
                                          sPathCase{"/music/", "/"}, sPathCase{"/", "/"},
                                          sPathCase{"song.wav", ""}, sPathCase{"a/b", "a"},
-                                         sPathCase{"/music//", "/"}));
+                                         sPathCase{"/music//", "/"}),
+                         cCaseNameFrom<&sPathCase::mInput>());
 
 class GetFileNameNoExtensionTest : public testing::TestWithParam<sPathCase>
 {
@@ -92,7 +97,8 @@ INSTANTIATE_TEST_SUITE_P(
                     sPathCase{"song..wav", "song."}, sPathCase{".wav", ".wav"},
                     sPathCase{"song.tar.gz", "song.tar"}, sPathCase{"song", "song"},
                     sPathCase{"/music/song.wav", "song"}, sPathCase{"song///", "song"},
-                    sPathCase{"/music.d/song", "song"}));
+                    sPathCase{"/music.d/song", "song"}),
+    cCaseNameFrom<&sPathCase::mInput>());
 
 TEST(AppendPathComponent, SeparatesOnceAndNotAfterAnEmptyFolder)
 {

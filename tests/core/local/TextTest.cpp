@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "local/TextFormat.h"
 #include "local/Unicode.h"
+#include "support/CaseNames.h"
 
 #include <gtest/gtest.h>
 
@@ -42,7 +43,8 @@ INSTANTIATE_TEST_SUITE_P(
                     sAsciiCase{"\u0160\u0161\u0178\u0192\u0153", "S!Yfoe"},
                     sAsciiCase{"\u0100", "!"},
                     sAsciiCase{"\U0001F3B5.wav", "!!.wav"}, // outside the BMP: two units
-                    sAsciiCase{"\xff\xfe", "!!"}));         // not UTF-8: never passed through
+                    sAsciiCase{"\xff\xfe", "!!"}),
+    cCaseNameFrom<&sAsciiCase::mName>()); // not UTF-8: never passed through
 
 struct sCaselessCase
 {
@@ -67,7 +69,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, EqualsNoCaseTest,
                                          sCaselessCase{"\u00c9t\u00e9", "e\u0301te\u0301", true},
                                          sCaselessCase{"song", "song ", false},
                                          sCaselessCase{"Cafe", "Caf\u00e9", false},
-                                         sCaselessCase{"", "", true}));
+                                         sCaselessCase{"", "", true}),
+                         cCaseNameFrom<&sCaselessCase::mA>());
 
 struct sVisibleCase
 {
