@@ -28,6 +28,13 @@ const int KEY_RETRY_MS = 500;
 const int KEY_WAIT_MS = 3000;
 // The port the selection dialog hands over for a typed address.
 const std::string PROGRAM_DEVICE_PORT = std::to_string(DEVICE_PORT);
+// A download that lasts about six seconds: long enough to be closed on, short enough to wait
+// for.
+const size_t CLOSE_FILE_BYTES = 1536 * 1024;
+const char* const CLOSE_BYTES_PER_SECOND = "256000";
+const int ARRIVAL_WAIT_MS = 60000;
+// The title of the program's message boxes; once connected the main window's title is longer.
+const char* const BOX_TITLE = "Quillbox$";
 
 bool ExitedWithZero(int zStatus)
 {
@@ -194,6 +201,42 @@ class QuillboxOnDisplay : public ::testing::Test
         return false;
     }
 
+    // Connected, then the only row (zBytes long, sent at zRate bytes a second) downloading to
+    // the destination, then the window manager's close on the main window: the program's box
+    // shows.
+    void CloseTheWindowDuringADownload(size_t zBytes, const char* zpRate)
+    {
+        WriteTestFile(mDeviceRoot + "/big.bin", std::string(zBytes, 'b'));
+        ASSERT_TRUE(mDevice.Start(
+            mDeviceRoot, {"--listen", mAddress, "--port", PROGRAM_DEVICE_PORT, "--slow", zpRate}));
+        StartProgram();
+        ASSERT_TRUE(ConnectThroughTheDialog());
+        std::string lSeen;
+        ASSERT_TRUE(
+            mSession.WaitForText(mProgram, "Connected to " + mAddress, lSeen, PROGRAM_WAIT_MS))
+            << lSeen;
+        const std::string lMainWindow = cDisplaySession::FindWindow(".Quillbox$");
+        ASSERT_NE(lMainWindow, "");
+        ASSERT_TRUE(AskToDownloadTheOnlyRow());
+        ASSERT_TRUE(PressKeyIn("Choose file download destination folder", "Return"));
+        ASSERT_TRUE(WaitForWindow("Downloading to"));
+        ASSERT_TRUE(cDisplaySession::AskWindowManagerToClose(lMainWindow));
+        ASSERT_TRUE(WaitForWindow(BOX_TITLE)) << "no question after the close request";
+    }
+
+    // The downloaded file once it is complete; false when it is not within the bound.
+    bool WaitForTheDownload(size_t zBytes) const
+    {
+        for (int lWaited = 0; lWaited < ARRIVAL_WAIT_MS; lWaited += TOOL_RETRY_MS)
+        {
+            if (ListFolder(mDestination) == std::vector<std::string>{"big.bin"} &&
+                ReadTestFile(mDestination + "/big.bin").size() == zBytes)
+                return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(TOOL_RETRY_MS));
+        }
+        return false;
+    }
+
     // SIGTERM now: the exit status.
     int Terminate()
     {
@@ -211,6 +254,7 @@ class QuillboxOnDisplay : public ::testing::Test
 
     const std::string mAddress = cDisplaySession::OwnLoopbackAddress();
     cDisplaySession mSession;
+    cDeviceProcess mDevice;
     pid_t mProgram = 0;
     std::string mDeviceRoot;
     std::string mDestination;
@@ -249,5 +293,30 @@ TEST_F(QuillboxOnDisplay, SigtermWhileDownloadingQuitsCleanlyAndLeavesNoTemporar
     EXPECT_TRUE(ExitedWithZero(lStatus)) << lStatus;
     EXPECT_NE(WrittenSettings(), "");
     EXPECT_EQ(ListFolder(mDestination), std::vector<std::string>{});
+}
+// The window's close button during a download asks as the quit key does; Quit stops the
+// download as SIGTERM does.
+TEST_F(QuillboxOnDisplay, ClosingTheWindowDuringADownloadAsksAndQuitEndsItCleanly)
+{
+    ASSERT_NO_FATAL_FAILURE(CloseTheWindowDuringADownload(4 * 1024 * 1024, "20000"));
+    ASSERT_TRUE(PressKeyIn(BOX_TITLE, "alt+q"));
+    const int lStatus = cDisplaySession::WaitForExit(mProgram, PROGRAM_WAIT_MS);
+    mProgram = 0;
+    EXPECT_TRUE(ExitedWithZero(lStatus)) << lStatus;
+    EXPECT_NE(WrittenSettings(), "");
+    EXPECT_EQ(ListFolder(mDestination), std::vector<std::string>{});
+}
+
+TEST_F(QuillboxOnDisplay, ClosingTheWindowDuringADownloadAndCancellingLetsItComplete)
+{
+    ASSERT_NO_FATAL_FAILURE(
+        CloseTheWindowDuringADownload(CLOSE_FILE_BYTES, CLOSE_BYTES_PER_SECOND));
+    // Asked while the download still runs.
+    EXPECT_NE(ListFolder(mDestination), std::vector<std::string>{"big.bin"});
+    ASSERT_TRUE(PressKeyIn(BOX_TITLE, "Escape"));
+    EXPECT_TRUE(WaitForTheDownload(CLOSE_FILE_BYTES)) << ListFolder(mDestination).size();
+    EXPECT_TRUE(cDisplaySession::IsRunning(mProgram));
+    EXPECT_FALSE(IsWindowShown(BOX_TITLE));
+    EXPECT_TRUE(ExitedWithZero(Terminate()));
 }
 } // namespace
