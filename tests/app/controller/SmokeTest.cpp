@@ -201,27 +201,42 @@ class QuillboxOnDisplay : public ::testing::Test
         return false;
     }
 
-    // Connected, then the only row (zBytes long, sent at zRate bytes a second) downloading to
-    // the destination, then the window manager's close on the main window: the program's box
-    // shows.
-    void CloseTheWindowDuringADownload(size_t zBytes, const char* zpRate)
+    // The device serving mDeviceRoot with zDeviceArgs as well, the program connected to it, and
+    // the only row asked for into the destination.
+    void StartTheDownload(const std::vector<std::string>& zDeviceArgs)
     {
-        WriteTestFile(mDeviceRoot + "/big.bin", std::string(zBytes, 'b'));
-        ASSERT_TRUE(mDevice.Start(
-            mDeviceRoot, {"--listen", mAddress, "--port", PROGRAM_DEVICE_PORT, "--slow", zpRate}));
+        std::vector<std::string> lArgs{"--listen", mAddress, "--port", PROGRAM_DEVICE_PORT};
+        lArgs.insert(lArgs.end(), zDeviceArgs.begin(), zDeviceArgs.end());
+        ASSERT_TRUE(mDevice.Start(mDeviceRoot, lArgs));
         StartProgram();
         ASSERT_TRUE(ConnectThroughTheDialog());
         std::string lSeen;
         ASSERT_TRUE(
             mSession.WaitForText(mProgram, "Connected to " + mAddress, lSeen, PROGRAM_WAIT_MS))
             << lSeen;
-        const std::string lMainWindow = cDisplaySession::FindWindow(".Quillbox$");
-        ASSERT_NE(lMainWindow, "");
+        mMainWindow = cDisplaySession::FindWindow(".Quillbox$");
+        ASSERT_NE(mMainWindow, "");
         ASSERT_TRUE(AskToDownloadTheOnlyRow());
         ASSERT_TRUE(PressKeyIn("Choose file download destination folder", "Return"));
-        ASSERT_TRUE(WaitForWindow("Downloading to"));
-        ASSERT_TRUE(cDisplaySession::AskWindowManagerToClose(lMainWindow));
+    }
+
+    // The window manager's close on the main window, once zTitlePrefix shows: the program's
+    // box shows.
+    void CloseTheMainWindowAt(const std::string& zTitlePrefix)
+    {
+        ASSERT_TRUE(WaitForWindow(zTitlePrefix));
+        ASSERT_TRUE(cDisplaySession::AskWindowManagerToClose(mMainWindow));
         ASSERT_TRUE(WaitForWindow(BOX_TITLE)) << "no question after the close request";
+    }
+
+    // Quit in the box: the program ends with 0 and has written its settings.
+    void AnswerQuit()
+    {
+        ASSERT_TRUE(PressKeyIn(BOX_TITLE, "alt+q"));
+        const int lStatus = cDisplaySession::WaitForExit(mProgram, PROGRAM_WAIT_MS);
+        mProgram = 0;
+        EXPECT_TRUE(ExitedWithZero(lStatus)) << lStatus;
+        EXPECT_NE(WrittenSettings(), "");
     }
 
     // The downloaded file once it is complete; false when it is not within the bound.
@@ -256,6 +271,7 @@ class QuillboxOnDisplay : public ::testing::Test
     cDisplaySession mSession;
     cDeviceProcess mDevice;
     pid_t mProgram = 0;
+    std::string mMainWindow;
     std::string mDeviceRoot;
     std::string mDestination;
     std::string mHome;
@@ -298,19 +314,18 @@ TEST_F(QuillboxOnDisplay, SigtermWhileDownloadingQuitsCleanlyAndLeavesNoTemporar
 // download as SIGTERM does.
 TEST_F(QuillboxOnDisplay, ClosingTheWindowDuringADownloadAsksAndQuitEndsItCleanly)
 {
-    ASSERT_NO_FATAL_FAILURE(CloseTheWindowDuringADownload(4 * 1024 * 1024, "20000"));
-    ASSERT_TRUE(PressKeyIn(BOX_TITLE, "alt+q"));
-    const int lStatus = cDisplaySession::WaitForExit(mProgram, PROGRAM_WAIT_MS);
-    mProgram = 0;
-    EXPECT_TRUE(ExitedWithZero(lStatus)) << lStatus;
-    EXPECT_NE(WrittenSettings(), "");
+    WriteTestFile(mDeviceRoot + "/big.bin", std::string(4 * 1024 * 1024, 'b'));
+    ASSERT_NO_FATAL_FAILURE(StartTheDownload({"--slow", "20000"}));
+    ASSERT_NO_FATAL_FAILURE(CloseTheMainWindowAt("Downloading to"));
+    AnswerQuit();
     EXPECT_EQ(ListFolder(mDestination), std::vector<std::string>{});
 }
 
 TEST_F(QuillboxOnDisplay, ClosingTheWindowDuringADownloadAndCancellingLetsItComplete)
 {
-    ASSERT_NO_FATAL_FAILURE(
-        CloseTheWindowDuringADownload(CLOSE_FILE_BYTES, CLOSE_BYTES_PER_SECOND));
+    WriteTestFile(mDeviceRoot + "/big.bin", std::string(CLOSE_FILE_BYTES, 'b'));
+    ASSERT_NO_FATAL_FAILURE(StartTheDownload({"--slow", CLOSE_BYTES_PER_SECOND}));
+    ASSERT_NO_FATAL_FAILURE(CloseTheMainWindowAt("Downloading to"));
     // Asked while the download still runs.
     EXPECT_NE(ListFolder(mDestination), std::vector<std::string>{"big.bin"});
     ASSERT_TRUE(PressKeyIn(BOX_TITLE, "Escape"));
@@ -318,5 +333,18 @@ TEST_F(QuillboxOnDisplay, ClosingTheWindowDuringADownloadAndCancellingLetsItComp
     EXPECT_TRUE(cDisplaySession::IsRunning(mProgram));
     EXPECT_FALSE(IsWindowShown(BOX_TITLE));
     EXPECT_TRUE(ExitedWithZero(Terminate()));
+}
+
+// Closed while the download asks about a file already there: asked on top of that question,
+// and Quit leaves the old file as it was.
+TEST_F(QuillboxOnDisplay, ClosingTheWindowAtAnOverwriteQuestionAsksAndQuitKeepsTheOldFile)
+{
+    WriteTestFile(mDestination + "/big.bin", "old");
+    WriteTestFile(mDeviceRoot + "/big.bin", std::string(CLOSE_FILE_BYTES, 'b'));
+    ASSERT_NO_FATAL_FAILURE(StartTheDownload({}));
+    ASSERT_NO_FATAL_FAILURE(CloseTheMainWindowAt("Copy File"));
+    AnswerQuit();
+    EXPECT_EQ(ListFolder(mDestination), std::vector<std::string>{"big.bin"});
+    EXPECT_EQ(ReadTestFile(mDestination + "/big.bin"), "old");
 }
 } // namespace
