@@ -8,6 +8,7 @@
 #include "discovery/Discover.h"
 #include "local/Translation.h"
 #include "settings/Settings.h"
+#include "toolkit/CloseRequests.h"
 #include "toolkit/Log.h"
 #include "toolkit/Quitting.h"
 #include "toolkit/StopSignals.h"
@@ -221,6 +222,8 @@ void Controller::applicationDidFinishLaunching()
     progressDlg = new ProgressController(this);
     // The window takes no key while the dialog is up: its Ctrl+Q stands for the window's.
     connect(progressDlg, &ProgressController::quitRequested, this, [this] { close(); });
+    // The window's close button too, which the window manager sends to the blocked window.
+    LetCloseRequestsThroughSessions(*this);
     mpSocket = std::make_unique<cSocketClientProtocol>(*this);
     RegisterForDraggedTypes();
     mpUi->tableView->verticalHeader()->setDefaultSectionSize(TABLE_ROW_HEIGHT);

@@ -3,9 +3,7 @@
 
 #include "toolkit/X11Connection.h"
 
-#include <cstdlib>
-#include <cstring>
-#include <memory>
+#include <utility>
 
 const char* const DIRECT_SAVE_TYPE = "XdndDirectSave0";
 
@@ -16,26 +14,11 @@ const char* const DIRECT_SAVE_TEXT_TYPE = "text/plain";
 // A file URL is far shorter than this; a target writing more is not read further.
 const uint32_t DIRECT_SAVE_MAX_ANSWER_BYTES = 64 * 1024;
 
-template <typename tReply> using tReplyPointer = std::unique_ptr<tReply, decltype(&std::free)>;
-
-template <typename tReply> tReplyPointer<tReply> TakeReply(tReply* zpReply)
-{
-    return tReplyPointer<tReply>(zpReply, &std::free);
-}
-
-xcb_atom_t GetAtom(xcb_connection_t* zpConnection, const char* zpName)
-{
-    const auto lCookie =
-        xcb_intern_atom(zpConnection, 0, static_cast<uint16_t>(std::strlen(zpName)), zpName);
-    const auto lpReply = TakeReply(xcb_intern_atom_reply(zpConnection, lCookie, nullptr));
-    return lpReply != nullptr ? lpReply->atom : static_cast<xcb_atom_t>(XCB_ATOM_NONE);
-}
-
 // The window that owns the drag under way, when this program made it; 0 otherwise.
 xcb_window_t GetOwnDragWindow(xcb_connection_t* zpConnection)
 {
-    const xcb_atom_t lSelection = GetAtom(zpConnection, DRAG_SELECTION_NAME);
-    const auto lpReply = TakeReply(xcb_get_selection_owner_reply(
+    const xcb_atom_t lSelection = GetX11Atom(zpConnection, DRAG_SELECTION_NAME);
+    const auto lpReply = TakeX11Reply(xcb_get_selection_owner_reply(
         zpConnection, xcb_get_selection_owner(zpConnection, lSelection), nullptr));
     if (lpReply == nullptr)
         return 0;
@@ -54,7 +37,7 @@ cDirectSaveOffer::~cDirectSaveOffer()
     xcb_connection_t* lpConnection = GetX11Connection();
     if (mWindow == 0 || lpConnection == nullptr)
         return;
-    xcb_delete_property(lpConnection, mWindow, GetAtom(lpConnection, DIRECT_SAVE_TYPE));
+    xcb_delete_property(lpConnection, mWindow, GetX11Atom(lpConnection, DIRECT_SAVE_TYPE));
     xcb_flush(lpConnection);
 }
 
@@ -74,8 +57,8 @@ bool cDirectSaveOffer::Offer()
     if (mWindow == 0)
         return false;
     xcb_change_property(lpConnection, XCB_PROP_MODE_REPLACE, mWindow,
-                        GetAtom(lpConnection, DIRECT_SAVE_TYPE),
-                        GetAtom(lpConnection, DIRECT_SAVE_TEXT_TYPE), 8,
+                        GetX11Atom(lpConnection, DIRECT_SAVE_TYPE),
+                        GetX11Atom(lpConnection, DIRECT_SAVE_TEXT_TYPE), 8,
                         static_cast<uint32_t>(mName.size()), mName.data());
     xcb_flush(lpConnection);
     return true;
@@ -87,9 +70,9 @@ std::string cDirectSaveOffer::ReadAnswer() const
     if (mWindow == 0 || lpConnection == nullptr)
         return "";
     const auto lCookie =
-        xcb_get_property(lpConnection, 0, mWindow, GetAtom(lpConnection, DIRECT_SAVE_TYPE),
+        xcb_get_property(lpConnection, 0, mWindow, GetX11Atom(lpConnection, DIRECT_SAVE_TYPE),
                          XCB_GET_PROPERTY_TYPE_ANY, 0, DIRECT_SAVE_MAX_ANSWER_BYTES / 4);
-    const auto lpReply = TakeReply(xcb_get_property_reply(lpConnection, lCookie, nullptr));
+    const auto lpReply = TakeX11Reply(xcb_get_property_reply(lpConnection, lCookie, nullptr));
     if (lpReply == nullptr || lpReply->format != 8)
         return "";
     const std::string lAnswer(static_cast<const char*>(xcb_get_property_value(lpReply.get())),

@@ -82,3 +82,8 @@ bool cModalSession::IsRunningFor(const QWidget& zrWindow)
                        [&](const cModalSession* zpSession)
                        { return zpSession->mpWindow == &zrWindow; });
 }
+
+bool cModalSession::IsAnyRunning()
+{
+    return !RunningSessions().empty();
+}

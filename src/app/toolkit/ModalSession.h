@@ -34,6 +34,8 @@ class cModalSession
     static void StopModal(int zCode = MODAL_STOPPED);
     // Whether a running session shows this window.
     static bool IsRunningFor(const QWidget& zrWindow);
+    // Whether any session runs: every other window takes no input meanwhile.
+    static bool IsAnyRunning();
 
   private:
     QPointer<QWidget> mpWindow;

@@ -28,6 +28,13 @@ const int KEY_RETRY_MS = 500;
 const int KEY_WAIT_MS = 3000;
 // The port the selection dialog hands over for a typed address.
 const std::string PROGRAM_DEVICE_PORT = std::to_string(DEVICE_PORT);
+// A download that lasts about six seconds: long enough to be closed on, short enough to wait
+// for.
+const size_t CLOSE_FILE_BYTES = 1536 * 1024;
+const char* const CLOSE_BYTES_PER_SECOND = "256000";
+const int ARRIVAL_WAIT_MS = 60000;
+// The title of the program's message boxes; once connected the main window's title is longer.
+const char* const BOX_TITLE = "Quillbox$";
 
 bool ExitedWithZero(int zStatus)
 {
@@ -194,6 +201,57 @@ class QuillboxOnDisplay : public ::testing::Test
         return false;
     }
 
+    // The device serving mDeviceRoot with zDeviceArgs as well, the program connected to it, and
+    // the only row asked for into the destination.
+    void StartTheDownload(const std::vector<std::string>& zDeviceArgs)
+    {
+        std::vector<std::string> lArgs{"--listen", mAddress, "--port", PROGRAM_DEVICE_PORT};
+        lArgs.insert(lArgs.end(), zDeviceArgs.begin(), zDeviceArgs.end());
+        ASSERT_TRUE(mDevice.Start(mDeviceRoot, lArgs));
+        StartProgram();
+        ASSERT_TRUE(ConnectThroughTheDialog());
+        std::string lSeen;
+        ASSERT_TRUE(
+            mSession.WaitForText(mProgram, "Connected to " + mAddress, lSeen, PROGRAM_WAIT_MS))
+            << lSeen;
+        mMainWindow = cDisplaySession::FindWindow(".Quillbox$");
+        ASSERT_NE(mMainWindow, "");
+        ASSERT_TRUE(AskToDownloadTheOnlyRow());
+        ASSERT_TRUE(PressKeyIn("Choose file download destination folder", "Return"));
+    }
+
+    // The window manager's close on the main window, once zTitlePrefix shows: the program's
+    // box shows.
+    void CloseTheMainWindowAt(const std::string& zTitlePrefix)
+    {
+        ASSERT_TRUE(WaitForWindow(zTitlePrefix));
+        ASSERT_TRUE(cDisplaySession::AskWindowManagerToClose(mMainWindow));
+        ASSERT_TRUE(WaitForWindow(BOX_TITLE)) << "no question after the close request";
+    }
+
+    // Quit in the box: the program ends with 0 and has written its settings.
+    void AnswerQuit()
+    {
+        ASSERT_TRUE(PressKeyIn(BOX_TITLE, "alt+q"));
+        const int lStatus = cDisplaySession::WaitForExit(mProgram, PROGRAM_WAIT_MS);
+        mProgram = 0;
+        EXPECT_TRUE(ExitedWithZero(lStatus)) << lStatus;
+        EXPECT_NE(WrittenSettings(), "");
+    }
+
+    // The downloaded file once it is complete; false when it is not within the bound.
+    bool WaitForTheDownload(size_t zBytes) const
+    {
+        for (int lWaited = 0; lWaited < ARRIVAL_WAIT_MS; lWaited += TOOL_RETRY_MS)
+        {
+            if (ListFolder(mDestination) == std::vector<std::string>{"big.bin"} &&
+                ReadTestFile(mDestination + "/big.bin").size() == zBytes)
+                return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(TOOL_RETRY_MS));
+        }
+        return false;
+    }
+
     // SIGTERM now: the exit status.
     int Terminate()
     {
@@ -211,7 +269,9 @@ class QuillboxOnDisplay : public ::testing::Test
 
     const std::string mAddress = cDisplaySession::OwnLoopbackAddress();
     cDisplaySession mSession;
+    cDeviceProcess mDevice;
     pid_t mProgram = 0;
+    std::string mMainWindow;
     std::string mDeviceRoot;
     std::string mDestination;
     std::string mHome;
@@ -249,5 +309,42 @@ TEST_F(QuillboxOnDisplay, SigtermWhileDownloadingQuitsCleanlyAndLeavesNoTemporar
     EXPECT_TRUE(ExitedWithZero(lStatus)) << lStatus;
     EXPECT_NE(WrittenSettings(), "");
     EXPECT_EQ(ListFolder(mDestination), std::vector<std::string>{});
+}
+// The window's close button during a download asks as the quit key does; Quit stops the
+// download as SIGTERM does.
+TEST_F(QuillboxOnDisplay, ClosingTheWindowDuringADownloadAsksAndQuitEndsItCleanly)
+{
+    WriteTestFile(mDeviceRoot + "/big.bin", std::string(4 * 1024 * 1024, 'b'));
+    ASSERT_NO_FATAL_FAILURE(StartTheDownload({"--slow", "20000"}));
+    ASSERT_NO_FATAL_FAILURE(CloseTheMainWindowAt("Downloading to"));
+    AnswerQuit();
+    EXPECT_EQ(ListFolder(mDestination), std::vector<std::string>{});
+}
+
+TEST_F(QuillboxOnDisplay, ClosingTheWindowDuringADownloadAndCancellingLetsItComplete)
+{
+    WriteTestFile(mDeviceRoot + "/big.bin", std::string(CLOSE_FILE_BYTES, 'b'));
+    ASSERT_NO_FATAL_FAILURE(StartTheDownload({"--slow", CLOSE_BYTES_PER_SECOND}));
+    ASSERT_NO_FATAL_FAILURE(CloseTheMainWindowAt("Downloading to"));
+    // Asked while the download still runs.
+    EXPECT_NE(ListFolder(mDestination), std::vector<std::string>{"big.bin"});
+    ASSERT_TRUE(PressKeyIn(BOX_TITLE, "Escape"));
+    EXPECT_TRUE(WaitForTheDownload(CLOSE_FILE_BYTES)) << ListFolder(mDestination).size();
+    EXPECT_TRUE(cDisplaySession::IsRunning(mProgram));
+    EXPECT_FALSE(IsWindowShown(BOX_TITLE));
+    EXPECT_TRUE(ExitedWithZero(Terminate()));
+}
+
+// Closed while the download asks about a file already there: asked on top of that question,
+// and Quit leaves the old file as it was.
+TEST_F(QuillboxOnDisplay, ClosingTheWindowAtAnOverwriteQuestionAsksAndQuitKeepsTheOldFile)
+{
+    WriteTestFile(mDestination + "/big.bin", "old");
+    WriteTestFile(mDeviceRoot + "/big.bin", std::string(CLOSE_FILE_BYTES, 'b'));
+    ASSERT_NO_FATAL_FAILURE(StartTheDownload({}));
+    ASSERT_NO_FATAL_FAILURE(CloseTheMainWindowAt("Copy File"));
+    AnswerQuit();
+    EXPECT_EQ(ListFolder(mDestination), std::vector<std::string>{"big.bin"});
+    EXPECT_EQ(ReadTestFile(mDestination + "/big.bin"), "old");
 }
 } // namespace

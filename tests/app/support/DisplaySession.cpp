@@ -3,6 +3,7 @@
 
 #include <chrono>
 #include <csignal>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -26,6 +27,9 @@ const int DISPLAY_START_MS = 15000;
 const int TOOL_WAIT_MS = 20000;
 const int TOOL_RETRY_MS = 100;
 const int PROGRAM_END_MS = 5000;
+// Who asks for a window to close, as window manager hints name them: a pager or task bar
+// stands for the user.
+const uint32_t CLOSE_BY_USER = 2;
 
 bool ReapWithin(pid_t zPid, int zBoundMs, int& zrStatus)
 {
@@ -346,4 +350,39 @@ std::string cDisplaySession::FindWindow(const std::string& zTitlePattern, int zB
         std::this_thread::sleep_for(std::chrono::milliseconds(TOOL_RETRY_MS));
     }
     return "";
+}
+
+bool cDisplaySession::AskWindowManagerToClose(const std::string& zWindow)
+{
+    xcb_connection_t* lpConnection = xcb_connect(nullptr, nullptr);
+    bool lSent = false;
+    if (xcb_connection_has_error(lpConnection) == 0)
+    {
+        const char* const lpName = "_NET_CLOSE_WINDOW";
+        xcb_intern_atom_reply_t* lpAtom = xcb_intern_atom_reply(
+            lpConnection,
+            xcb_intern_atom(lpConnection, 0, static_cast<uint16_t>(std::strlen(lpName)), lpName),
+            nullptr);
+        const xcb_screen_t* lpScreen = xcb_setup_roots_iterator(xcb_get_setup(lpConnection)).data;
+        if (lpAtom != nullptr && lpScreen != nullptr)
+        {
+            xcb_client_message_event_t lMessage{};
+            lMessage.response_type = XCB_CLIENT_MESSAGE;
+            lMessage.format = 32;
+            lMessage.window = static_cast<xcb_window_t>(std::stoul(zWindow));
+            lMessage.type = lpAtom->atom;
+            lMessage.data.data32[0] = XCB_CURRENT_TIME;
+            lMessage.data.data32[1] = CLOSE_BY_USER;
+            xcb_generic_error_t* lpError = xcb_request_check(
+                lpConnection, xcb_send_event_checked(lpConnection, 0, lpScreen->root,
+                                                     XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT |
+                                                         XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                                                     reinterpret_cast<const char*>(&lMessage)));
+            lSent = lpError == nullptr;
+            free(lpError);
+        }
+        free(lpAtom);
+    }
+    xcb_disconnect(lpConnection);
+    return lSent;
 }

@@ -52,6 +52,9 @@ class cDisplaySession
     // The same, asked again until it succeeds: a window search gives up on a window that
     // goes while it looks.
     static bool RunToolUntilDone(const std::vector<std::string>& zrArgs);
+    // Asks the window manager to close the window, as its close button does: false when the
+    // request cannot be sent.
+    static bool AskWindowManagerToClose(const std::string& zWindow);
     // The first visible window whose title matches the pattern, once it is there; "" when
     // none comes within zBoundMs.
     static std::string FindWindow(const std::string& zTitlePattern, int zBoundMs = 20000);
