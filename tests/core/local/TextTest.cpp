@@ -145,7 +145,8 @@ INSTANTIATE_TEST_SUITE_P(
                      "\u05e9\u05dc\u05d5\u05dd \U0001F3B5 \u2764\uFE0F \u00a0%s <b>&amp;"},
         // A presentation selector after a letter changes nothing that can be seen.
         sVisibleCase{"a\uFE0F", "a" VISIBLE_ESCAPE("U+FE0F"), "a" VISIBLE_ESCAPE("U+FE0F")},
-        sVisibleCase{"", "", ""}));
+        sVisibleCase{"", "", ""}),
+    cCaseNameFrom<&sVisibleCase::mText>());
 
 // Names a listing may hold side by side, each looking like another if shown as they are:
 // shown, no two look the same.
