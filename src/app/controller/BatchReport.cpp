@@ -30,6 +30,16 @@ const sOutcomeName REPORT_OUTCOME_NAMES[] = {
     {cBatchReport::eOutcome::NOT_REACHED, QT_TRANSLATE_NOOP("BatchReport", "%zu not reached")},
 };
 
+std::string CountFiles(uint64_t zCount)
+{
+    const unsigned long long lCount = zCount;
+    if (zCount == 1)
+        return TranslateFormat("BatchReport", QT_TRANSLATE_NOOP("BatchReport", "%llu file"),
+                               lCount);
+    return TranslateFormat("BatchReport", QT_TRANSLATE_NOOP("BatchReport", "%llu files"), lCount);
+}
+} // namespace
+
 std::string ShownFolder(const std::string& zFolder, const std::string& zHome)
 {
     if (zHome.empty() || zHome == "/" || zFolder.compare(0, zHome.size(), zHome) != 0)
@@ -40,16 +50,6 @@ std::string ShownFolder(const std::string& zFolder, const std::string& zHome)
         return zFolder;
     return "~" + zFolder.substr(zHome.size());
 }
-
-std::string CountFiles(uint64_t zCount)
-{
-    const unsigned long long lCount = zCount;
-    if (zCount == 1)
-        return TranslateFormat("BatchReport", QT_TRANSLATE_NOOP("BatchReport", "%llu file"),
-                               lCount);
-    return TranslateFormat("BatchReport", QT_TRANSLATE_NOOP("BatchReport", "%llu files"), lCount);
-}
-} // namespace
 
 cBatchReport::cBatchReport(eKind zKind, std::string zDestination)
     : mKind(zKind), mDestination(std::move(zDestination))

@@ -87,6 +87,9 @@ class cBatchReport
     std::vector<sItem> mItems;
 };
 
+// A local folder as the user knows it: zHome and what lies in it shown under "~".
+std::string ShownFolder(const std::string& zFolder, const std::string& zHome);
+
 // The progress dialog's count line: "File 64 of 300, 2.1 MB of 12.3 MB".
 std::string MakeBatchCountText(uint64_t zFile, uint64_t zFiles, uint64_t zBytesDone,
                                uint64_t zBytesTotal);

@@ -176,11 +176,15 @@ const cDeviceFileInfo* FindListedEntry(const cDirListIndex& zrListing,
 // gives it, not under the item's own, is named as the device names it.
 CopyFolderController::sPrompt MakePrompt(const std::string& zItem, const std::string& zRelativePath,
                                          const std::string& zDeviceName,
-                                         const cDeviceFileInfo& zrEntry)
+                                         const cDeviceFileInfo& zrEntry, const std::string& zWhere)
 {
     CopyFolderController::sPrompt lPrompt;
     lPrompt.mFolder = zrEntry.mIsDir;
     lPrompt.mName = zRelativePath;
+    lPrompt.mWhere = zWhere;
+    lPrompt.mToDevice = true;
+    lPrompt.mExisting = CopyFolderController::GetDeviceFacts(zrEntry.mSize, zrEntry.mDate);
+    lPrompt.mIncoming = CopyFolderController::GetLocalFacts(zItem);
     if (!zrEntry.mIsDir && !EqualsNoCase(zrEntry.mName, zRelativePath) &&
         EqualsNoCase(zrEntry.mName, zDeviceName))
     {
@@ -219,6 +223,8 @@ bool AskAndCollect(Controller& zrController, const std::vector<std::string>& zrI
                    sUploadJob& zrJob)
 {
     const cDirListIndex lListing(zrController.mCurrentDirList);
+    const std::string lWhere =
+        GetShownDeviceFolder(zrController.mDeviceName, zrController.mCurrentDirList.mDir);
     for (const std::string& lItem : zrItems)
     {
         const std::string lRelative = GetRelativePath(lItem, zrJob.mBaseLength);
@@ -231,7 +237,7 @@ bool AskAndCollect(Controller& zrController, const std::vector<std::string>& zrI
             if (lpEntry->mIsDir != lIsFolder)
                 continue;
             const int32_t lAnswer = zrJob.mOverwrite.Decide(
-                zrController, MakePrompt(lItem, lRelative, lDeviceName, *lpEntry));
+                zrController, MakePrompt(lItem, lRelative, lDeviceName, *lpEntry, lWhere));
             if (lAnswer == CopyFolderController::COPY_CANCEL)
                 return false;
             if (lAnswer == CopyFolderController::COPY_NO)
@@ -563,7 +569,7 @@ std::string Controller::UploadFiles(const std::vector<std::string>& zrFiles,
 
     const double lStartedAt = GetCurrentTime();
     cBatchReport lReport(cBatchReport::eKind::UPLOAD,
-                         ShownName(mDeviceName) + ":/" + ShownName(zrDevicePath));
+                         GetShownDeviceFolder(mDeviceName, zrDevicePath));
     lReport.SetPlanned(lJob.mFiles.size());
     std::unique_ptr<cModalSession> lpSession =
         InitProgressDialogue(TranslateText("Controller", UPLOAD_PROGRESS_TITLE));

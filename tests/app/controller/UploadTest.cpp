@@ -3,6 +3,8 @@
 
 #include "ModalHelper.h"
 #include "local/AppFolders.h"
+#include "local/LocalFiles.h"
+#include "local/TextFormat.h"
 #include "settings/Settings.h"
 #include "support/FileHelpers.h"
 #include "support/FileSizeLimit.h"
@@ -10,6 +12,7 @@
 #include "support/TestHome.h"
 
 #include <QApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFileDialog>
 #include <QLabel>
@@ -22,6 +25,7 @@
 #include <atomic>
 #include <cstdint>
 #include <cstdio>
+#include <fcntl.h>
 #include <filesystem>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -41,7 +45,9 @@ class cDialogRecorder
         mTimer.start(10);
     }
 
+    // Each prompt's title and first line, without and with the files' sizes and dates.
     QStringList mPrompts;
+    QStringList mWholePrompts;
     // The second line of each prompt, and whether it offered Skip Identical.
     QStringList mQuestions;
     QList<bool> mOffersSkipIdentical;
@@ -55,8 +61,9 @@ class cDialogRecorder
             return;
         if (lpModal->objectName() == "CopyFolder")
         {
-            mPrompts << lpModal->windowTitle() + ": " +
-                            lpModal->findChild<QLabel*>("mpText1")->text();
+            mWholePrompts << lpModal->windowTitle() + ": " +
+                                 lpModal->findChild<QLabel*>("mpText1")->text();
+            mPrompts << WithoutFileFacts(mWholePrompts.back());
             mQuestions << lpModal->findChild<QLabel*>("mpText2")->text();
             mOffersSkipIdentical << ButtonTitles(*lpModal).contains("Skip Identical");
             const qsizetype lIndex = mPrompts.size() - 1;
@@ -370,7 +377,8 @@ TEST_F(UploadTest, OverwritePromptsDecideWhatIsSent)
         QStringList mExpectedPrompts;
         std::vector<std::pair<std::string, std::string>> mExpectedDevice; // "" = absent
     };
-    const QString lFilePrompt = "Copy File: A file with the name '%1' already exists.";
+    const QString lFilePrompt =
+        "Copy File: Replace '%1' in Test Device:/ with the copy from this computer?";
     const QString lFolderPrompt = "Copy Folder: A folder with the name '%1' already exists.";
     const std::vector<sCase> lCases = {
         {"No keeps the device file, the rest goes",
@@ -393,8 +401,8 @@ TEST_F(UploadTest, OverwritePromptsDecideWhatIsSent)
         {"Names the device would give are asked about",
          {lTake, lLongName},
          {"onNo", "onNo"},
-         {"Copy File: 'take1.wav' on the device will be replaced by 'take1.aif', converted.",
-          "Copy File: 'ThisNameIsLongerThan24Ch.txt' on the device will be replaced by "
+         {"Copy File: 'take1.wav' in Test Device:/ will be replaced by 'take1.aif', converted.",
+          "Copy File: 'ThisNameIsLongerThan24Ch.txt' in Test Device:/ will be replaced by "
           "'ThisNameIsLongerThan24Chars.txt'."},
          {{"take1.wav", "old take"}, {"ThisNameIsLongerThan24Ch.txt", "old long"}}},
         {"A file meeting a device folder is passed over",
@@ -438,7 +446,8 @@ TEST_F(UploadTest, NoToAllKeepsEveryExistingFileAndSendsTheNewOnes)
     EXPECT_EQ(Upload({lNotes, lFresh, lOther}), "");
 
     EXPECT_EQ(lDialogs.mPrompts,
-              QStringList{"Copy File: A file with the name 'notes.txt' already exists."});
+              QStringList{"Copy File: Replace 'notes.txt' in Test Device:/ with the copy from this "
+                          "computer?"});
     EXPECT_EQ(OnDevice("notes.txt"), "old notes");
     EXPECT_EQ(OnDevice("other.txt"), "old other");
     EXPECT_EQ(OnDevice("fresh.txt"), "fresh");
@@ -480,10 +489,56 @@ TEST_F(UploadTest, SkipIdenticalSendsOnlyWhatIsMissingOrChanged)
     EXPECT_EQ(StatusText(), "Uploaded 2 of 6 files, 22 bytes, to Test Device:/; 4 skipped");
 }
 
+// The question names both files by size and date and the device folder as the window does;
+// a device date in a form of its own is shown as it came.
+TEST_F(UploadTest, OverwriteQuestionNamesBothFilesBySizeAndDate)
+{
+    const std::string lNotes = Local("notes.txt", "my notes");
+    const std::string lTake = Local("take1.aif", MakeWav96k24(300));
+    const int64_t lLocalSeconds = QDateTime(QDate(2026, 12, 18), QTime(18, 34)).toSecsSinceEpoch();
+    for (const std::string& lPath : {lNotes, lTake})
+    {
+        const struct timespec lTimes[2] = {{0, UTIME_OMIT},
+                                           {static_cast<time_t>(lLocalSeconds), 0}};
+        ASSERT_EQ(utimensat(AT_FDCWD, lPath.c_str(), lTimes, 0), 0);
+    }
+    const std::string lListing =
+        "<dir>Rights = \"cd-\"<Type = \"File\" Date = \"2026-12-18 19:02:00\" Size = \"12\" "
+        "Rights = \"cd-\" Name = \"notes.txt\"><Type = \"File\" Date = \"last Tuesday\" "
+        "Size = \"3000\" Rights = \"cd-\" Name = \"take1.wav\"></dir>";
+    cScriptedDevice lDevice(
+        [&lListing](const std::string& zCommand) -> cScriptedDevice::sReply
+        {
+            if (zCommand.rfind("<cmd dir>", 0) == 0)
+                return {lListing};
+            return {};
+        });
+    mpController->mIPAddressStr = cScriptedDevice::GetAddress();
+    mpController->mPortNumber = lDevice.GetPort();
+    ASSERT_TRUE(mpController->ConnectDevice());
+
+    cDialogRecorder lDialogs({"onNo", "onNo"});
+    EXPECT_EQ(Upload({lNotes, lTake}), "");
+
+    const QString lTakeSize = QString::fromStdString(FormatFileSize(GetLocalFileSize(lTake)));
+    EXPECT_EQ(
+        lDialogs.mWholePrompts,
+        (QStringList{"Copy File: Replace 'notes.txt' (12 bytes, 2026-12-18 19:02) in "
+                     "Scripted Device:/ with the copy from this computer (8 bytes, "
+                     "2026-12-18 18:34)?",
+                     "Copy File: 'take1.wav' (" + QString::fromStdString(FormatFileSize(3000)) +
+                         ", last Tuesday) in Scripted Device:/ "
+                         "will be replaced by 'take1.aif' (" +
+                         lTakeSize + ", 2026-12-18 18:34), converted."}));
+    EXPECT_EQ(lDialogs.mQuestions, (QStringList{"", "Do you want to replace it?"}));
+    mpController->DisconnectDevice();
+}
+
 TEST_F(UploadTest, SkipIdenticalAsksWhenTheDatesCannotCallAFileIdentical)
 {
     const std::string lNotes = Local("notes.txt", "notes");
-    const QString lPrompt = "Copy File: A file with the name 'notes.txt' already exists.";
+    const QString lPrompt =
+        "Copy File: Replace 'notes.txt' in Scripted Device:/ with the copy from this computer?";
     struct sCase
     {
         const char* mpDate;
@@ -492,24 +547,23 @@ TEST_F(UploadTest, SkipIdenticalAsksWhenTheDatesCannotCallAFileIdentical)
         QStringList mExpectedQuestions;
         bool mSent;
     };
-    const QString lReplace = "Do you want to replace it?";
     const std::vector<sCase> lCases = {
         // The device's copy is older: asked, and Yes sends it.
         {"2001-01-01 00:00:00",
          5,
          {"onSkipIdentical", "onYes"},
-         {lReplace, "The device's copy is older than yours. " + lReplace},
+         {"", "The device's copy is older than yours."},
          true},
         // A date that cannot be read: asked, and No keeps the device's copy.
         {"last Tuesday",
          5,
          {"onSkipIdentical", "onNo"},
-         {lReplace, "The date of the device's copy cannot be compared with yours. " + lReplace},
+         {"", "The date of the device's copy cannot be compared with yours."},
          false},
         // Equal size, the device's copy newer: skipped.
-        {"2999-01-01 00:00:00", 5, {"onSkipIdentical"}, {lReplace}, false},
+        {"2999-01-01 00:00:00", 5, {"onSkipIdentical"}, {""}, false},
         // Older but of another size: plainly different, replaced without a question.
-        {"2001-01-01 00:00:00", 6, {"onSkipIdentical"}, {lReplace}, true},
+        {"2001-01-01 00:00:00", 6, {"onSkipIdentical"}, {""}, true},
     };
     for (const sCase& lCase : lCases)
     {
