@@ -91,6 +91,11 @@ void cBatchReport::AddConverted(const std::string& zName, const std::string& zHo
     mItems.push_back({eOutcome::CONVERTED, zName + REPORT_NAME_SEPARATOR + zHow});
 }
 
+void cBatchReport::AddRenamedConverted(const std::string& zName, const std::string& zHow)
+{
+    mItems.push_back({eOutcome::RENAMED, zName + REPORT_NAME_SEPARATOR + zHow});
+}
+
 void cBatchReport::AddFailed(const std::string& zName, const std::string& zReason)
 {
     mItems.push_back({eOutcome::FAILED, zName + REPORT_NAME_SEPARATOR + zReason});
@@ -136,6 +141,11 @@ bool cBatchReport::HasFailed() const
     return !mStopped.empty() || CountItems(eOutcome::REFUSED) > 0 ||
            CountItems(eOutcome::FAILED) > 0 || CountItems(eOutcome::UNCONFIRMED) > 0 ||
            CountItems(eOutcome::NOT_REACHED) > 0;
+}
+
+bool cBatchReport::WantsSummary() const
+{
+    return !HasFailed() && CountItems(eOutcome::CONVERTED) < mItems.size();
 }
 
 std::string cBatchReport::GetFailureText() const

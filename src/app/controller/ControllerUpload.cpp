@@ -285,15 +285,32 @@ void ShowSendProgress(sSendState& zrState, const std::string& zLabel, uint64_t z
     lrDialog.SetTransferProgress(std::min(lDone, lTotal), lTotal);
 }
 
-// What the device will call the file, when that is not its own name.
+// The name the file keeps on the device when nothing but a conversion changes it.
+std::string GetOwnDeviceName(const cUploadFile& zrFile, const std::string& zRelativePath)
+{
+    if (!zrFile.mIsTempFile)
+        return zRelativePath;
+    return JoinLocalPath(GetParentFolder(zRelativePath),
+                         GetFileNameNoExtension(zRelativePath) + "." + UPLOAD_CONVERTED_EXTENSION);
+}
+
+// What the device will call the file, when that is not its own name. A converted file that
+// gets another name besides (made ASCII, cut, or named apart) counts as renamed: the user
+// looks for it under that name.
 void ReportNewName(sSendState& zrState, const cUploadFile& zrFile, const std::string& zRelativePath,
                    const std::string& zDeviceName)
 {
+    const bool lRenamed = zDeviceName != GetOwnDeviceName(zrFile, zRelativePath);
     if (zrFile.mIsTempFile)
-        zrState.mrReport.AddConverted(
-            zRelativePath,
-            TranslateFormat("Controller", UPLOAD_CONVERTED_FORMAT, zDeviceName.c_str()));
-    else if (zDeviceName != zRelativePath)
+    {
+        const std::string lHow =
+            TranslateFormat("Controller", UPLOAD_CONVERTED_FORMAT, zDeviceName.c_str());
+        if (lRenamed)
+            zrState.mrReport.AddRenamedConverted(zRelativePath, lHow);
+        else
+            zrState.mrReport.AddConverted(zRelativePath, lHow);
+    }
+    else if (lRenamed)
         zrState.mrReport.AddRenamed(zRelativePath, zDeviceName);
 }
 

@@ -2,6 +2,7 @@
 #include "ControllerFixture.h"
 
 #include "ModalHelper.h"
+#include "dialogs/BatchSummary.h"
 #include "local/AppFolders.h"
 #include "local/LocalFiles.h"
 #include "local/TextFormat.h"
@@ -351,6 +352,43 @@ TEST_F(UploadTest, AudioArrivesAs16BitWavAndAFailedConversionIsReported)
     EXPECT_TRUE(StatusText().endsWith("; 1 converted, 1 failed")) << StatusText().toStdString();
     EXPECT_FALSE(DeviceHas("broken.wav"));
     EXPECT_EQ(OnDevice("after.txt"), "after");
+}
+
+// Conversions alone are what the user asked for: told in the status line, with no window.
+// A converted file that got another name besides is one renamed item of the summary.
+TEST_F(UploadTest, ConversionsAreToldInTheStatusLineAndNewNamesInTheSummary)
+{
+    ASSERT_TRUE(StartDevice());
+    ASSERT_TRUE(Connect());
+    const std::string lSong = Local("song.aif", MakeWav96k24(300));
+    const std::string lHi = Local("hi.WAV", MakeWav96k24(300));
+    const std::string lNotes = Local("notes.txt", "notes");
+
+    cDialogRecorder lDialogs;
+    EXPECT_EQ(Upload({lSong, lHi, lNotes}), "");
+    EXPECT_TRUE(StatusText().startsWith("Uploaded 3 files, ")) << StatusText().toStdString();
+    EXPECT_TRUE(StatusText().endsWith(" to Test Device:/; 2 converted"))
+        << StatusText().toStdString();
+    const auto* lpSummary = mpController->findChild<BatchSummary*>("BatchSummary");
+    EXPECT_TRUE(lpSummary == nullptr || !lpSummary->isVisible());
+
+    // take.aif meets take.wav on the device and is named apart; Caf\xC3\xA9.aif is made ASCII.
+    const std::string lTake = Local("take.wav", MakeWav96k24(300));
+    const std::string lTakeAif = Local("take.aif", MakeWav96k24(300));
+    const std::string lCafe = Local("Caf\xC3\xA9.aif", MakeWav96k24(300));
+    mpController->SetCurrentDirectory("");
+    auto lpClash = AnswerModal("NameClash", ClickingButton("onDistinctNames"));
+    EXPECT_EQ(Upload({lTake, lTakeAif, lCafe}), "");
+    EXPECT_TRUE(lpClash->WasAnswered());
+    EXPECT_TRUE(StatusText().endsWith("; 2 renamed, 1 converted")) << StatusText().toStdString();
+    lpSummary = mpController->findChild<BatchSummary*>("BatchSummary");
+    ASSERT_NE(lpSummary, nullptr);
+    EXPECT_TRUE(lpSummary->isVisible());
+    EXPECT_EQ(
+        lpSummary->GetLines(),
+        (std::vector<std::string>{"take.wav - converted to 16-bit WAV, sent as take.wav",
+                                  "take.aif - converted to 16-bit WAV, sent as take~2.wav",
+                                  "Caf\xC3\xA9.aif - converted to 16-bit WAV, sent as Cafe.wav"}));
 }
 
 TEST_F(UploadTest, OverwritePromptsDecideWhatIsSent)
