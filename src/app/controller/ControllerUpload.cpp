@@ -541,11 +541,11 @@ void Controller::OnUploadButton()
     cOpenPanel lPanel;
     lPanel.SetAllowsMultipleSelection(true);
     lPanel.SetCanChooseFiles(true);
-    lPanel.SetCanChooseDirectories(false);
+    lPanel.SetCanChooseDirectories(true);
     lPanel.SetCanCreateDirectories(false);
-    lPanel.SetTitle(TranslateFormat("Controller",
-                                    QT_TRANSLATE_NOOP("Controller", "Upload files to '%s:/%s'"),
-                                    ShownName(mDeviceName).c_str(), ShownName(lFolder).c_str()));
+    lPanel.SetTitle(TranslateFormat(
+        "Controller", QT_TRANSLATE_NOOP("Controller", "Upload files or folders to '%s:/%s'"),
+        ShownName(mDeviceName).c_str(), ShownName(lFolder).c_str()));
     cSettings& lrSettings = cSettings::Get();
     const std::string lStart =
         lrSettings.mRecentUploadPath.empty() ? GetHomeFolder() : lrSettings.mRecentUploadPath;

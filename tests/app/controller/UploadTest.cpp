@@ -252,7 +252,8 @@ class UploadTest : public ControllerTest
     std::string mLocal;
 };
 
-TEST_F(UploadTest, ButtonUploadsTheChosenFilesAndRemembersTheirFolder)
+// Files and folders are chosen together in the one dialog, as they are dropped together.
+TEST_F(UploadTest, ButtonUploadsTheChosenFilesAndFoldersAndRemembersTheirFolder)
 {
     ASSERT_TRUE(StartDevice());
     ASSERT_TRUE(Connect());
@@ -260,6 +261,7 @@ TEST_F(UploadTest, ButtonUploadsTheChosenFilesAndRemembersTheirFolder)
     const std::string lBig(300000, 'x');
     Local("one.txt", "first file");
     Local("two.bin", lBig);
+    Local("Takes/Day 2/take.txt", "a take");
 
     QString lTitle;
     QString lStart;
@@ -270,13 +272,14 @@ TEST_F(UploadTest, ButtonUploadsTheChosenFilesAndRemembersTheirFolder)
             lTitle = zrPanel.windowTitle();
             lStart = static_cast<QFileDialog&>(zrPanel).directory().absolutePath();
             ChooseInPanel(zrPanel, QString::fromStdString(mLocal.substr(mLocal.rfind('/') + 1)),
-                          {"one.txt", "two.bin"});
+                          {"one.txt", "Takes", "two.bin"});
         });
     cDialogRecorder lDialogs;
     QTest::mouseClick(&Button("mpUploadButton"), Qt::LeftButton);
 
     EXPECT_TRUE(lpPanel->WasAnswered());
-    EXPECT_EQ(lTitle, "Upload files to 'Test Device:/Music'");
+    EXPECT_EQ(lTitle, "Upload files or folders to 'Test Device:/Music'");
+    EXPECT_EQ(OnDevice("Music/Takes/Day 2/take.txt"), "a take");
     EXPECT_EQ(QDir(lStart).canonicalPath(), QDir(QDir::homePath()).canonicalPath());
     EXPECT_EQ(OnDevice("Music/one.txt"), "first file");
     EXPECT_TRUE(OnDevice("Music/two.bin") == lBig);
