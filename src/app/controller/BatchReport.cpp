@@ -30,6 +30,16 @@ const sOutcomeName REPORT_OUTCOME_NAMES[] = {
     {cBatchReport::eOutcome::NOT_REACHED, QT_TRANSLATE_NOOP("BatchReport", "%zu not reached")},
 };
 
+std::string CountFiles(uint64_t zCount)
+{
+    const unsigned long long lCount = zCount;
+    if (zCount == 1)
+        return TranslateFormat("BatchReport", QT_TRANSLATE_NOOP("BatchReport", "%llu file"),
+                               lCount);
+    return TranslateFormat("BatchReport", QT_TRANSLATE_NOOP("BatchReport", "%llu files"), lCount);
+}
+} // namespace
+
 std::string ShownFolder(const std::string& zFolder, const std::string& zHome)
 {
     if (zHome.empty() || zHome == "/" || zFolder.compare(0, zHome.size(), zHome) != 0)
@@ -40,16 +50,6 @@ std::string ShownFolder(const std::string& zFolder, const std::string& zHome)
         return zFolder;
     return "~" + zFolder.substr(zHome.size());
 }
-
-std::string CountFiles(uint64_t zCount)
-{
-    const unsigned long long lCount = zCount;
-    if (zCount == 1)
-        return TranslateFormat("BatchReport", QT_TRANSLATE_NOOP("BatchReport", "%llu file"),
-                               lCount);
-    return TranslateFormat("BatchReport", QT_TRANSLATE_NOOP("BatchReport", "%llu files"), lCount);
-}
-} // namespace
 
 cBatchReport::cBatchReport(eKind zKind, std::string zDestination)
     : mKind(zKind), mDestination(std::move(zDestination))
@@ -89,6 +89,11 @@ void cBatchReport::AddRenamed(const std::string& zName, const std::string& zNewN
 void cBatchReport::AddConverted(const std::string& zName, const std::string& zHow)
 {
     mItems.push_back({eOutcome::CONVERTED, zName + REPORT_NAME_SEPARATOR + zHow});
+}
+
+void cBatchReport::AddRenamedConverted(const std::string& zName, const std::string& zHow)
+{
+    mItems.push_back({eOutcome::RENAMED, zName + REPORT_NAME_SEPARATOR + zHow});
 }
 
 void cBatchReport::AddFailed(const std::string& zName, const std::string& zReason)
@@ -141,6 +146,11 @@ bool cBatchReport::HasFailed() const
     return !mStopped.empty() || CountItems(eOutcome::REFUSED) > 0 ||
            CountItems(eOutcome::FAILED) > 0 || CountItems(eOutcome::UNCONFIRMED) > 0 ||
            CountItems(eOutcome::NOT_REACHED) > 0;
+}
+
+bool cBatchReport::WantsSummary() const
+{
+    return !HasFailed() && CountItems(eOutcome::CONVERTED) < mItems.size();
 }
 
 std::string cBatchReport::GetFailureText() const

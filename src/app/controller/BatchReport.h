@@ -48,6 +48,8 @@ class cBatchReport
     void AddRefused(const std::string& zLine);
     void AddRenamed(const std::string& zName, const std::string& zNewName);
     void AddConverted(const std::string& zName, const std::string& zHow);
+    // A converted item that got another name besides: one renamed item, zHow saying both.
+    void AddRenamedConverted(const std::string& zName, const std::string& zHow);
     void AddFailed(const std::string& zName, const std::string& zReason);
     // A done item (counted by AddDone) that was not what the listing gave, and how.
     void AddNotAsListed(const std::string& zName, const std::string& zHow);
@@ -67,9 +69,10 @@ class cBatchReport
     // The failure, then every item passed over, one a line (as MakeItemReport shortens
     // them); "" when nothing failed or was refused.
     std::string GetFailureText() const;
-    // A batch that failed nowhere yet passed over, renamed or converted items lists them in
-    // a window of their own (a failure lists them in its message).
-    bool WantsSummary() const { return !HasFailed() && !mItems.empty(); }
+    // A batch that failed nowhere yet passed over or renamed items lists them in a window of
+    // their own (a failure lists them in its message); conversions alone are told by the
+    // status line.
+    bool WantsSummary() const;
     std::vector<std::string> GetItemLines() const;
     // "Downloaded 300 files, 12.3 MB, to ~/Recordings", with the counts of what was not.
     // zHome is shown as "~".
@@ -89,6 +92,9 @@ class cBatchReport
     bool mCancelled = false;
     std::vector<sItem> mItems;
 };
+
+// A local folder as the user knows it: zHome and what lies in it shown under "~".
+std::string ShownFolder(const std::string& zFolder, const std::string& zHome);
 
 // The progress dialog's count line: "File 64 of 300, 2.1 MB of 12.3 MB".
 std::string MakeBatchCountText(uint64_t zFile, uint64_t zFiles, uint64_t zBytesDone,

@@ -8,6 +8,7 @@
 #include "local/Translation.h"
 #include "local/Unicode.h"
 #include "toolkit/ModalSession.h"
+#include "toolkit/UnusableReason.h"
 #include "ui_MainWindow.h"
 
 #include <QHeaderView>
@@ -208,13 +209,13 @@ void Controller::UpdateControls()
     const std::vector<int> lSelected = lConnected ? GetSelectedRows() : std::vector<int>();
     const auto lEntryOf = [this](int zRow)
     { return mTableEntries[static_cast<size_t>(zRow)].mFileInfo.mpFileInfo; };
-    const bool lAllDeletable = std::all_of(
-        lSelected.begin(), lSelected.end(),
-        [&](int zRow)
-        {
-            const auto* lpEntry = lEntryOf(zRow);
-            return lpEntry != nullptr && (lpEntry->mRights & cClientProtocol::RIGHTS_DELETE) != 0;
-        });
+    const auto lDeletable = [&](int zRow)
+    {
+        const auto* lpEntry = lEntryOf(zRow);
+        return lpEntry != nullptr && (lpEntry->mRights & cClientProtocol::RIGHTS_DELETE) != 0;
+    };
+    const auto lUndeletable = std::find_if_not(lSelected.begin(), lSelected.end(), lDeletable);
+    const bool lAllDeletable = lUndeletable == lSelected.end();
     const bool lCanCreate = (lDirRights & cClientProtocol::RIGHTS_CREATE) != 0;
     const bool lCanUpload = lConnected && (lDirRights & cClientProtocol::RIGHTS_READ_ONLY) == 0;
     // A rename takes the entry away from its name and gives the folder a new one: the device
@@ -231,6 +232,21 @@ void Controller::UpdateControls()
     mpUi->mpRenameAction->setEnabled(lCanRename);
     mpUi->mpRefreshAction->setEnabled(lConnected);
     mpUi->mpSelectAllAction->setEnabled(lConnected && !mTableEntries.empty());
+    // A greyed command says why; the rights of the folder, or of an entry, are the device's.
+    const QString lConnectFirst = lConnected ? QString() : tr("Connect to a device first");
+    SetUnusableReason(*mpUi->mpUploadAction, *mpUi->mpUploadButton,
+                      lCanUpload || !lConnected ? lConnectFirst
+                                                : tr("This folder is read only on the device"));
+    SetUnusableReason(*mpUi->mpNewFolderAction, *mpUi->mpCreateFolderButton,
+                      lCanCreate || !lConnected
+                          ? lConnectFirst
+                          : tr("The device allows no new folder in this folder"));
+    SetUnusableReason(*mpUi->mpDeleteAction, *mpUi->mpDeleteButton,
+                      lUndeletable == lSelected.end()
+                          ? lConnectFirst
+                          : tr("The device does not allow '%1' to be deleted")
+                                .arg(QString::fromStdString(ShownName(
+                                    mTableEntries[static_cast<size_t>(*lUndeletable)].mName))));
     if (!lConnected)
         SetDirectoryText("");
     UpdateWindowTitle();

@@ -118,17 +118,27 @@ void KeepListedDate(const cLocalFolder& zrFolder, const std::string& zName,
 // or COPY_SKIP_IDENTICAL for a file shown to be the same. Skip Identical replaces what differs,
 // and a file whose date cannot tell is asked about again, saying why.
 int32_t DecideOverLocal(QWidget& zrOver, cOverwriteAnswers& zrAnswers,
-                        const std::string& zLocalPath, eSameFile zSame)
+                        CopyFolderController::sPrompt zPrompt, eSameFile zSame)
 {
-    const int32_t lAnswer = zrAnswers.Decide(zrOver, false, zLocalPath);
+    const int32_t lAnswer = zrAnswers.Decide(zrOver, zPrompt);
     if (lAnswer != CopyFolderController::COPY_SKIP_IDENTICAL || zSame == eSameFile::SAME)
         return lAnswer;
     if (zSame == eSameFile::DIFFERENT)
         return CopyFolderController::COPY_YES;
+    zPrompt.mDoubt = TranslateText("Controller", DOWNLOAD_DATE_DOUBT_TEXT);
+    return zrAnswers.DecideDoubtful(zrOver, zPrompt);
+}
+
+// The question about the file at the local path, which the listed one would replace.
+CopyFolderController::sPrompt MakeLocalPrompt(const std::string& zLocalPath, uint64_t zSize,
+                                              const std::string& zDate)
+{
     CopyFolderController::sPrompt lPrompt;
-    lPrompt.mName = zLocalPath;
-    lPrompt.mDoubt = TranslateText("Controller", DOWNLOAD_DATE_DOUBT_TEXT);
-    return zrAnswers.DecideDoubtful(zrOver, lPrompt);
+    lPrompt.mName = GetLastPathComponent(zLocalPath);
+    lPrompt.mWhere = ShownFolder(GetParentFolder(zLocalPath), QDir::homePath().toStdString());
+    lPrompt.mExisting = CopyFolderController::GetLocalFacts(zLocalPath);
+    lPrompt.mIncoming = CopyFolderController::GetDeviceFacts(static_cast<int64_t>(zSize), zDate);
+    return lPrompt;
 }
 
 bool IsInsideFolder(const std::string& zPath, const std::string& zFolder)
@@ -611,8 +621,9 @@ bool Controller::DownloadFile(const sDownloadEntry& zrEntry, sDownloadWalk& zrWa
     {
         const eSameFile lSame =
             CompareWithLocal(lFolder, zrEntry.mName, zrEntry.mSize, zrEntry.mDate);
-        const int32_t lAnswer =
-            DecideOverLocal(*this, zrWalk.mOverwrite, zrEntry.mLocalPath, lSame);
+        const int32_t lAnswer = DecideOverLocal(
+            *this, zrWalk.mOverwrite,
+            MakeLocalPrompt(zrEntry.mLocalPath, zrEntry.mSize, zrEntry.mDate), lSame);
         if (lAnswer == CopyFolderController::COPY_CANCEL)
         {
             zrWalk.mCancelled = true;

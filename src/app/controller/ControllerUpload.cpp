@@ -176,11 +176,15 @@ const cDeviceFileInfo* FindListedEntry(const cDirListIndex& zrListing,
 // gives it, not under the item's own, is named as the device names it.
 CopyFolderController::sPrompt MakePrompt(const std::string& zItem, const std::string& zRelativePath,
                                          const std::string& zDeviceName,
-                                         const cDeviceFileInfo& zrEntry)
+                                         const cDeviceFileInfo& zrEntry, const std::string& zWhere)
 {
     CopyFolderController::sPrompt lPrompt;
     lPrompt.mFolder = zrEntry.mIsDir;
     lPrompt.mName = zRelativePath;
+    lPrompt.mWhere = zWhere;
+    lPrompt.mToDevice = true;
+    lPrompt.mExisting = CopyFolderController::GetDeviceFacts(zrEntry.mSize, zrEntry.mDate);
+    lPrompt.mIncoming = CopyFolderController::GetLocalFacts(zItem);
     if (!zrEntry.mIsDir && !EqualsNoCase(zrEntry.mName, zRelativePath) &&
         EqualsNoCase(zrEntry.mName, zDeviceName))
     {
@@ -219,6 +223,8 @@ bool AskAndCollect(Controller& zrController, const std::vector<std::string>& zrI
                    sUploadJob& zrJob)
 {
     const cDirListIndex lListing(zrController.mCurrentDirList);
+    const std::string lWhere =
+        GetShownDeviceFolder(zrController.mDeviceName, zrController.mCurrentDirList.mDir);
     for (const std::string& lItem : zrItems)
     {
         const std::string lRelative = GetRelativePath(lItem, zrJob.mBaseLength);
@@ -231,7 +237,7 @@ bool AskAndCollect(Controller& zrController, const std::vector<std::string>& zrI
             if (lpEntry->mIsDir != lIsFolder)
                 continue;
             const int32_t lAnswer = zrJob.mOverwrite.Decide(
-                zrController, MakePrompt(lItem, lRelative, lDeviceName, *lpEntry));
+                zrController, MakePrompt(lItem, lRelative, lDeviceName, *lpEntry, lWhere));
             if (lAnswer == CopyFolderController::COPY_CANCEL)
                 return false;
             if (lAnswer == CopyFolderController::COPY_NO)
@@ -279,15 +285,32 @@ void ShowSendProgress(sSendState& zrState, const std::string& zLabel, uint64_t z
     lrDialog.SetTransferProgress(std::min(lDone, lTotal), lTotal);
 }
 
-// What the device will call the file, when that is not its own name.
+// The name the file keeps on the device when nothing but a conversion changes it.
+std::string GetOwnDeviceName(const cUploadFile& zrFile, const std::string& zRelativePath)
+{
+    if (!zrFile.mIsTempFile)
+        return zRelativePath;
+    return JoinLocalPath(GetParentFolder(zRelativePath),
+                         GetFileNameNoExtension(zRelativePath) + "." + UPLOAD_CONVERTED_EXTENSION);
+}
+
+// What the device will call the file, when that is not its own name. A converted file that
+// gets another name besides (made ASCII, cut, or named apart) counts as renamed: the user
+// looks for it under that name.
 void ReportNewName(sSendState& zrState, const cUploadFile& zrFile, const std::string& zRelativePath,
                    const std::string& zDeviceName)
 {
+    const bool lRenamed = zDeviceName != GetOwnDeviceName(zrFile, zRelativePath);
     if (zrFile.mIsTempFile)
-        zrState.mrReport.AddConverted(
-            zRelativePath,
-            TranslateFormat("Controller", UPLOAD_CONVERTED_FORMAT, zDeviceName.c_str()));
-    else if (zDeviceName != zRelativePath)
+    {
+        const std::string lHow =
+            TranslateFormat("Controller", UPLOAD_CONVERTED_FORMAT, zDeviceName.c_str());
+        if (lRenamed)
+            zrState.mrReport.AddRenamedConverted(zRelativePath, lHow);
+        else
+            zrState.mrReport.AddConverted(zRelativePath, lHow);
+    }
+    else if (lRenamed)
         zrState.mrReport.AddRenamed(zRelativePath, zDeviceName);
 }
 
@@ -518,11 +541,11 @@ void Controller::OnUploadButton()
     cOpenPanel lPanel;
     lPanel.SetAllowsMultipleSelection(true);
     lPanel.SetCanChooseFiles(true);
-    lPanel.SetCanChooseDirectories(false);
+    lPanel.SetCanChooseDirectories(true);
     lPanel.SetCanCreateDirectories(false);
-    lPanel.SetTitle(TranslateFormat("Controller",
-                                    QT_TRANSLATE_NOOP("Controller", "Upload files to '%s:/%s'"),
-                                    ShownName(mDeviceName).c_str(), ShownName(lFolder).c_str()));
+    lPanel.SetTitle(TranslateFormat(
+        "Controller", QT_TRANSLATE_NOOP("Controller", "Upload files or folders to '%s:/%s'"),
+        ShownName(mDeviceName).c_str(), ShownName(lFolder).c_str()));
     cSettings& lrSettings = cSettings::Get();
     const std::string lStart =
         lrSettings.mRecentUploadPath.empty() ? GetHomeFolder() : lrSettings.mRecentUploadPath;
@@ -563,7 +586,7 @@ std::string Controller::UploadFiles(const std::vector<std::string>& zrFiles,
 
     const double lStartedAt = GetCurrentTime();
     cBatchReport lReport(cBatchReport::eKind::UPLOAD,
-                         ShownName(mDeviceName) + ":/" + ShownName(zrDevicePath));
+                         GetShownDeviceFolder(mDeviceName, zrDevicePath));
     lReport.SetPlanned(lJob.mFiles.size());
     std::unique_ptr<cModalSession> lpSession =
         InitProgressDialogue(TranslateText("Controller", UPLOAD_PROGRESS_TITLE));

@@ -8,6 +8,7 @@
 #include "local/DeviceDate.h"
 #include "local/LocalFiles.h"
 #include "local/LocalPaths.h"
+#include "local/TextFormat.h"
 #include "local/Translation.h"
 #include "local/Unicode.h"
 #include "toolkit/ModalSession.h"
@@ -121,6 +122,11 @@ bool HasClash(const std::vector<const sPlannedFile*>& zrFiles)
 }
 } // namespace
 
+std::string GetShownDeviceFolder(const std::string& zDeviceName, const std::string& zFolder)
+{
+    return ShownName(zDeviceName) + ":/" + ShownName(zFolder);
+}
+
 cUploadPlan::ePrepared cUploadPlan::Prepare(Controller& zrController,
                                             const std::string& zrDevicePath,
                                             const std::vector<sPlannedFile>& zrFiles,
@@ -155,10 +161,11 @@ cUploadPlan::ePrepared cUploadPlan::Prepare(Controller& zrController,
         mDistinctNames.clear();
         return PLAN_CANCELLED;
     }
-    return AskAboutUndated(zrController, zrFiles, zrAnswers) ? PLAN_READY : PLAN_CANCELLED;
+    return AskAboutUndated(zrController, zrDevicePath, zrFiles, zrAnswers) ? PLAN_READY
+                                                                           : PLAN_CANCELLED;
 }
 
-bool cUploadPlan::AskAboutUndated(Controller& zrController,
+bool cUploadPlan::AskAboutUndated(Controller& zrController, const std::string& zrDevicePath,
                                   const std::vector<sPlannedFile>& zrFiles,
                                   cOverwriteAnswers& zrAnswers)
 {
@@ -176,11 +183,18 @@ bool cUploadPlan::AskAboutUndated(Controller& zrController,
         if (lpDoubt == nullptr)
             continue;
         mCheckIdentical.erase(lFile.mLocalPath);
+        const cDeviceFileInfo& lrListed = *lListed.front();
         CopyFolderController::sPrompt lPrompt;
-        lPrompt.mName = lFile.mRelativePath;
-        const std::string lReplaced = JoinDeviceName(lFile.mDeviceFolder, lListed.front()->mName);
-        if (!EqualsNoCase(lReplaced, lFile.mRelativePath))
-            lPrompt.mReplacedName = lReplaced;
+        lPrompt.mName = GetLastPathComponent(lFile.mRelativePath);
+        if (!EqualsNoCase(lrListed.mName, lPrompt.mName))
+            lPrompt.mReplacedName = lrListed.mName;
+        lPrompt.mWhere = GetShownDeviceFolder(
+            zrController.mDeviceName, lFile.mDeviceFolder.empty()
+                                          ? zrDevicePath
+                                          : JoinDeviceName(zrDevicePath, lFile.mDeviceFolder));
+        lPrompt.mToDevice = true;
+        lPrompt.mExisting = CopyFolderController::GetDeviceFacts(lrListed.mSize, lrListed.mDate);
+        lPrompt.mIncoming = CopyFolderController::GetLocalFacts(lFile.mLocalPath);
         lPrompt.mConverted = cUploadFile::WillConvert(lFile.mLocalPath);
         lPrompt.mDoubt = TranslateText("Controller", lpDoubt);
         const int32_t lAnswer = zrAnswers.DecideDoubtful(zrController, lPrompt);

@@ -29,6 +29,9 @@ struct sPlannedFile
     bool mCheckIdentical = false;
 };
 
+// A device folder as the user knows it: "Test Device:/Music".
+std::string GetShownDeviceFolder(const std::string& zDeviceName, const std::string& zFolder);
+
 // Where the files of one upload go on the device, settled before any is sent: files that the
 // ASCII form or the cut would give one name are shown, and the later ones named apart.
 class cUploadPlan
@@ -77,8 +80,8 @@ class cUploadPlan
     FindListedFiles(const std::string& zDeviceName) const;
     // Asks about the files under Skip Identical whose device copy is older than the local
     // file, or has a date that cannot be read. False when the user cancelled.
-    bool AskAboutUndated(Controller& zrController, const std::vector<sPlannedFile>& zrFiles,
-                         cOverwriteAnswers& zrAnswers);
+    bool AskAboutUndated(Controller& zrController, const std::string& zrDevicePath,
+                         const std::vector<sPlannedFile>& zrFiles, cOverwriteAnswers& zrAnswers);
     // Names the later files of each clash in the folder apart; a row for each file of a clash.
     void NameClashesApart(const std::string& zFolder,
                           const std::vector<const sPlannedFile*>& zrFiles, tClashRows& zrRows);

@@ -37,6 +37,9 @@ void BatchSummary::Show(const std::string& zTitle, const std::string& zHeading,
     mpUi->items->setPlainText(lLines.join('\n'));
     show();
     raise();
+    // Read at once and put away with Esc, as a message is.
+    activateWindow();
+    mpUi->closeButton->setFocus();
 }
 
 std::vector<std::string> BatchSummary::GetLines() const

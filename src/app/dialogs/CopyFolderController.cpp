@@ -1,10 +1,46 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialogs/CopyFolderController.h"
 
+#include "local/DeviceDate.h"
+#include "local/LocalFiles.h"
+#include "local/TextFormat.h"
 #include "local/Unicode.h"
 #include "toolkit/Quitting.h"
 #include "toolkit/WindowPlacement.h"
 #include "ui_CopyFolder.h"
+
+#include <QDateTime>
+
+namespace
+{
+// Dates short enough to compare at a glance, in local time.
+const char* const PROMPT_DATE_FORMAT = "yyyy-MM-dd HH:mm";
+// A date text the device made up may be of any length.
+const size_t PROMPT_DATE_SHOWN_CHARACTERS = 40;
+
+QString ShownDate(int64_t zSeconds)
+{
+    return QDateTime::fromSecsSinceEpoch(zSeconds).toString(
+        QString::fromLatin1(PROMPT_DATE_FORMAT));
+}
+
+// " (14.0 MB, 2026-12-18 18:34)", or "" when nothing is known.
+QString ShownFacts(const CopyFolderController::sFileFacts& zrFacts)
+{
+    QStringList lParts;
+    if (zrFacts.mSize >= 0)
+        lParts << QString::fromStdString(FormatFileSize(zrFacts.mSize));
+    if (!zrFacts.mDate.empty())
+        lParts << QString::fromStdString(zrFacts.mDate);
+    return lParts.isEmpty() ? QString() : " (" + lParts.join(", ") + ")";
+}
+
+// Shortened to fit a sentence, and nothing in it hidden.
+QString Shown(const std::string& zText)
+{
+    return QString::fromStdString(ToVisibleName(ShownName(zText)));
+}
+} // namespace
 
 CopyFolderController::CopyFolderController(QWidget* zpParent)
     : QDialog(zpParent), mpUi(std::make_unique<Ui::CopyFolder>())
@@ -50,19 +86,71 @@ void CopyFolderController::setText(bool zFolder, std::string zName)
     }
 }
 
+CopyFolderController::sFileFacts CopyFolderController::GetLocalFacts(const std::string& zPath)
+{
+    sFileFacts lFacts;
+    int64_t lSeconds = 0;
+    if (!GetLocalModifiedTime(zPath, lSeconds))
+        return lFacts;
+    lFacts.mSize = static_cast<int64_t>(GetLocalFileSize(zPath));
+    lFacts.mDate = ShownDate(lSeconds).toStdString();
+    return lFacts;
+}
+
+CopyFolderController::sFileFacts CopyFolderController::GetDeviceFacts(int64_t zSize,
+                                                                      const std::string& zDateText)
+{
+    sFileFacts lFacts;
+    lFacts.mSize = zSize;
+    sDeviceDate lDate;
+    lFacts.mDate = ParseDeviceDate(zDateText, lDate)
+                       ? ShownDate(lDate.mSeconds).toStdString()
+                       : ElideMiddle(zDateText, PROMPT_DATE_SHOWN_CHARACTERS);
+    return lFacts;
+}
+
 void CopyFolderController::setText(const sPrompt& zrPrompt)
 {
     setText(zrPrompt.mFolder, zrPrompt.mName);
-    const QString lName = QString::fromStdString(zrPrompt.mName);
-    const QString lReplaced = QString::fromStdString(zrPrompt.mReplacedName);
-    if (!zrPrompt.mFolder && !lReplaced.isEmpty() && zrPrompt.mConverted)
+    const QString lName = Shown(zrPrompt.mName);
+    const QString lReplaced = Shown(zrPrompt.mReplacedName);
+    if (!zrPrompt.mFolder && !zrPrompt.mWhere.empty())
+        SetFileQuestion(zrPrompt);
+    else if (!zrPrompt.mFolder && !lReplaced.isEmpty() && zrPrompt.mConverted)
         mpText1->setText(
             tr("'%1' on the device will be replaced by '%2', converted.").arg(lReplaced, lName));
     else if (!zrPrompt.mFolder && !lReplaced.isEmpty())
         mpText1->setText(tr("'%1' on the device will be replaced by '%2'.").arg(lReplaced, lName));
     if (!zrPrompt.mDoubt.empty())
-        mpText2->setText(QString::fromStdString(zrPrompt.mDoubt) + " " + mpText2->text());
+        mpText2->setText(mpText2->text().isEmpty()
+                             ? QString::fromStdString(zrPrompt.mDoubt)
+                             : QString::fromStdString(zrPrompt.mDoubt) + " " + mpText2->text());
+    mpText2->setVisible(!mpText2->text().isEmpty());
     mpUi->onSkipIdentical->setVisible(zrPrompt.mDoubt.empty());
+}
+
+// Both files with their size and date, and where the existing one is: the user decides
+// between two files, not about a name.
+void CopyFolderController::SetFileQuestion(const sPrompt& zrPrompt)
+{
+    const QString lName = Shown(zrPrompt.mName);
+    const QString lWhere = Shown(zrPrompt.mWhere);
+    const QString lExisting = ShownFacts(zrPrompt.mExisting);
+    const QString lIncoming = ShownFacts(zrPrompt.mIncoming);
+    if (zrPrompt.mReplacedName.empty())
+    {
+        mpText1->setText((zrPrompt.mToDevice
+                              ? tr("Replace '%1'%2 in %3 with the copy from this computer%4?")
+                              : tr("Replace '%1'%2 in %3 with the device's copy%4?"))
+                             .arg(lName, lExisting, lWhere, lIncoming));
+        mpText2->clear();
+        return;
+    }
+    const QString lReplaced = Shown(zrPrompt.mReplacedName);
+    mpText1->setText((zrPrompt.mConverted
+                          ? tr("'%1'%2 in %3 will be replaced by '%4'%5, converted.")
+                          : tr("'%1'%2 in %3 will be replaced by '%4'%5."))
+                         .arg(lReplaced, lExisting, lWhere, lName, lIncoming));
 }
 
 void CopyFolderController::onYes()

@@ -30,6 +30,19 @@ class CopyFolderController : public QDialog
     // differs, and ask about the rest.
     static constexpr int32_t COPY_SKIP_IDENTICAL = 5;
 
+    // What the user can tell one file by: its size (negative when unknown) and its date as
+    // shown (empty when there is none).
+    struct sFileFacts
+    {
+        int64_t mSize = -1;
+        std::string mDate;
+    };
+    // A local file as it stands; nothing known when it cannot be examined.
+    static sFileFacts GetLocalFacts(const std::string& zPath);
+    // A listed device file: a date this can read is shown as local dates are, any other
+    // date text as the device gave it.
+    static sFileFacts GetDeviceFacts(int64_t zSize, const std::string& zDateText);
+
     // What one question says.
     struct sPrompt
     {
@@ -42,6 +55,13 @@ class CopyFolderController : public QDialog
         bool mConverted = false;
         // Why Skip Identical could not decide about the item; such a question does not offer it.
         std::string mDoubt;
+        // The folder that holds the existing file, as the user knows it ("~/Recordings",
+        // "Device:/Music"); when given, a file's question names it and both files' facts.
+        std::string mWhere;
+        // The file goes to the device, replacing the device's one; else it comes from it.
+        bool mToDevice = false;
+        sFileFacts mExisting;
+        sFileFacts mIncoming;
     };
 
     explicit CopyFolderController(QWidget* zpParent = nullptr);
@@ -68,6 +88,7 @@ class CopyFolderController : public QDialog
 
   private:
     void windowDidLoad();
+    void SetFileQuestion(const sPrompt& zrPrompt);
     void Answer(int32_t zResult);
 
     std::unique_ptr<Ui::CopyFolder> mpUi;

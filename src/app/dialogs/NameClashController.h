@@ -43,6 +43,8 @@ class NameClashController : public QDialog
     void onCancel();
 
   private:
+    void FitNames();
+
     std::unique_ptr<Ui::NameClash> mpUi;
     bool mGivesDistinctNames = false;
 

@@ -6,8 +6,9 @@
 
 class QWidget;
 
-// A file chooser run as a modal dialog, named "OpenPanel". It chooses either files or folders:
-// exactly one of SetCanChooseFiles and SetCanChooseDirectories is true when it runs.
+// A file chooser run as a modal dialog, named "OpenPanel". It chooses files, folders, or
+// (both set) files and folders at once: then Open takes the selected items, folders among
+// them, while a double-click or a typed path still opens a folder to look inside.
 class cOpenPanel
 {
   public:

@@ -4,6 +4,7 @@
 #include "support/FileHelpers.h"
 
 #include <QAbstractItemModel>
+#include <QAction>
 #include <QHeaderView>
 #include <QIcon>
 #include <QImage>
@@ -104,6 +105,40 @@ TEST_F(ControllerTest, ButtonsFollowRightsAndSelection)
     DoubleClickRow("Locked");
     EXPECT_FALSE(Button("mpUploadButton").isEnabled());
     EXPECT_TRUE(Button("mpCreateFolderButton").isEnabled());
+}
+
+// A greyed button says in its tooltip why it cannot be pressed; usable, what it does.
+TEST_F(ControllerTest, GreyedButtonsSayWhyInTheirTooltips)
+{
+    const auto lTips = [this]
+    {
+        return QStringList{Button("mpUploadButton").toolTip(),
+                           Button("mpCreateFolderButton").toolTip(),
+                           Button("mpDeleteButton").toolTip()};
+    };
+    const QString lUpload = "Send files or folders from this computer to this folder";
+    const QString lCreate = "Make a new folder here (Ctrl+Shift+N)";
+    const QString lDelete = "Delete the selected files and folders from the device (Del)";
+    const QString lConnectFirst = "Connect to a device first";
+    EXPECT_EQ(lTips(), QStringList(3, lConnectFirst));
+
+    ASSERT_TRUE(StartDevice());
+    ASSERT_TRUE(Connect());
+    EXPECT_EQ(lTips(), (QStringList{lUpload, lCreate, lDelete}));
+
+    DoubleClickRow("Fixed");
+    SelectRows({"keep.txt", "other.txt"});
+    EXPECT_EQ(lTips(), (QStringList{lUpload, "The device allows no new folder in this folder",
+                                    "The device does not allow 'keep.txt' to be deleted"}));
+
+    QTest::mouseClick(&Button("mpBackButton"), Qt::LeftButton);
+    DoubleClickRow("Locked");
+    EXPECT_EQ(lTips(), (QStringList{"This folder is read only on the device", lCreate, lDelete}));
+    EXPECT_EQ(mpController->findChild<QAction*>("mpUploadAction")->toolTip(),
+              "This folder is read only on the device");
+
+    QTest::mouseClick(&Button("mpConnectButton"), Qt::LeftButton);
+    EXPECT_EQ(lTips(), QStringList(3, lConnectFirst));
 }
 
 TEST_F(ControllerTest, HeaderSortReordersAndClearsTheSelection)

@@ -10,11 +10,18 @@
 #include <QFile>
 #include <QItemSelectionModel>
 #include <QLabel>
+#include <QRegularExpression>
 #include <QTableView>
 #include <QTest>
 
 #include <fstream>
 #include <sys/stat.h>
+
+QString WithoutFileFacts(const QString& zQuestion)
+{
+    static const QRegularExpression lFacts(QStringLiteral(" \\([^()]*\\)"));
+    return QString(zQuestion).remove(lFacts);
+}
 
 std::vector<std::string> GetDragStagingFolders()
 {

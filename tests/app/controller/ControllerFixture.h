@@ -26,6 +26,10 @@ inline void PrintTo(const QStringList& zList, std::ostream* zpStream)
     *zpStream << '{' << zList.join(", ").toStdString() << '}';
 }
 
+// An overwrite question without the sizes and dates it names the files by, which change from
+// run to run: "Replace 'b.aif' in ~/dest with the device's copy?".
+QString WithoutFileFacts(const QString& zQuestion);
+
 // The staging folders of drags that exist right now.
 std::vector<std::string> GetDragStagingFolders();
 

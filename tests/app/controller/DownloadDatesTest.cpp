@@ -103,7 +103,11 @@ class cPromptAnswers
         mTimer.start();
     }
 
+    // Each prompt's first line, without and with the files' sizes and dates.
     QStringList mTexts;
+    QStringList mWholeTexts;
+    QStringList mButtonTitles;
+    QList<bool> mSecondLineShown;
     // Each prompt's second line, when it did not offer Skip Identical: the doubt it gave.
     QStringList mDoubts;
 
@@ -113,7 +117,10 @@ class cPromptAnswers
         QWidget* lpPrompt = QApplication::activeModalWidget();
         if (lpPrompt == nullptr || !lpPrompt->isVisible() || lpPrompt->objectName() != "CopyFolder")
             return;
-        mTexts << lpPrompt->findChild<QLabel*>("mpText1")->text();
+        mWholeTexts << lpPrompt->findChild<QLabel*>("mpText1")->text();
+        mTexts << WithoutFileFacts(mWholeTexts.back());
+        mButtonTitles << ButtonTitles(*lpPrompt).join('|');
+        mSecondLineShown << lpPrompt->findChild<QLabel*>("mpText2")->isVisible();
         if (!lpPrompt->findChild<QPushButton*>("onSkipIdentical")->isVisible())
             mDoubts << lpPrompt->findChild<QLabel*>("mpText2")->text();
         const size_t lTurn = static_cast<size_t>(mTexts.size()) - 1;
@@ -177,8 +184,9 @@ class DownloadDatesTest : public ControllerTest
 
     QString Prompt(const std::string& zName) const
     {
-        return QString::fromStdString("A file with the name '" + mDest + "/" + zName +
-                                      "' already exists.");
+        return QString::fromStdString("Replace '" + zName + "' in ~/" +
+                                      mDest.substr(mDest.rfind('/') + 1) +
+                                      " with the device's copy?");
     }
 
     std::string mDest;
@@ -236,6 +244,41 @@ TEST_F(DownloadDatesTest, DownloadedFilesCarryTheListedDate)
         }
         mpController->DisconnectDevice();
     }
+}
+
+// The question names both files by size and date, the local one's folder in the user's terms;
+// a date the device wrote in a form of its own is shown as it came.
+TEST_F(DownloadDatesTest, OverwriteQuestionNamesBothFilesBySizeAndDate)
+{
+    // 18:34 here, in this test's zone.
+    const int64_t lLocalSeconds = LISTED_SECONDS + 7 * 3600 + 34 * 60;
+    cScriptedDevice lDevice(ServeFiles({
+        {"notes.txt", "last Tuesday", "device notes"},
+        {"take01.wav", "2026-12-18 19:02:00", "the device's take"},
+    }));
+    WriteCopy(mDest + "/notes.txt", "my notes", lLocalSeconds);
+    WriteCopy(mDest + "/take01.wav", "my take", lLocalSeconds);
+
+    cPromptAnswers lPrompts({"onNo", "onNo"});
+    EXPECT_EQ(DownloadAll(lDevice, mDest), "");
+
+    const std::string lWhere = "~/" + mDest.substr(mDest.rfind('/') + 1);
+    EXPECT_EQ(lPrompts.mWholeTexts,
+              (QStringList{QString::fromStdString("Replace 'notes.txt' (8 bytes, 2026-12-18 18:34) "
+                                                  "in " +
+                                                  lWhere +
+                                                  " with the device's copy (12 bytes, last "
+                                                  "Tuesday)?"),
+                           QString::fromStdString("Replace 'take01.wav' (7 bytes, 2026-12-18 "
+                                                  "18:34) in " +
+                                                  lWhere +
+                                                  " with the device's copy (17 bytes, 2026-12-18 "
+                                                  "19:02)?")}));
+    // The question is the first line; every answer is still offered.
+    EXPECT_EQ(lPrompts.mSecondLineShown, (QList<bool>{false, false}));
+    EXPECT_EQ(lPrompts.mButtonTitles,
+              QStringList(2, "Cancel|Skip Identical|No to All|No|Yes to All|Yes"));
+    EXPECT_EQ(ReadTestFile(mDest + "/take01.wav"), "my take");
 }
 
 // A device that starts its numbering again lists a new take001.wav of the old one's length:

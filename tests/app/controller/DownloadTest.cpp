@@ -61,6 +61,7 @@ class cPromptAnswers
     {
     }
 
+    // Without the files' sizes and dates.
     QStringList mTexts;
     bool mAllCentred = true;
 
@@ -70,7 +71,7 @@ class cPromptAnswers
         QWidget* lpPrompt = QApplication::activeModalWidget();
         if (lpPrompt == nullptr || !lpPrompt->isVisible() || lpPrompt->objectName() != "CopyFolder")
             return;
-        mTexts << lpPrompt->findChild<QLabel*>("mpText1")->text();
+        mTexts << WithoutFileFacts(lpPrompt->findChild<QLabel*>("mpText1")->text());
         const QPoint lOffset = lpPrompt->frameGeometry().center() - zrMain.frameGeometry().center();
         // Placed before its layout has settled its size, so a few pixels off.
         mAllCentred = mAllCentred && lOffset.manhattanLength() <= 4;
@@ -83,6 +84,13 @@ class cPromptAnswers
     std::vector<const char*> mButtons;
     cPoller mPoller;
 };
+
+// The question about zName in a scratch folder below the test's home.
+QString Question(const std::string& zFolder, const std::string& zName)
+{
+    return QString::fromStdString("Replace '" + zName + "' in ~/" + GetLastPathComponent(zFolder) +
+                                  " with the device's copy?");
+}
 
 // Any modal dialog but the progress dialog and the allowed ones is recorded and closed.
 class cModalRecorder
@@ -269,9 +277,7 @@ TEST_F(DownloadTest, OverwritePromptAnswers)
         // b.aif comes first in row order.
         EXPECT_EQ(DownloadSelected({"a.wav", "b.aif"}, lDest), "");
 
-        EXPECT_EQ(lPrompts.mTexts,
-                  QStringList{QString::fromStdString("A file with the name '" + lDest +
-                                                     "/b.aif' already exists.")});
+        EXPECT_EQ(lPrompts.mTexts, QStringList{Question(lDest, "b.aif")});
         EXPECT_TRUE(lPrompts.mAllCentred);
         EXPECT_EQ(ReadTestFile(lDest + "/b.aif"), lrCase.mFirst);
         EXPECT_EQ(PathExists(lDest + "/a.wav"), !lrCase.mSecond.empty());
@@ -349,9 +355,7 @@ TEST_F(DownloadTest, SkipIdenticalFetchesOnlyWhatIsMissingOrChanged)
         // README is the first file met; the answer holds for the rest of the batch.
         cPromptAnswers lPrompts(*mpController, {"onSkipIdentical"});
         EXPECT_EQ(DownloadSelected(lSelection, mDest), "");
-        EXPECT_EQ(lPrompts.mTexts,
-                  QStringList{QString::fromStdString("A file with the name '" + mDest +
-                                                     "/README' already exists.")});
+        EXPECT_EQ(lPrompts.mTexts, QStringList{Question(mDest, "README")});
     }
     EXPECT_EQ(ReadTestFile(mDest + "/README"), "READ ME");
     EXPECT_EQ(ReadTestFile(mDest + "/Voice/memo.wav"), "MEMO");

@@ -390,8 +390,8 @@ TEST_F(HostileDeviceTest, NamesThatLookAlikeAreShownApartAndSavedAsSent)
     DownloadAll();
 
     ASSERT_TRUE(lpNo->WasAnswered());
-    EXPECT_EQ(lPrompt.toStdString(), "A file with the name '" + mDest +
-                                         "/report\u27e8U+202E\u27e9fdp.desktop' already exists.");
+    EXPECT_EQ(lPrompt.toStdString().rfind("Replace 'report\u27e8U+202E\u27e9fdp.desktop' (", 0), 0u)
+        << lPrompt.toStdString();
     EXPECT_EQ(DestTree(), (tNames{"report.pdf", lZeroWidth, lReversed, lBadByte}));
     EXPECT_EQ(ReadTestFile(mDest + "/" + lBadByte), HOSTILE_CONTENT);
     EXPECT_EQ(ReadTestFile(mDest + "/" + lReversed), CANARY_CONTENT);

@@ -2,7 +2,10 @@
 #include "ControllerFixture.h"
 
 #include "ModalHelper.h"
+#include "dialogs/BatchSummary.h"
 #include "local/AppFolders.h"
+#include "local/LocalFiles.h"
+#include "local/TextFormat.h"
 #include "settings/Settings.h"
 #include "support/FileHelpers.h"
 #include "support/FileSizeLimit.h"
@@ -10,6 +13,7 @@
 #include "support/TestHome.h"
 
 #include <QApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFileDialog>
 #include <QLabel>
@@ -22,6 +26,7 @@
 #include <atomic>
 #include <cstdint>
 #include <cstdio>
+#include <fcntl.h>
 #include <filesystem>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -41,7 +46,9 @@ class cDialogRecorder
         mTimer.start(10);
     }
 
+    // Each prompt's title and first line, without and with the files' sizes and dates.
     QStringList mPrompts;
+    QStringList mWholePrompts;
     // The second line of each prompt, and whether it offered Skip Identical.
     QStringList mQuestions;
     QList<bool> mOffersSkipIdentical;
@@ -55,8 +62,9 @@ class cDialogRecorder
             return;
         if (lpModal->objectName() == "CopyFolder")
         {
-            mPrompts << lpModal->windowTitle() + ": " +
-                            lpModal->findChild<QLabel*>("mpText1")->text();
+            mWholePrompts << lpModal->windowTitle() + ": " +
+                                 lpModal->findChild<QLabel*>("mpText1")->text();
+            mPrompts << WithoutFileFacts(mWholePrompts.back());
             mQuestions << lpModal->findChild<QLabel*>("mpText2")->text();
             mOffersSkipIdentical << ButtonTitles(*lpModal).contains("Skip Identical");
             const qsizetype lIndex = mPrompts.size() - 1;
@@ -244,7 +252,8 @@ class UploadTest : public ControllerTest
     std::string mLocal;
 };
 
-TEST_F(UploadTest, ButtonUploadsTheChosenFilesAndRemembersTheirFolder)
+// Files and folders are chosen together in the one dialog, as they are dropped together.
+TEST_F(UploadTest, ButtonUploadsTheChosenFilesAndFoldersAndRemembersTheirFolder)
 {
     ASSERT_TRUE(StartDevice());
     ASSERT_TRUE(Connect());
@@ -252,6 +261,7 @@ TEST_F(UploadTest, ButtonUploadsTheChosenFilesAndRemembersTheirFolder)
     const std::string lBig(300000, 'x');
     Local("one.txt", "first file");
     Local("two.bin", lBig);
+    Local("Takes/Day 2/take.txt", "a take");
 
     QString lTitle;
     QString lStart;
@@ -262,13 +272,14 @@ TEST_F(UploadTest, ButtonUploadsTheChosenFilesAndRemembersTheirFolder)
             lTitle = zrPanel.windowTitle();
             lStart = static_cast<QFileDialog&>(zrPanel).directory().absolutePath();
             ChooseInPanel(zrPanel, QString::fromStdString(mLocal.substr(mLocal.rfind('/') + 1)),
-                          {"one.txt", "two.bin"});
+                          {"one.txt", "Takes", "two.bin"});
         });
     cDialogRecorder lDialogs;
     QTest::mouseClick(&Button("mpUploadButton"), Qt::LeftButton);
 
     EXPECT_TRUE(lpPanel->WasAnswered());
-    EXPECT_EQ(lTitle, "Upload files to 'Test Device:/Music'");
+    EXPECT_EQ(lTitle, "Upload files or folders to 'Test Device:/Music'");
+    EXPECT_EQ(OnDevice("Music/Takes/Day 2/take.txt"), "a take");
     EXPECT_EQ(QDir(lStart).canonicalPath(), QDir(QDir::homePath()).canonicalPath());
     EXPECT_EQ(OnDevice("Music/one.txt"), "first file");
     EXPECT_TRUE(OnDevice("Music/two.bin") == lBig);
@@ -346,6 +357,43 @@ TEST_F(UploadTest, AudioArrivesAs16BitWavAndAFailedConversionIsReported)
     EXPECT_EQ(OnDevice("after.txt"), "after");
 }
 
+// Conversions alone are what the user asked for: told in the status line, with no window.
+// A converted file that got another name besides is one renamed item of the summary.
+TEST_F(UploadTest, ConversionsAreToldInTheStatusLineAndNewNamesInTheSummary)
+{
+    ASSERT_TRUE(StartDevice());
+    ASSERT_TRUE(Connect());
+    const std::string lSong = Local("song.aif", MakeWav96k24(300));
+    const std::string lHi = Local("hi.WAV", MakeWav96k24(300));
+    const std::string lNotes = Local("notes.txt", "notes");
+
+    cDialogRecorder lDialogs;
+    EXPECT_EQ(Upload({lSong, lHi, lNotes}), "");
+    EXPECT_TRUE(StatusText().startsWith("Uploaded 3 files, ")) << StatusText().toStdString();
+    EXPECT_TRUE(StatusText().endsWith(" to Test Device:/; 2 converted"))
+        << StatusText().toStdString();
+    const auto* lpSummary = mpController->findChild<BatchSummary*>("BatchSummary");
+    EXPECT_TRUE(lpSummary == nullptr || !lpSummary->isVisible());
+
+    // take.aif meets take.wav on the device and is named apart; Caf\xC3\xA9.aif is made ASCII.
+    const std::string lTake = Local("take.wav", MakeWav96k24(300));
+    const std::string lTakeAif = Local("take.aif", MakeWav96k24(300));
+    const std::string lCafe = Local("Caf\xC3\xA9.aif", MakeWav96k24(300));
+    mpController->SetCurrentDirectory("");
+    auto lpClash = AnswerModal("NameClash", ClickingButton("onDistinctNames"));
+    EXPECT_EQ(Upload({lTake, lTakeAif, lCafe}), "");
+    EXPECT_TRUE(lpClash->WasAnswered());
+    EXPECT_TRUE(StatusText().endsWith("; 2 renamed, 1 converted")) << StatusText().toStdString();
+    lpSummary = mpController->findChild<BatchSummary*>("BatchSummary");
+    ASSERT_NE(lpSummary, nullptr);
+    EXPECT_TRUE(lpSummary->isVisible());
+    EXPECT_EQ(
+        lpSummary->GetLines(),
+        (std::vector<std::string>{"take.wav - converted to 16-bit WAV, sent as take.wav",
+                                  "take.aif - converted to 16-bit WAV, sent as take~2.wav",
+                                  "Caf\xC3\xA9.aif - converted to 16-bit WAV, sent as Cafe.wav"}));
+}
+
 TEST_F(UploadTest, OverwritePromptsDecideWhatIsSent)
 {
     WriteTestFile(mRoot + "/notes.txt", "old notes");
@@ -370,7 +418,8 @@ TEST_F(UploadTest, OverwritePromptsDecideWhatIsSent)
         QStringList mExpectedPrompts;
         std::vector<std::pair<std::string, std::string>> mExpectedDevice; // "" = absent
     };
-    const QString lFilePrompt = "Copy File: A file with the name '%1' already exists.";
+    const QString lFilePrompt =
+        "Copy File: Replace '%1' in Test Device:/ with the copy from this computer?";
     const QString lFolderPrompt = "Copy Folder: A folder with the name '%1' already exists.";
     const std::vector<sCase> lCases = {
         {"No keeps the device file, the rest goes",
@@ -393,8 +442,8 @@ TEST_F(UploadTest, OverwritePromptsDecideWhatIsSent)
         {"Names the device would give are asked about",
          {lTake, lLongName},
          {"onNo", "onNo"},
-         {"Copy File: 'take1.wav' on the device will be replaced by 'take1.aif', converted.",
-          "Copy File: 'ThisNameIsLongerThan24Ch.txt' on the device will be replaced by "
+         {"Copy File: 'take1.wav' in Test Device:/ will be replaced by 'take1.aif', converted.",
+          "Copy File: 'ThisNameIsLongerThan24Ch.txt' in Test Device:/ will be replaced by "
           "'ThisNameIsLongerThan24Chars.txt'."},
          {{"take1.wav", "old take"}, {"ThisNameIsLongerThan24Ch.txt", "old long"}}},
         {"A file meeting a device folder is passed over",
@@ -438,7 +487,8 @@ TEST_F(UploadTest, NoToAllKeepsEveryExistingFileAndSendsTheNewOnes)
     EXPECT_EQ(Upload({lNotes, lFresh, lOther}), "");
 
     EXPECT_EQ(lDialogs.mPrompts,
-              QStringList{"Copy File: A file with the name 'notes.txt' already exists."});
+              QStringList{"Copy File: Replace 'notes.txt' in Test Device:/ with the copy from this "
+                          "computer?"});
     EXPECT_EQ(OnDevice("notes.txt"), "old notes");
     EXPECT_EQ(OnDevice("other.txt"), "old other");
     EXPECT_EQ(OnDevice("fresh.txt"), "fresh");
@@ -480,10 +530,56 @@ TEST_F(UploadTest, SkipIdenticalSendsOnlyWhatIsMissingOrChanged)
     EXPECT_EQ(StatusText(), "Uploaded 2 of 6 files, 22 bytes, to Test Device:/; 4 skipped");
 }
 
+// The question names both files by size and date and the device folder as the window does;
+// a device date in a form of its own is shown as it came.
+TEST_F(UploadTest, OverwriteQuestionNamesBothFilesBySizeAndDate)
+{
+    const std::string lNotes = Local("notes.txt", "my notes");
+    const std::string lTake = Local("take1.aif", MakeWav96k24(300));
+    const int64_t lLocalSeconds = QDateTime(QDate(2026, 12, 18), QTime(18, 34)).toSecsSinceEpoch();
+    for (const std::string& lPath : {lNotes, lTake})
+    {
+        const struct timespec lTimes[2] = {{0, UTIME_OMIT},
+                                           {static_cast<time_t>(lLocalSeconds), 0}};
+        ASSERT_EQ(utimensat(AT_FDCWD, lPath.c_str(), lTimes, 0), 0);
+    }
+    const std::string lListing =
+        "<dir>Rights = \"cd-\"<Type = \"File\" Date = \"2026-12-18 19:02:00\" Size = \"12\" "
+        "Rights = \"cd-\" Name = \"notes.txt\"><Type = \"File\" Date = \"last Tuesday\" "
+        "Size = \"3000\" Rights = \"cd-\" Name = \"take1.wav\"></dir>";
+    cScriptedDevice lDevice(
+        [&lListing](const std::string& zCommand) -> cScriptedDevice::sReply
+        {
+            if (zCommand.rfind("<cmd dir>", 0) == 0)
+                return {lListing};
+            return {};
+        });
+    mpController->mIPAddressStr = cScriptedDevice::GetAddress();
+    mpController->mPortNumber = lDevice.GetPort();
+    ASSERT_TRUE(mpController->ConnectDevice());
+
+    cDialogRecorder lDialogs({"onNo", "onNo"});
+    EXPECT_EQ(Upload({lNotes, lTake}), "");
+
+    const QString lTakeSize = QString::fromStdString(FormatFileSize(GetLocalFileSize(lTake)));
+    EXPECT_EQ(
+        lDialogs.mWholePrompts,
+        (QStringList{"Copy File: Replace 'notes.txt' (12 bytes, 2026-12-18 19:02) in "
+                     "Scripted Device:/ with the copy from this computer (8 bytes, "
+                     "2026-12-18 18:34)?",
+                     "Copy File: 'take1.wav' (" + QString::fromStdString(FormatFileSize(3000)) +
+                         ", last Tuesday) in Scripted Device:/ "
+                         "will be replaced by 'take1.aif' (" +
+                         lTakeSize + ", 2026-12-18 18:34), converted."}));
+    EXPECT_EQ(lDialogs.mQuestions, (QStringList{"", "Do you want to replace it?"}));
+    mpController->DisconnectDevice();
+}
+
 TEST_F(UploadTest, SkipIdenticalAsksWhenTheDatesCannotCallAFileIdentical)
 {
     const std::string lNotes = Local("notes.txt", "notes");
-    const QString lPrompt = "Copy File: A file with the name 'notes.txt' already exists.";
+    const QString lPrompt =
+        "Copy File: Replace 'notes.txt' in Scripted Device:/ with the copy from this computer?";
     struct sCase
     {
         const char* mpDate;
@@ -492,24 +588,23 @@ TEST_F(UploadTest, SkipIdenticalAsksWhenTheDatesCannotCallAFileIdentical)
         QStringList mExpectedQuestions;
         bool mSent;
     };
-    const QString lReplace = "Do you want to replace it?";
     const std::vector<sCase> lCases = {
         // The device's copy is older: asked, and Yes sends it.
         {"2001-01-01 00:00:00",
          5,
          {"onSkipIdentical", "onYes"},
-         {lReplace, "The device's copy is older than yours. " + lReplace},
+         {"", "The device's copy is older than yours."},
          true},
         // A date that cannot be read: asked, and No keeps the device's copy.
         {"last Tuesday",
          5,
          {"onSkipIdentical", "onNo"},
-         {lReplace, "The date of the device's copy cannot be compared with yours. " + lReplace},
+         {"", "The date of the device's copy cannot be compared with yours."},
          false},
         // Equal size, the device's copy newer: skipped.
-        {"2999-01-01 00:00:00", 5, {"onSkipIdentical"}, {lReplace}, false},
+        {"2999-01-01 00:00:00", 5, {"onSkipIdentical"}, {""}, false},
         // Older but of another size: plainly different, replaced without a question.
-        {"2001-01-01 00:00:00", 6, {"onSkipIdentical"}, {lReplace}, true},
+        {"2001-01-01 00:00:00", 6, {"onSkipIdentical"}, {""}, true},
     };
     for (const sCase& lCase : lCases)
     {

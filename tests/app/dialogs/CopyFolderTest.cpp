@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ModalHelper.h"
 #include "dialogs/CopyFolderController.h"
+#include "local/TextFormat.h"
 
 #include <QLabel>
+#include <QPushButton>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -42,6 +44,73 @@ TEST(CopyFolderTest, FolderAndFileFormsShowTheirTextsWithTheNameLiterally)
         EXPECT_EQ(lDialog.mpText2->text().toStdString(), lrCase.mText2);
         EXPECT_EQ(lDialog.mpText1->textFormat(), Qt::PlainText);
         EXPECT_EQ(lDialog.GetResult(), CopyFolderController::COPY_CANCEL);
+    }
+}
+
+// A file's question names both files by their facts, in the words of its direction; names
+// and device texts are shown literally, and what is not known is left out.
+TEST(CopyFolderTest, FileQuestionNamesBothFilesAndWhereTheyAre)
+{
+    using sPrompt = CopyFolderController::sPrompt;
+    const CopyFolderController::sFileFacts lHere{14, "2026-12-18 18:34"};
+    const CopyFolderController::sFileFacts lThere{2048, "2026-12-18 19:02"};
+    struct sCase
+    {
+        sPrompt mPrompt;
+        std::string mText1;
+        std::string mText2;
+    };
+    sPrompt lDownload;
+    lDownload.mName = "take01.wav";
+    lDownload.mWhere = "~/Recordings/Session 1";
+    lDownload.mExisting = lHere;
+    lDownload.mIncoming = lThere;
+    sPrompt lUpload = lDownload;
+    lUpload.mToDevice = true;
+    lUpload.mWhere = "Test Device:/Music";
+    lUpload.mExisting = lThere;
+    lUpload.mIncoming = lHere;
+    sPrompt lConverted = lUpload;
+    lConverted.mName = "take1.aif";
+    lConverted.mReplacedName = "take1.wav";
+    lConverted.mConverted = true;
+    sPrompt lHostile = lDownload;
+    lHostile.mName = "%1 %2 <b>x</b>.wav";
+    lHostile.mIncoming = {-1, "%4 soon"};
+    lHostile.mDoubt = "The date cannot tell.";
+    const std::string lSize = FormatFileSize(2048);
+    const sCase lCases[] = {
+        {lDownload,
+         "Replace 'take01.wav' (14 bytes, 2026-12-18 18:34) in ~/Recordings/Session 1 with the "
+         "device's copy (" +
+             lSize + ", 2026-12-18 19:02)?",
+         ""},
+        {lUpload,
+         "Replace 'take01.wav' (" + lSize +
+             ", 2026-12-18 19:02) in Test Device:/Music with the copy from this computer (14 "
+             "bytes, 2026-12-18 18:34)?",
+         ""},
+        {lConverted,
+         "'take1.wav' (" + lSize +
+             ", 2026-12-18 19:02) in Test Device:/Music will be replaced by 'take1.aif' (14 "
+             "bytes, 2026-12-18 18:34), converted.",
+         "Do you want to replace it?"},
+        {lHostile,
+         "Replace '%1 %2 <b>x</b>.wav' (14 bytes, 2026-12-18 18:34) in ~/Recordings/Session 1 "
+         "with the device's copy (%4 soon)?",
+         "The date cannot tell."},
+    };
+    for (const sCase& lrCase : lCases)
+    {
+        SCOPED_TRACE(lrCase.mText1);
+        CopyFolderController lDialog;
+        lDialog.setText(lrCase.mPrompt);
+        EXPECT_EQ(lDialog.windowTitle().toStdString(), "Copy File");
+        EXPECT_EQ(lDialog.mpText1->text().toStdString(), lrCase.mText1);
+        EXPECT_EQ(lDialog.mpText2->text().toStdString(), lrCase.mText2);
+        EXPECT_EQ(lDialog.mpText2->isVisibleTo(&lDialog), !lrCase.mText2.empty());
+        EXPECT_EQ(lDialog.findChild<QPushButton*>("onSkipIdentical")->isVisibleTo(&lDialog),
+                  lrCase.mPrompt.mDoubt.empty());
     }
 }
 

@@ -96,6 +96,43 @@ TEST_F(OpenPanelTest, ChoosesSeveralFiles)
     EXPECT_EQ(lChosen, (std::vector<std::string>{mFolder + "/a.txt", mFolder + "/b b.txt"}));
 }
 
+// Where files and folders can both be chosen, Open takes the selected folder with the files;
+// a double-click or a typed path still goes into a folder.
+TEST_F(OpenPanelTest, ChoosesFilesAndFoldersTogether)
+{
+    WriteTestFile(mFolder + "/Sub Folder/inner.txt", "inner");
+    cOpenPanel lPanel;
+    lPanel.SetCanChooseFiles(true);
+    lPanel.SetCanChooseDirectories(true);
+    lPanel.SetAllowsMultipleSelection(true);
+    auto lpAnswer =
+        AnswerModal(QStringLiteral("OpenPanel"),
+                    [&](QWidget& zrPanel)
+                    {
+                        ClickFile(zrPanel, QStringLiteral("Sub Folder"), Qt::NoModifier);
+                        ClickFile(zrPanel, QStringLiteral("a.txt"), Qt::ControlModifier);
+                        ClickButtonWithText(zrPanel, QStringLiteral("Open"));
+                    });
+    ASSERT_EQ(lPanel.RunModal(mFolder), cOpenPanel::OPEN_PANEL_OK);
+    std::vector<std::string> lChosen = lPanel.GetFilenames();
+    std::sort(lChosen.begin(), lChosen.end());
+    EXPECT_EQ(lChosen, (std::vector<std::string>{mFolder + "/Sub Folder", mFolder + "/a.txt"}));
+
+    // A folder typed as a path is gone into, and what is chosen there is taken.
+    QString lInside;
+    auto lpTyped = AnswerModal(QStringLiteral("OpenPanel"),
+                               [&](QWidget& zrPanel)
+                               {
+                                   TypeAndConfirm(QStringLiteral("Sub Folder/"))(zrPanel);
+                                   lInside = static_cast<QFileDialog&>(zrPanel).directory().path();
+                                   ClickFile(zrPanel, QStringLiteral("inner.txt"), Qt::NoModifier);
+                                   ClickButtonWithText(zrPanel, QStringLiteral("Open"));
+                               });
+    ASSERT_EQ(lPanel.RunModal(mFolder), cOpenPanel::OPEN_PANEL_OK);
+    EXPECT_EQ(lInside.toStdString(), mFolder + "/Sub Folder");
+    EXPECT_EQ(lPanel.GetFilenames(), std::vector<std::string>{mFolder + "/Sub Folder/inner.txt"});
+}
+
 TEST_F(OpenPanelTest, ChoosesAFolderWhenFilesCannotBeChosen)
 {
     for (const bool lCanCreate : {true, false})
