@@ -228,6 +228,10 @@ class Controller : public QMainWindow, public cTcpSocketDelegate
     bool RunConnectLoop(cModalSession& zrSession, double zStartedAt);
     // A connect that failed, with the address and port it went to.
     std::string MakeConnectFailureText(const std::string& zError) const;
+    // The connect dialog's lines: what is awaited, and the seconds passed of the bound.
+    void ShowConnectWait(double zStartedAt);
+    // "Disconnected from 'NAME': reason", for a connection lost while idle.
+    std::string MakeDisconnectedText() const;
     // A connect that reached the bound: what did not answer, and what to check.
     std::string MakeConnectTimeoutText() const;
     // Names the device that answered the connect, but not with a welcome; "" otherwise.

@@ -781,8 +781,7 @@ TEST_F(UploadTest, ACheckListingThatFailsFailsTheBatch)
 
     const std::string lResult = Upload({lOne, lTwo});
 
-    const std::string lClosed = "The connection was closed by the other side (The remote host "
-                                "closed the connection)";
+    const std::string lClosed = "The device closed the connection";
     EXPECT_EQ(lResult, "one.txt - not confirmed: the device could not be listed to check it (" +
                            lClosed +
                            ")\ntwo.txt - not confirmed: the device could not be "

@@ -548,7 +548,7 @@ TEST_F(WindowTest, AConnectThatFailsNamesTheAddressAndPort)
     EXPECT_FALSE(mpController->ConnectDevice());
 
     const QString lExpectedStart =
-        QString("Could not connect to 127.0.0.1, port %1: ").arg(lClosedPort);
+        QString("Could not connect to 127.0.0.1, port %1. ").arg(lClosedPort);
     EXPECT_TRUE(StatusText().startsWith(lExpectedStart)) << StatusText().toStdString();
     EXPECT_TRUE(StatusText().contains("refused", Qt::CaseInsensitive));
 }
