@@ -129,6 +129,12 @@ void cBatchReport::SetStopped(const std::string& zText)
     mStopped = zText;
 }
 
+void cBatchReport::SetCancelled(uint64_t zFilesMoved)
+{
+    mCancelled = true;
+    mFilesMovedAtCancel = zFilesMoved;
+}
+
 size_t cBatchReport::CountItems(eOutcome zOutcome) const
 {
     return static_cast<size_t>(std::count_if(mItems.begin(), mItems.end(),
@@ -197,6 +203,23 @@ std::string cBatchReport::GetStatusText(const std::string& zHome) const
     for (size_t lIndex = 0; lIndex < lCounts.size(); ++lIndex)
         lText += (lIndex == 0 ? "; " : ", ") + lCounts[lIndex];
     return lText;
+}
+
+std::string cBatchReport::GetCancelledText() const
+{
+    const bool lDownload = mKind == eKind::DOWNLOAD;
+    if (mFilesMovedAtCancel == 0)
+        return TranslateText(
+            "BatchReport",
+            lDownload ? QT_TRANSLATE_NOOP("BatchReport", "Download cancelled; no file was fetched")
+                      : QT_TRANSLATE_NOOP("BatchReport", "Upload cancelled; no file was sent"));
+    return TranslateFormat(
+        "BatchReport",
+        lDownload
+            ? QT_TRANSLATE_NOOP("BatchReport", "Download cancelled; fetched %llu of %s")
+            : QT_TRANSLATE_NOOP("BatchReport",
+                                "Upload cancelled; sent %llu of %s, not checked on the device"),
+        static_cast<unsigned long long>(mFilesMovedAtCancel), CountFiles(mFilesPlanned).c_str());
 }
 
 std::string cBatchReport::GetHeading() const

@@ -56,7 +56,9 @@ class cBatchReport
     void AddNote(const std::string& zLine);
     // The failure that ended the batch early; it names the file and what was kept.
     void SetStopped(const std::string& zText);
-    void SetCancelled() { mCancelled = true; }
+    // The user stopped the batch once zFilesMoved files had gone (for an upload: sent, but not
+    // checked on the device).
+    void SetCancelled(uint64_t zFilesMoved);
 
     bool WasCancelled() const { return mCancelled; }
     bool HasFailed() const;
@@ -74,6 +76,8 @@ class cBatchReport
     // "Downloaded 300 files, 12.3 MB, to ~/Recordings", with the counts of what was not.
     // zHome is shown as "~".
     std::string GetStatusText(const std::string& zHome) const;
+    // "Download cancelled; fetched 3 of 10 files".
+    std::string GetCancelledText() const;
     // The first line of the summary window and the notification: "Download failed", ...
     std::string GetHeading() const;
 
@@ -87,6 +91,7 @@ class cBatchReport
     uint64_t mBytesDone = 0;
     std::string mStopped;
     bool mCancelled = false;
+    uint64_t mFilesMovedAtCancel = 0;
     std::vector<sItem> mItems;
 };
 

@@ -174,7 +174,8 @@ class Controller : public QMainWindow, public cTcpSocketDelegate
 
     // The end of a batch (ControllerReport.cpp): the status line, the summary window when
     // something was passed over, and a desktop notification when the user is elsewhere and
-    // the batch took a while. Nothing for a cancelled batch, or when the program is ending.
+    // the batch took a while. A cancelled batch gets the status line alone; nothing is told
+    // when the program is ending.
     void ReportBatch(const cBatchReport& zrReport, double zStartedAt, bool zWasInUse);
     // The user works in this window or one of its dialogs.
     bool IsWindowInUse() const;

@@ -274,7 +274,7 @@ std::string Controller::DownloadFiles(const std::string& zDestination,
         DownloadPlanned(lWalk);
     lReport.SetStopped(lWalk.mError);
     if (lWalk.mCancelled)
-        lReport.SetCancelled();
+        lReport.SetCancelled(lReport.GetFilesDone());
     // The Cancel that ended the walk is not meant for the listing below.
     progressDlg->canceled = false;
     // The walk listed subfolders: the shown folder is listed again, rights included.
