@@ -5,7 +5,6 @@
 #include "local/TextFormat.h"
 #include "local/Translation.h"
 
-#include <algorithm>
 #include <utility>
 
 namespace
@@ -77,6 +76,17 @@ void cBatchReport::AddRefused(const std::string& zLine)
     mItems.push_back({eOutcome::REFUSED, zLine});
 }
 
+void cBatchReport::AddRefusedFolder(const std::string& zLine, uint64_t zFiles)
+{
+    if (zFiles == 0)
+    {
+        AddRefused(zLine);
+        return;
+    }
+    mItems.push_back(
+        {eOutcome::REFUSED, zLine + " (" + CountFiles(zFiles) + ")", static_cast<size_t>(zFiles)});
+}
+
 void cBatchReport::AddRenamed(const std::string& zName, const std::string& zNewName)
 {
     mItems.push_back(
@@ -137,9 +147,11 @@ void cBatchReport::SetCancelled(uint64_t zFilesMoved)
 
 size_t cBatchReport::CountItems(eOutcome zOutcome) const
 {
-    return static_cast<size_t>(std::count_if(mItems.begin(), mItems.end(),
-                                             [zOutcome](const sItem& zrItem)
-                                             { return zrItem.mOutcome == zOutcome; }));
+    size_t lCount = 0;
+    for (const sItem& lItem : mItems)
+        if (lItem.mOutcome == zOutcome)
+            lCount += lItem.mCount;
+    return lCount;
 }
 
 bool cBatchReport::HasFailed() const

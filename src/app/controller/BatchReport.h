@@ -35,6 +35,8 @@ class cBatchReport
     {
         eOutcome mOutcome;
         std::string mLine;
+        // How many the status line counts it as: a refused folder, each file it kept out.
+        size_t mCount = 1;
     };
 
     // zDestination as the user knows it: a local folder, or "Device:/folder".
@@ -46,6 +48,9 @@ class cBatchReport
     void AddSkipped(const std::string& zName, const std::string& zReason);
     // zLine names the item and gives the reason already.
     void AddRefused(const std::string& zLine);
+    // A folder refused with the zFiles planned files in it (none of them fetched): the line
+    // says how many, and each counts as refused, so the counts add up to the files planned.
+    void AddRefusedFolder(const std::string& zLine, uint64_t zFiles);
     void AddRenamed(const std::string& zName, const std::string& zNewName);
     void AddConverted(const std::string& zName, const std::string& zHow);
     void AddFailed(const std::string& zName, const std::string& zReason);

@@ -500,6 +500,28 @@ TEST_F(DownloadTest, CancelReconnectsToTheShownFolderAndTellsWhatArrived)
     EXPECT_EQ(ListFolder(mDest), tNames{"song.wav"});
 }
 
+// A local file stands where a folder of the download must go: the folder is refused with its
+// local path and the reason, and each of its files counts, so the status line adds up.
+TEST_F(DownloadTest, AFileWhereAFolderGoesCountsEveryFileItKeepsOut)
+{
+    ASSERT_EQ(mkdir((mRoot + "/Notes").c_str(), 0755), 0);
+    WriteTestFile(mRoot + "/Notes/Id\xc3\xa9"
+                          "es \xc3\xa0 faire.txt",
+                  "todo");
+    WriteTestFile(mRoot + "/Notes/b.txt", "b");
+    WriteTestFile(mDest + "/Notes", "mine");
+    ASSERT_TRUE(StartDevice());
+    ASSERT_TRUE(Connect());
+
+    const std::string lError = DownloadSelected({"Notes", "a.wav"}, mDest);
+
+    EXPECT_EQ(lError, mDest + "/Notes: Not a directory; nothing in it was downloaded (2 files)");
+    EXPECT_TRUE(StatusText().startsWith("Downloaded 1 of 3 files, ")) << StatusText().toStdString();
+    EXPECT_TRUE(StatusText().endsWith("; 2 refused")) << StatusText().toStdString();
+    EXPECT_EQ(ListFolder(mDest), (tNames{"Notes", "a.wav"}));
+    EXPECT_EQ(ReadTestFile(mDest + "/Notes"), "mine");
+}
+
 TEST_F(DownloadTest, NameThatWouldLeadElsewhereIsPassedOverAndReported)
 {
     ASSERT_TRUE(StartDevice());
