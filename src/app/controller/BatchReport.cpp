@@ -5,7 +5,6 @@
 #include "local/TextFormat.h"
 #include "local/Translation.h"
 
-#include <algorithm>
 #include <utility>
 
 namespace
@@ -77,6 +76,17 @@ void cBatchReport::AddRefused(const std::string& zLine)
     mItems.push_back({eOutcome::REFUSED, zLine});
 }
 
+void cBatchReport::AddRefusedFolder(const std::string& zLine, uint64_t zFiles)
+{
+    if (zFiles == 0)
+    {
+        AddRefused(zLine);
+        return;
+    }
+    mItems.push_back(
+        {eOutcome::REFUSED, zLine + " (" + CountFiles(zFiles) + ")", static_cast<size_t>(zFiles)});
+}
+
 void cBatchReport::AddRenamed(const std::string& zName, const std::string& zNewName)
 {
     mItems.push_back(
@@ -134,11 +144,19 @@ void cBatchReport::SetStopped(const std::string& zText)
     mStopped = zText;
 }
 
+void cBatchReport::SetCancelled(uint64_t zFilesMoved)
+{
+    mCancelled = true;
+    mFilesMovedAtCancel = zFilesMoved;
+}
+
 size_t cBatchReport::CountItems(eOutcome zOutcome) const
 {
-    return static_cast<size_t>(std::count_if(mItems.begin(), mItems.end(),
-                                             [zOutcome](const sItem& zrItem)
-                                             { return zrItem.mOutcome == zOutcome; }));
+    size_t lCount = 0;
+    for (const sItem& lItem : mItems)
+        if (lItem.mOutcome == zOutcome)
+            lCount += lItem.mCount;
+    return lCount;
 }
 
 bool cBatchReport::HasFailed() const
@@ -207,6 +225,23 @@ std::string cBatchReport::GetStatusText(const std::string& zHome) const
     for (size_t lIndex = 0; lIndex < lCounts.size(); ++lIndex)
         lText += (lIndex == 0 ? "; " : ", ") + lCounts[lIndex];
     return lText;
+}
+
+std::string cBatchReport::GetCancelledText() const
+{
+    const bool lDownload = mKind == eKind::DOWNLOAD;
+    if (mFilesMovedAtCancel == 0)
+        return TranslateText(
+            "BatchReport",
+            lDownload ? QT_TRANSLATE_NOOP("BatchReport", "Download cancelled; no file was fetched")
+                      : QT_TRANSLATE_NOOP("BatchReport", "Upload cancelled; no file was sent"));
+    return TranslateFormat(
+        "BatchReport",
+        lDownload
+            ? QT_TRANSLATE_NOOP("BatchReport", "Download cancelled; fetched %llu of %s")
+            : QT_TRANSLATE_NOOP("BatchReport",
+                                "Upload cancelled; sent %llu of %s, not checked on the device"),
+        static_cast<unsigned long long>(mFilesMovedAtCancel), CountFiles(mFilesPlanned).c_str());
 }
 
 std::string cBatchReport::GetHeading() const

@@ -35,6 +35,8 @@ class cBatchReport
     {
         eOutcome mOutcome;
         std::string mLine;
+        // How many the status line counts it as: a refused folder, each file it kept out.
+        size_t mCount = 1;
     };
 
     // zDestination as the user knows it: a local folder, or "Device:/folder".
@@ -46,6 +48,9 @@ class cBatchReport
     void AddSkipped(const std::string& zName, const std::string& zReason);
     // zLine names the item and gives the reason already.
     void AddRefused(const std::string& zLine);
+    // A folder refused with the zFiles planned files in it (none of them fetched): the line
+    // says how many, and each counts as refused, so the counts add up to the files planned.
+    void AddRefusedFolder(const std::string& zLine, uint64_t zFiles);
     void AddRenamed(const std::string& zName, const std::string& zNewName);
     void AddConverted(const std::string& zName, const std::string& zHow);
     // A converted item that got another name besides: one renamed item, zHow saying both.
@@ -58,7 +63,9 @@ class cBatchReport
     void AddNote(const std::string& zLine);
     // The failure that ended the batch early; it names the file and what was kept.
     void SetStopped(const std::string& zText);
-    void SetCancelled() { mCancelled = true; }
+    // The user stopped the batch once zFilesMoved files had gone (for an upload: sent, but not
+    // checked on the device).
+    void SetCancelled(uint64_t zFilesMoved);
 
     bool WasCancelled() const { return mCancelled; }
     bool HasFailed() const;
@@ -77,6 +84,8 @@ class cBatchReport
     // "Downloaded 300 files, 12.3 MB, to ~/Recordings", with the counts of what was not.
     // zHome is shown as "~".
     std::string GetStatusText(const std::string& zHome) const;
+    // "Download cancelled; fetched 3 of 10 files".
+    std::string GetCancelledText() const;
     // The first line of the summary window and the notification: "Download failed", ...
     std::string GetHeading() const;
 
@@ -90,6 +99,7 @@ class cBatchReport
     uint64_t mBytesDone = 0;
     std::string mStopped;
     bool mCancelled = false;
+    uint64_t mFilesMovedAtCancel = 0;
     std::vector<sItem> mItems;
 };
 

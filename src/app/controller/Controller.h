@@ -174,7 +174,8 @@ class Controller : public QMainWindow, public cTcpSocketDelegate
 
     // The end of a batch (ControllerReport.cpp): the status line, the summary window when
     // something was passed over, and a desktop notification when the user is elsewhere and
-    // the batch took a while. Nothing for a cancelled batch, or when the program is ending.
+    // the batch took a while. A cancelled batch gets the status line alone; nothing is told
+    // when the program is ending.
     void ReportBatch(const cBatchReport& zrReport, double zStartedAt, bool zWasInUse);
     // The user works in this window or one of its dialogs.
     bool IsWindowInUse() const;
@@ -228,6 +229,10 @@ class Controller : public QMainWindow, public cTcpSocketDelegate
     bool RunConnectLoop(cModalSession& zrSession, double zStartedAt);
     // A connect that failed, with the address and port it went to.
     std::string MakeConnectFailureText(const std::string& zError) const;
+    // The connect dialog's lines: what is awaited, and the seconds passed of the bound.
+    void ShowConnectWait(double zStartedAt);
+    // "Disconnected from 'NAME': reason", for a connection lost while idle.
+    std::string MakeDisconnectedText() const;
     // A connect that reached the bound: what did not answer, and what to check.
     std::string MakeConnectTimeoutText() const;
     // Names the device that answered the connect, but not with a welcome; "" otherwise.

@@ -20,13 +20,22 @@
 namespace
 {
 const char* const CONNECT_NO_ANSWER_FORMAT =
-    QT_TRANSLATE_NOOP("Controller", "no answer within %d s. Check that the device is switched on, "
+    QT_TRANSLATE_NOOP("Controller", "No answer within %d s. Check that the device is switched on, "
                                     "that its file server is running and that it is on the same "
                                     "network as this computer");
 const char* const CONNECT_NO_WELCOME_FORMAT = QT_TRANSLATE_NOOP(
     "Controller", "The device at %s accepted the connection but did not greet within %d s. Check "
                   "that its file server is running and not busy with something else, or restart "
                   "the device");
+const char* const CONNECT_WAITING_TEXT =
+    QT_TRANSLATE_NOOP("Controller", "Waiting for the device to answer");
+const char* const CONNECT_SECONDS_FORMAT =
+    QT_TRANSLATE_NOOP("Controller", "%d s passed; giving up after %d s");
+const char* const DISCONNECTED_FORMAT =
+    QT_TRANSLATE_NOOP("Controller", "Disconnected from '%s': %s");
+// A connection that ended with no reason given.
+const char* const DEVICE_CLOSED_TEXT =
+    QT_TRANSLATE_NOOP("Controller", "The device closed the connection");
 const char* const REPLY_STALLED_FORMAT = QT_TRANSLATE_NOOP(
     "Controller", "The device has not answered for %d s; the connection was closed");
 
@@ -40,7 +49,7 @@ int ToShownSeconds(double zSeconds)
 std::string Controller::MakeConnectFailureText(const std::string& zError) const
 {
     return TranslateFormat(
-        "Controller", QT_TRANSLATE_NOOP("Controller", "Could not connect to %s, port %d: %s"),
+        "Controller", QT_TRANSLATE_NOOP("Controller", "Could not connect to %s, port %d. %s"),
         ShownName(mIPAddressStr).c_str(), static_cast<int>(mPortNumber & 0xFFFF), zError.c_str());
 }
 
@@ -134,7 +143,8 @@ bool Controller::ConnectDevice(const std::string& zPath)
     const std::string lTitle = TranslateFormat(
         "Controller", QT_TRANSLATE_NOOP("Controller", "Searching for '%s'"), mIPAddressStr.c_str());
     std::unique_ptr<cModalSession> lpSession = InitProgressDialogue(lTitle);
-    progressDlg->SetProgress(lTitle, 0);
+    // How long a connect takes cannot be known: the bar only shows that it is under way.
+    progressDlg->SetBusy();
     const bool lConnected = RunConnectLoop(*lpSession, lStartedAt);
     EndProgressDialogue(lpSession);
     if (lConnected)
@@ -153,7 +163,7 @@ bool Controller::RunConnectLoop(cModalSession& zrSession, double zStartedAt)
             GiveUpConnect("");
             return false;
         }
-        progressDlg->SetProgress(GetWelcomeRefusal(), 0);
+        ShowConnectWait(zStartedAt);
         PauseThread(SLICE_PAUSE_SECONDS);
         if (mpSocket->mState == cClientProtocol::FTS_IDLE)
         {
@@ -194,6 +204,16 @@ bool Controller::RunConnectLoop(cModalSession& zrSession, double zStartedAt)
                                 !IsConnected() || IsQuitting();
                      });
     }
+}
+
+void Controller::ShowConnectWait(double zStartedAt)
+{
+    const std::string lRefusal = GetWelcomeRefusal();
+    progressDlg->SetProgress(
+        lRefusal.empty() ? TranslateText("Controller", CONNECT_WAITING_TEXT) : lRefusal, 0);
+    const int lPassed = static_cast<int>(GetCurrentTime() - zStartedAt);
+    progressDlg->SetCountText(TranslateFormat("Controller", CONNECT_SECONDS_FORMAT, lPassed,
+                                              ToShownSeconds(mWaitBounds.mConnectSeconds)));
 }
 
 std::string Controller::MakeConnectTimeoutText() const
@@ -362,6 +382,15 @@ void Controller::ReconnectToFolder(const std::string& zFolder)
     mReconnecting = false;
 }
 
+std::string Controller::MakeDisconnectedText() const
+{
+    const std::string& lDevice = mDeviceName.empty() ? mIPAddressStr : mDeviceName;
+    const std::string lReason = GetLastError();
+    return TranslateFormat("Controller", DISCONNECTED_FORMAT, ShownName(lDevice).c_str(),
+                           lReason.empty() ? TranslateText("Controller", DEVICE_CLOSED_TEXT).c_str()
+                                           : lReason.c_str());
+}
+
 void Controller::OnConnectionOpened(cTcpSocket*, const std::string& zHost, uint16_t zPort)
 {
     LogLine(StringFormat("Connected to %s:%u", zHost.c_str(), static_cast<unsigned>(zPort)));
@@ -394,9 +423,14 @@ void Controller::OnConnectionClosed(cTcpSocket* zpSocket)
                      [zpSocket](const auto& zrpSocket) { return zrpSocket.get() == zpSocket; });
     if (lFound != mClientSockets.end())
     {
+        // Lost while nothing waited on it: no operation will say so, and the user may have
+        // been away; the status line names the device. A close this side asked for, or one
+        // that an operation sees, tells its own text.
+        const bool lLostWhileIdle =
+            !zpSocket->WasDisconnectAsked() && mRunningOperation == OPERATION_NONE;
         // The socket is done reporting: it may go now, inside its own last report.
         mClientSockets.erase(lFound);
-        DisconnectDevice(GetLastError());
+        DisconnectDevice(lLostWhileIdle ? MakeDisconnectedText() : GetLastError());
     }
     UpdateControls();
 }

@@ -284,7 +284,7 @@ std::string Controller::DownloadFiles(const std::string& zDestination,
         DownloadPlanned(lWalk);
     lReport.SetStopped(lWalk.mError);
     if (lWalk.mCancelled)
-        lReport.SetCancelled();
+        lReport.SetCancelled(lReport.GetFilesDone());
     // The Cancel that ended the walk is not meant for the listing below.
     progressDlg->canceled = false;
     // The walk listed subfolders: the shown folder is listed again, rights included.
@@ -437,6 +437,22 @@ void CountHandled(const sDownloadEntry& zrEntry, sDownloadWalk& zrWalk)
     zrWalk.mBytesHandled += zrEntry.mSize;
 }
 
+// The planned files inside a folder the walk refused, from entry zFirst on: none of them is
+// fetched, and the report counts each.
+uint64_t CountFilesInside(const sDownloadWalk& zrWalk, size_t zFirst, const std::string& zFolder)
+{
+    uint64_t lFiles = 0;
+    for (size_t lIndex = zFirst; lIndex < zrWalk.mEntries.size(); ++lIndex)
+    {
+        const sDownloadEntry& lEntry = zrWalk.mEntries[lIndex];
+        if (!IsInsideFolder(lEntry.mLocalPath, zFolder))
+            break;
+        if (!lEntry.mIsDir)
+            ++lFiles;
+    }
+    return lFiles;
+}
+
 // The folder led only to levels past the nesting bound: a folder that lists itself.
 bool LedPastTheBound(const sHeldFolder& zrFolder, const sDownloadWalk& zrWalk)
 {
@@ -482,22 +498,25 @@ bool RecordLocalFailure(const sDownloadEntry& zrEntry, sDownloadWalk& zrWalk,
     return true;
 }
 
-// Makes or opens the planned folder inside the innermost held one, and holds it too. One that
-// cannot be had is refused (zrRefusedFolder), its contents with it; false when the disk is full.
-bool EnterFolder(const sDownloadEntry& zrEntry, std::vector<sHeldFolder>& zrHeld,
-                 sDownloadWalk& zrWalk, std::string& zrRefusedFolder)
+// Makes or opens the planned folder (entry zIndex) inside the innermost held one, and holds it
+// too. One that cannot be had is refused (zrRefusedFolder), its contents with it; false when
+// the disk is full.
+bool EnterFolder(size_t zIndex, std::vector<sHeldFolder>& zrHeld, sDownloadWalk& zrWalk,
+                 std::string& zrRefusedFolder)
 {
+    const sDownloadEntry& lrEntry = zrWalk.mEntries[zIndex];
+    const uint64_t lFilesInside = CountFilesInside(zrWalk, zIndex + 1, lrEntry.mLocalPath);
     sHeldFolder lFolder;
-    lFolder.mLocalPath = zrEntry.mLocalPath;
-    lFolder.mName = zrEntry.mLocalPath.substr(JoinLocalPath(zrHeld.back().mLocalPath, "").size());
-    lFolder.mDevicePath = zrEntry.mDeviceFolder;
+    lFolder.mLocalPath = lrEntry.mLocalPath;
+    lFolder.mName = lrEntry.mLocalPath.substr(JoinLocalPath(zrHeld.back().mLocalPath, "").size());
+    lFolder.mDevicePath = lrEntry.mDeviceFolder;
     const cLocalFolder& lParent = zrHeld.back().mFolder;
     // A link would lead the folder's files wherever it points.
     if (lParent.Inspect(lFolder.mName) == cLocalFolder::ENTRY_LINK)
     {
-        zrWalk.mrReport.AddRefused(zrEntry.mLocalPath +
-                                   TranslateText("Controller", WALK_LINK_TEXT));
-        zrRefusedFolder = zrEntry.mLocalPath;
+        zrWalk.mrReport.AddRefusedFolder(
+            lrEntry.mLocalPath + TranslateText("Controller", WALK_LINK_TEXT), lFilesInside);
+        zrRefusedFolder = lrEntry.mLocalPath;
         return true;
     }
     const int lError =
@@ -509,15 +528,15 @@ bool EnterFolder(const sDownloadEntry& zrEntry, std::vector<sHeldFolder>& zrHeld
         zrHeld.push_back(std::move(lFolder));
         return true;
     }
-    const std::string lText = DescribeLocalFailure(zrEntry.mLocalPath, lError);
+    const std::string lText = DescribeLocalFailure(lrEntry.mLocalPath, lError);
     if (IsDiskFull(lError))
     {
         zrWalk.mError = lText + "; " + TranslateText("Controller", WALK_DISK_FULL_TEXT);
         return false;
     }
-    zrWalk.mrReport.AddRefused(lText + "; " +
-                               TranslateText("Controller", WALK_FOLDER_NOT_MADE_TEXT));
-    zrRefusedFolder = zrEntry.mLocalPath;
+    zrWalk.mrReport.AddRefusedFolder(
+        lText + "; " + TranslateText("Controller", WALK_FOLDER_NOT_MADE_TEXT), lFilesInside);
+    zrRefusedFolder = lrEntry.mLocalPath;
     return true;
 }
 
@@ -566,8 +585,9 @@ bool Controller::DownloadPlanned(sDownloadWalk& zrWalk)
         if (lMoved > 0)
         {
             lRefusedFolder = lHeld[lMoved].mLocalPath;
-            zrWalk.mrReport.AddRefused(lRefusedFolder +
-                                       TranslateText("Controller", WALK_MOVED_TEXT));
+            zrWalk.mrReport.AddRefusedFolder(lRefusedFolder +
+                                                 TranslateText("Controller", WALK_MOVED_TEXT),
+                                             CountFilesInside(zrWalk, lIndex, lRefusedFolder));
             lHeld.resize(lMoved);
             --lIndex; // the entry is handled again, as one inside the refused folder
             continue;
@@ -578,7 +598,7 @@ bool Controller::DownloadPlanned(sDownloadWalk& zrWalk)
             lGoOn = DownloadFile(lEntry, zrWalk);
             continue;
         }
-        lGoOn = EnterFolder(lEntry, lHeld, zrWalk, lRefusedFolder);
+        lGoOn = EnterFolder(lIndex, lHeld, zrWalk, lRefusedFolder);
     }
     zrWalk.mpFolder = nullptr;
     while (lHeld.size() > 1)

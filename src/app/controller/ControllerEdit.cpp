@@ -30,6 +30,16 @@ const char* const EDIT_EXISTS_TITLE = QT_TRANSLATE_NOOP("Controller", "File alre
 const char* const EDIT_EXISTS_TEXT = QT_TRANSLATE_NOOP(
     "Controller", "A file or folder called '%s' already exists.  Please try another name.");
 const char* const EDIT_RENAME_FAILED_TITLE = QT_TRANSLATE_NOOP("Controller", "Rename Failed");
+const char* const EDIT_DELETED_ONE_FORMAT = QT_TRANSLATE_NOOP("Controller", "Deleted '%s'");
+const char* const EDIT_NOT_DELETED_FORMAT =
+    QT_TRANSLATE_NOOP("Controller", "'%s' was not deleted: the device still lists it");
+const char* const EDIT_DELETED_ALL_FORMAT = QT_TRANSLATE_NOOP("Controller", "Deleted %d items");
+const char* const EDIT_DELETED_SOME_FORMAT =
+    QT_TRANSLATE_NOOP("Controller", "Deleted %d of %d items; the device still lists the others");
+const char* const EDIT_CREATED_FORMAT = QT_TRANSLATE_NOOP("Controller", "Created folder '%s'");
+const char* const EDIT_NOT_CREATED_FORMAT =
+    QT_TRANSLATE_NOOP("Controller", "The device did not create the folder '%s'");
+const char* const EDIT_RENAMED_FORMAT = QT_TRANSLATE_NOOP("Controller", "Renamed '%s' to '%s'");
 
 std::string MakeDeleteQuestion(int zCount, bool zOneFolder, const std::string& zDevice,
                                const std::string& zFolder)
@@ -173,6 +183,22 @@ const cDeviceFileInfo* FindExactly(const cDeviceDirList& zrList, const std::stri
     return lFound != zrList.mFile.end() ? &*lFound : nullptr;
 }
 
+// The device answers no edit command: what the folder lists afterwards is what it did.
+std::string MakeDeletedText(const cDeviceDirList& zrList, const std::vector<std::string>& zrNames)
+{
+    const int lCount = static_cast<int>(zrNames.size());
+    const int lGone = static_cast<int>(std::count_if(
+        zrNames.begin(), zrNames.end(),
+        [&zrList](const std::string& zName) { return FindExactly(zrList, zName) == nullptr; }));
+    if (lCount == 1)
+        return TranslateFormat("Controller",
+                               lGone == 1 ? EDIT_DELETED_ONE_FORMAT : EDIT_NOT_DELETED_FORMAT,
+                               ShownName(zrNames.front()).c_str());
+    if (lGone == lCount)
+        return TranslateFormat("Controller", EDIT_DELETED_ALL_FORMAT, lCount);
+    return TranslateFormat("Controller", EDIT_DELETED_SOME_FORMAT, lGone, lCount);
+}
+
 // Another entry already has the name in some letter case; the entry itself may change case.
 bool IsNameTakenBesides(const cDeviceDirList& zrList, const std::string& zName,
                         const cDeviceFileInfo& zrEntry)
@@ -213,6 +239,7 @@ void Controller::OnDeleteButton()
     const std::string lFolder = mCurrentDirList.mDir;
     // Paths are taken now: a connection lost during a wait drops the rows.
     std::vector<std::optional<std::string>> lPaths;
+    std::vector<std::string> lNames;
     for (const int lRow : lRows)
     {
         const cDeviceFileInfo* lpEntry =
@@ -220,6 +247,8 @@ void Controller::OnDeleteButton()
         lPaths.push_back(lpEntry != nullptr
                              ? std::optional(AppendPathComponent(lFolder, lpEntry->mName))
                              : std::nullopt);
+        if (lpEntry != nullptr)
+            lNames.push_back(lpEntry->mName);
     }
     const cDeviceFileInfo* lpFirst =
         mTableEntries[static_cast<size_t>(lRows.front())].mFileInfo.mpFileInfo;
@@ -238,7 +267,8 @@ void Controller::OnDeleteButton()
     if (lOutcome.mFailure.empty())
     {
         mpUi->tableView->clearSelection();
-        SetCurrentDirectory(lFolder);
+        if (SetCurrentDirectory(lFolder) && !lNames.empty())
+            SetStatusText(MakeDeletedText(mCurrentDirList, lNames));
     }
     const std::string lReport = MakeItemReport(lOutcome.mFailure, lOutcome.mRefused);
     if (!lReport.empty())
@@ -257,6 +287,8 @@ void Controller::OnCreateFolderButton()
     const std::string lName = MakeDeviceBaseName(lTyped);
     const std::string lFolder = mCurrentDirList.mDir;
     const std::string lPath = AppendPathComponent(lFolder, lName);
+    // The command went to the device.
+    bool lMade = false;
     // Nothing of the typed name survived the ASCII form: nothing to make, nothing to say.
     if (!lName.empty())
     {
@@ -265,12 +297,20 @@ void Controller::OnCreateFolderButton()
             MessageBox(tr(EDIT_EXISTS_TITLE).toStdString(),
                        TranslateFormat("Controller", EDIT_EXISTS_TEXT, lPath.c_str()), MESSAGE_OK);
         else if (lError.empty())
+        {
             lError = MakeDeviceFolder(*this, lPath);
+            lMade = lError.empty();
+        }
     }
     if (lError.empty())
     {
         mpUi->tableView->clearSelection();
-        SetCurrentDirectory(lFolder);
+        if (SetCurrentDirectory(lFolder) && lMade)
+            SetStatusText(TranslateFormat("Controller",
+                                          FindExactly(mCurrentDirList, lName) != nullptr
+                                              ? EDIT_CREATED_FORMAT
+                                              : EDIT_NOT_CREATED_FORMAT,
+                                          ShownName(lName).c_str()));
     }
     else
         MessageBox(tr("Create Folder Failed").toStdString(), lError, MESSAGE_OK);
@@ -322,8 +362,14 @@ void Controller::OnRenameButton()
                 "Controller",
                 QT_TRANSLATE_NOOP("Controller", "The device did not rename '%s' to '%s'."),
                 ShownName(lOldName).c_str(), ShownName(lName).c_str());
-        else
+        else if (IsConnected())
+        {
             SelectRowsByName({lName});
+            if (lName != lOldName)
+                SetStatusText(TranslateFormat("Controller", EDIT_RENAMED_FORMAT,
+                                              ShownName(lOldName).c_str(),
+                                              ShownName(lName).c_str()));
+        }
     }
     if (!lError.empty())
         MessageBox(tr(EDIT_RENAME_FAILED_TITLE).toStdString(), lError, MESSAGE_OK);

@@ -29,8 +29,16 @@ bool Controller::IsWindowInUse() const
 void Controller::ReportBatch(const cBatchReport& zrReport, double zStartedAt, bool zWasInUse)
 {
     // A program that is ending tells nobody: the user asked it to go.
-    if (zrReport.WasCancelled() || IsQuitting())
+    if (IsQuitting())
         return;
+    // What a cancel left is told in the status line alone. A reconnect that failed keeps its
+    // text there: the window is disconnected, and that is what the user must act on.
+    if (zrReport.WasCancelled())
+    {
+        if (IsConnected())
+            SetStatusText(zrReport.GetCancelledText());
+        return;
+    }
     const std::string lStatus = zrReport.GetStatusText(QDir::homePath().toStdString());
     SetStatusText(lStatus);
     if (!zWasInUse && GetCurrentTime() - zStartedAt >= BATCH_NOTIFY_SECONDS)

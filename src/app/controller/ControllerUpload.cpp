@@ -594,7 +594,7 @@ std::string Controller::UploadFiles(const std::vector<std::string>& zrFiles,
     SendFiles(lState);
     // A cancelled batch is not reported, so not checked either: the user asked to stop.
     if (lState.mCancelled)
-        lReport.SetCancelled();
+        lReport.SetCancelled(lState.mSentFiles.size());
     else
         ConfirmSentFiles(lState);
     const bool lInUse = IsWindowInUse();

@@ -9,6 +9,7 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFileInfo>
+#include <QPointer>
 #include <QStandardPaths>
 #include <QTextBrowser>
 #include <QUrl>
@@ -22,13 +23,14 @@ const int HELP_WINDOW_WIDTH = 720;
 const int HELP_WINDOW_HEIGHT = 600;
 
 // Our own window for the page; links to other pages still go to the browser.
-void ShowHelpWindow(QWidget* zpParent, const QString& zPage)
+void ShowHelpWindow(QWidget* zpParent, const QUrl& zPage)
 {
     // Asked again, the window that is open comes to the front.
     if (zpParent != nullptr)
         if (auto* lpOpen = zpParent->findChild<QDialog*>(QStringLiteral("HelpWindow"));
             lpOpen != nullptr)
         {
+            lpOpen->findChild<QTextBrowser*>(QStringLiteral("mpHelpText"))->setSource(zPage);
             lpOpen->raise();
             lpOpen->activateWindow();
             return;
@@ -43,7 +45,7 @@ void ShowHelpWindow(QWidget* zpParent, const QString& zPage)
     lpBrowser->setObjectName(QStringLiteral("mpHelpText"));
     lpBrowser->setAccessibleName(QCoreApplication::translate("HelpWindow", "Help text"));
     lpBrowser->setOpenExternalLinks(true);
-    lpBrowser->setSource(QUrl::fromLocalFile(zPage));
+    lpBrowser->setSource(zPage);
     lpLayout->addWidget(lpBrowser);
     auto* lpButtons = new QDialogButtonBox(QDialogButtonBox::Close, lpWindow);
     QObject::connect(lpButtons, &QDialogButtonBox::rejected, lpWindow, &QDialog::close);
@@ -74,7 +76,7 @@ std::string FindHelpPage()
     return "";
 }
 
-bool ShowHelp(QWidget* zpParent)
+bool ShowHelp(QWidget* zpParent, const char* zpSection)
 {
     const std::string lPage = FindHelpPage();
     if (lPage.empty())
@@ -89,12 +91,17 @@ bool ShowHelp(QWidget* zpParent)
             MESSAGE_OK);
         return false;
     }
-    const QString lPagePath = QString::fromStdString(lPage);
-    const std::string lAddress = QUrl::fromLocalFile(lPagePath).toString().toStdString();
-    if (!OpenWebPage(lAddress))
-    {
-        LogLine("No browser took the help page; showing it here: " + lAddress);
-        ShowHelpWindow(zpParent, lPagePath);
-    }
+    QUrl lPageUrl = QUrl::fromLocalFile(QString::fromStdString(lPage));
+    if (zpSection != nullptr)
+        lPageUrl.setFragment(QString::fromLatin1(zpSection));
+    const std::string lAddress = lPageUrl.toString().toStdString();
+    // The window asking may be gone by the time the opener has failed.
+    const QPointer<QWidget> lpParent(zpParent);
+    OpenWebPageWatched(lAddress,
+                       [lpParent, lPageUrl, lAddress]
+                       {
+                           LogLine("No browser took the help page; showing it here: " + lAddress);
+                           ShowHelpWindow(lpParent.data(), lPageUrl);
+                       });
     return true;
 }

@@ -10,5 +10,6 @@ class QWidget;
 std::string FindHelpPage();
 
 // Shows the help page in the user's browser; when no program takes it, in a window of our
-// own over zpParent, so Help always opens. False only when the page cannot be found.
-bool ShowHelp(QWidget* zpParent);
+// own over zpParent, so Help always opens. zpSection names the part of the page to show
+// (an id in it), or none for its start. False only when the page cannot be found.
+bool ShowHelp(QWidget* zpParent, const char* zpSection = nullptr);

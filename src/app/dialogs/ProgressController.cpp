@@ -92,6 +92,11 @@ void ProgressController::SetProgress(const std::string& zText, float zPosition)
     ShowTextsWhenDue();
 }
 
+void ProgressController::SetBusy()
+{
+    progress->setRange(0, 0);
+}
+
 void ProgressController::SetCountText(const std::string& zText)
 {
     mPendingCount = QString::fromStdString(ToVisibleName(zText));

@@ -35,6 +35,8 @@ class ProgressController : public QDialog
     // this and SetTransferProgress change at most 20 times a second; the last ones given
     // are shown at the latest then, and when the dialog is closed.
     void SetProgress(const std::string& zText, float zPosition);
+    // A wait of no known length: the bar moves without a position until the next Init.
+    void SetBusy();
     // The count line under the bar: which file of the batch, and its bytes done of all.
     void SetCountText(const std::string& zText);
     // The last line: rate and time left of the bytes of the running transfer.

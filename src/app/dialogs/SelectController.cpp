@@ -564,5 +564,6 @@ void SelectController::Finish(int zResult)
 
 void SelectController::OnHelpButton()
 {
-    ShowHelp(this);
+    // An empty list's hint sends the user here: the page opens where it explains that.
+    ShowHelp(this, mListEntries.empty() ? "not-found" : "connect");
 }

@@ -20,22 +20,22 @@ namespace
 // socket holds no more than that read ahead, so memory stays flat however fast bytes come.
 constexpr int64_t SOCKET_READ_PIECE = 2 * 1024 * 1024;
 
+// One sentence for the user; "" where Qt's own text is the reason and is told instead.
 const char* DescribeSocketError(QAbstractSocket::SocketError zError)
 {
     switch (zError)
     {
     case QAbstractSocket::ConnectionRefusedError:
-        return QT_TRANSLATE_NOOP("TcpSocket", "The connection was refused");
+        return QT_TRANSLATE_NOOP("TcpSocket",
+                                 "The device refused the connection: is its file server running?");
     case QAbstractSocket::RemoteHostClosedError:
-        return QT_TRANSLATE_NOOP("TcpSocket", "The connection was closed by the other side");
+        return QT_TRANSLATE_NOOP("TcpSocket", "The device closed the connection");
     case QAbstractSocket::HostNotFoundError:
-        return QT_TRANSLATE_NOOP("TcpSocket", "The host was not found");
+        return QT_TRANSLATE_NOOP("TcpSocket", "The address could not be found");
     case QAbstractSocket::SocketTimeoutError:
-        return QT_TRANSLATE_NOOP("TcpSocket", "The connection timed out");
-    case QAbstractSocket::NetworkError:
-        return QT_TRANSLATE_NOOP("TcpSocket", "The network could not be reached");
+        return QT_TRANSLATE_NOOP("TcpSocket", "The device did not answer in time");
     default:
-        return QT_TRANSLATE_NOOP("TcpSocket", "The connection failed");
+        return "";
     }
 }
 } // namespace
@@ -189,13 +189,13 @@ void cTcpSocket::OnSocketBytesWritten(int64_t zBytes)
 
 void cTcpSocket::OnSocketError()
 {
-    // Qt's own text comes translated already.
-    const std::string lText =
-        QCoreApplication::translate("TcpSocket", "%1 (%2)")
-            .arg(QCoreApplication::translate("TcpSocket", DescribeSocketError(mpSocket->error())),
-                 mpSocket->errorString())
-            .toStdString();
-    QueueReport(REPORT_ERROR, QByteArray(), lText);
+    const char* lpText = DescribeSocketError(mpSocket->error());
+    // Qt's own text comes translated already; it says what the system said.
+    const QString lText =
+        *lpText != '\0' ? QCoreApplication::translate("TcpSocket", lpText)
+                        : QCoreApplication::translate("TcpSocket", "The connection failed: %1")
+                              .arg(mpSocket->errorString());
+    QueueReport(REPORT_ERROR, QByteArray(), lText.toStdString());
 }
 
 void cTcpSocket::OnSocketUnconnected()

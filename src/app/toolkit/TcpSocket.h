@@ -23,7 +23,8 @@ class cTcpSocketDelegate
     virtual void OnDataReceived(cTcpSocket* zpSocket, const uint8_t* zpData, int32_t zLength) = 0;
     // Once per Write, after all of that write's bytes have gone to the system.
     virtual void OnDataSent(cTcpSocket* zpSocket) = 0;
-    // "description (reason)"; a disconnected report follows when the error ended the connection.
+    // One sentence saying what happened; a disconnected report follows when the error ended the
+    // connection.
     virtual void OnConnectionError(cTcpSocket* zpSocket, const std::string& zError) = 0;
     // Exactly once per socket that was told to connect or to disconnect; nothing follows it.
     virtual void OnConnectionClosed(cTcpSocket* zpSocket) = 0;
@@ -51,6 +52,8 @@ class cTcpSocket
     void Disconnect();
 
     bool IsConnected() const;
+    // Disconnect was called: a close that follows was this side's, not the peer's.
+    bool WasDisconnectAsked() const { return mDisconnectAsked; }
     // Bytes written but not yet gone to the system.
     int64_t GetBytesToWrite() const;
     // When (GetCurrentTime) a byte last moved either way, or the connect or a write was asked

@@ -36,16 +36,36 @@ uint16_t FindClosedPort()
     return lServer.serverPort(); // closed again when lServer goes
 }
 
+// The reason is said once, in words of the device.
 TEST_F(ControllerTest, RefusedConnectionShowsTheSocketError)
 {
     mpController->mIPAddressStr = "127.0.0.1";
     mpController->mPortNumber = FindClosedPort();
     EXPECT_FALSE(mpController->ConnectDevice());
     EXPECT_FALSE(mpController->IsConnected());
-    EXPECT_NE(StatusText(), DEFAULT_STATUS);
-    EXPECT_TRUE(StatusText().contains("refused", Qt::CaseInsensitive))
-        << StatusText().toStdString();
+    EXPECT_EQ(StatusText(), QString("Could not connect to 127.0.0.1, port %1. The device refused "
+                                    "the connection: is its file server running?")
+                                .arg(mpController->mPortNumber));
     EXPECT_EQ(Button("mpConnectButton").text(), "&Connect");
+}
+
+// Nothing waited on the device when it went: the status line names it and says why; a
+// Disconnect the user pressed says nothing of the kind.
+TEST_F(ControllerTest, ADeviceLostWhileIdleIsNamedInTheStatusLine)
+{
+    ASSERT_TRUE(StartDevice());
+    ASSERT_TRUE(Connect());
+    mDevice.Stop();
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !mpController->IsConnected(); }, 5000));
+    EXPECT_EQ(StatusText(), "Disconnected from 'Test Device': The device closed the connection");
+    EXPECT_EQ(Button("mpConnectButton").text(), "&Connect");
+    EXPECT_TRUE(RowNames().isEmpty());
+
+    ASSERT_TRUE(StartDevice());
+    ASSERT_TRUE(Connect());
+    mpController->OnConnectButton();
+    EXPECT_FALSE(mpController->IsConnected());
+    EXPECT_EQ(StatusText(), DEFAULT_STATUS);
 }
 
 TEST_F(ControllerTest, SilentDeviceWaitsForCancelThenConnectsAgain)

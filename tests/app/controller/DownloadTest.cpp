@@ -24,6 +24,7 @@
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 namespace
@@ -458,13 +459,20 @@ TEST_F(DownloadTest, DeviceClosingMidFileKeepsTheOldFile)
     EXPECT_EQ(ReadTestFile(mDest + "/a.wav"), "old");
 }
 
-TEST_F(DownloadTest, CancelReconnectsToTheShownFolderSilently)
+// The cancel reconnects; the status line then says what arrived before it, not the connect.
+TEST_F(DownloadTest, CancelReconnectsToTheShownFolderAndTellsWhatArrived)
 {
     WriteTestFile(mRoot + "/Music/big.bin", std::string(400000, 'b'));
     ASSERT_TRUE(StartDevice({"--slow", "50000"}));
     ASSERT_TRUE(Connect());
     DoubleClickRow("Music");
     ASSERT_EQ(FolderText(), "/Music");
+    // song.wav first, so that one file is in before the cancel.
+    SelectRows({"song.wav", "big.bin"});
+    cDeviceDirList lList = mpController->GetSelectedDownloadList();
+    ASSERT_EQ(lList.mFile.size(), 2u);
+    if (lList.mFile[0].mName != "song.wav")
+        std::swap(lList.mFile[0], lList.mFile[1]);
 
     ProgressController& lrDialog = *mpController->progressDlg;
     bool lCancelled = false;
@@ -478,14 +486,44 @@ TEST_F(DownloadTest, CancelReconnectsToTheShownFolderSilently)
                 ClickButton(lrDialog, "cancel");
             }
         });
-    EXPECT_EQ(DownloadSelected({"big.bin", "song.wav"}, mDest), "");
+    mpController->SetStatusText("an earlier batch");
+    EXPECT_EQ(mpController->DownloadFiles(mDest, lList), "");
 
     EXPECT_TRUE(lCancelled);
     EXPECT_TRUE(mpController->IsConnected());
-    EXPECT_EQ(StatusText(), "Connected to 'Test Device'");
+    EXPECT_EQ(StatusText(), "Download cancelled; fetched 1 of 2 files");
     EXPECT_EQ(FolderText(), "/Music");
     EXPECT_EQ(RowNames().size(), 3);
-    EXPECT_TRUE(ListFolder(mDest).empty());
+    EXPECT_EQ(ListFolder(mDest), tNames{"song.wav"});
+
+    // Cancelled before any file was in.
+    lCancelled = false;
+    EXPECT_EQ(DownloadSelected({"big.bin"}, mDest), "");
+    EXPECT_TRUE(lCancelled);
+    EXPECT_EQ(StatusText(), "Download cancelled; no file was fetched");
+    EXPECT_EQ(ListFolder(mDest), tNames{"song.wav"});
+}
+
+// A local file stands where a folder of the download must go: the folder is refused with its
+// local path and the reason, and each of its files counts, so the status line adds up.
+TEST_F(DownloadTest, AFileWhereAFolderGoesCountsEveryFileItKeepsOut)
+{
+    ASSERT_EQ(mkdir((mRoot + "/Notes").c_str(), 0755), 0);
+    WriteTestFile(mRoot + "/Notes/Id\xc3\xa9"
+                          "es \xc3\xa0 faire.txt",
+                  "todo");
+    WriteTestFile(mRoot + "/Notes/b.txt", "b");
+    WriteTestFile(mDest + "/Notes", "mine");
+    ASSERT_TRUE(StartDevice());
+    ASSERT_TRUE(Connect());
+
+    const std::string lError = DownloadSelected({"Notes", "a.wav"}, mDest);
+
+    EXPECT_EQ(lError, mDest + "/Notes: Not a directory; nothing in it was downloaded (2 files)");
+    EXPECT_TRUE(StatusText().startsWith("Downloaded 1 of 3 files, ")) << StatusText().toStdString();
+    EXPECT_TRUE(StatusText().endsWith("; 2 refused")) << StatusText().toStdString();
+    EXPECT_EQ(ListFolder(mDest), (tNames{"Notes", "a.wav"}));
+    EXPECT_EQ(ReadTestFile(mDest + "/Notes"), "mine");
 }
 
 TEST_F(DownloadTest, NameThatWouldLeadElsewhereIsPassedOverAndReported)

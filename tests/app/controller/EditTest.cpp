@@ -205,6 +205,65 @@ TEST_F(EditTest, DeleteAfterOkRemovesFilesAndFolderTreesAndRelists)
     EXPECT_EQ(FolderText(), "/Voice");
 }
 
+// Each command ends with its own result in the status line, judged by the listing that
+// follows it (the device answers none of them), never with what an earlier batch said.
+TEST_F(EditTest, EveryCommandTellsItsResultInTheStatusLine)
+{
+    struct sCase
+    {
+        const char* mLabel;
+        std::string mFolder;
+        std::function<void()> mCommand;
+        QString mStatus;
+    };
+    const sCase lCases[] = {
+        {"one file deleted", "",
+         [this]
+         {
+             SelectRows({"README"});
+             PressDelete("Delete");
+         },
+         "Deleted 'README'"},
+        {"a file and a folder tree deleted", "",
+         [this]
+         {
+             SelectRows({"a.wav", "Voice"});
+             PressDelete("Delete");
+         },
+         "Deleted 2 items"},
+        {"the device keeps the file", "Fixed",
+         [this]
+         {
+             SelectRows({"keep.txt"});
+             auto lpAnswer = AnswerModal("MessageBox", ClickingButtonWithText("Delete"));
+             mpController->OnDeleteButton();
+             EXPECT_TRUE(lpAnswer->WasAnswered());
+         },
+         "'keep.txt' was not deleted: the device still lists it"},
+        {"folder created", "Music", [this] { PressCreateFolder(Typing("Takes")); },
+         "Created folder 'Takes'"},
+        {"renamed, the extension kept", "",
+         [this]
+         {
+             SelectRows({"b.aif"});
+             auto lpAnswer = AnswerModal("CreateFolder", Typing("c"));
+             mpController->OnRenameButton();
+             EXPECT_TRUE(lpAnswer->WasAnswered());
+         },
+         "Renamed 'b.aif' to 'c.aif'"},
+    };
+    for (const sCase& lrCase : lCases)
+    {
+        SCOPED_TRACE(lrCase.mLabel);
+        Open(lrCase.mFolder);
+        mpController->SetStatusText("Downloaded 3 files, 12 bytes, to ~/earlier");
+        lrCase.mCommand();
+        EXPECT_EQ(StatusText(), lrCase.mStatus);
+    }
+    EXPECT_EQ(OnDisk(), (tNames{"Fixed", "Locked", "Music", "c.aif"}));
+    EXPECT_EQ(OnDisk("Music"), (tNames{"Live", "Takes", "song.wav"}));
+}
+
 TEST_F(EditTest, DeleteWithNothingSelectedSaysSo)
 {
     Table().clearSelection();

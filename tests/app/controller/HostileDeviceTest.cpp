@@ -1107,8 +1107,9 @@ TEST_F(HostileDeviceTest, FolderSwappedForALinkMidwayLeadsNothingOutside)
 
     ExpectWorldUntouched();
     EXPECT_EQ(ListFolder(lOutside), tNames{});
+    // f1.txt had arrived: the two files after it are what the folder kept out.
     EXPECT_EQ(lReport, lSub + " - the folder was moved or replaced during the download, so nothing "
-                              "more was saved into it");
+                              "more was saved into it (2 files)");
     EXPECT_EQ(ReadTestFile(mDest + "/away/f1.txt"), HOSTILE_CONTENT);
     EXPECT_EQ(ListFolder(mDest), (tNames{"after.txt", "away", "sub"}));
 }

@@ -876,8 +876,7 @@ TEST_F(UploadTest, ACheckListingThatFailsFailsTheBatch)
 
     const std::string lResult = Upload({lOne, lTwo});
 
-    const std::string lClosed = "The connection was closed by the other side (The remote host "
-                                "closed the connection)";
+    const std::string lClosed = "The device closed the connection";
     EXPECT_EQ(lResult, "one.txt - not confirmed: the device could not be listed to check it (" +
                            lClosed +
                            ")\ntwo.txt - not confirmed: the device could not be "
@@ -920,7 +919,7 @@ TEST_F(UploadTest, AudioThatCannotBeConvertedIsOneReportWithTheOriginalNames)
     EXPECT_TRUE(ListFolder(lTemp).empty());
 }
 
-TEST_F(UploadTest, CancelReconnectsToTheFolderSilently)
+TEST_F(UploadTest, CancelReconnectsToTheFolderAndCountsWhatWent)
 {
     ASSERT_TRUE(StartDevice());
     ASSERT_TRUE(Connect());
@@ -960,5 +959,11 @@ TEST_F(UploadTest, CancelReconnectsToTheFolderSilently)
             EXPECT_EQ(OnDevice("Voice/" + lName).size(), lSize) << lName;
         }
     }
+    // The status line counts what went before the cancel, as the device holds it.
+    const size_t lSent = lArrived.size() - 1;
+    EXPECT_EQ(StatusText(), lSent == 0 ? QString("Upload cancelled; no file was sent")
+                                       : QString("Upload cancelled; sent %1 of 12 files, not "
+                                                 "checked on the device")
+                                             .arg(lSent));
 }
 } // namespace

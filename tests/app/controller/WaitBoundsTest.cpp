@@ -7,9 +7,11 @@
 #include "support/LoopbackConnect.h"
 #include "support/ScriptedDevice.h"
 #include "support/TestHome.h"
+#include "toolkit/ModalSession.h"
 
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QProgressBar>
 #include <QTimer>
 
 #include <arpa/inet.h>
@@ -185,7 +187,7 @@ TEST_F(WaitBoundsTest, ConnectThatGetsNoWelcomeEndsWithWhatToCheck)
 {
     cDroppingHost lDropping;
     ASSERT_NE(lDropping.GetPort(), 0);
-    const QString lDroppedText = QString("Could not connect to 127.0.0.1, port %1: no answer "
+    const QString lDroppedText = QString("Could not connect to 127.0.0.1, port %1. No answer "
                                          "within 2 s. ")
                                      .arg(lDropping.GetPort()) +
                                  CONNECT_CHECKS;
@@ -222,6 +224,54 @@ TEST_F(WaitBoundsTest, ConnectThatGetsNoWelcomeEndsWithWhatToCheck)
         EXPECT_EQ(Button("mpConnectButton").text(), "&Connect");
         mDevice.Stop();
     }
+}
+
+// While a host stays silent the dialog shows that the program is trying: a bar without a
+// position, the seconds passed of the bound. Cancel ends the attempt at once.
+TEST_F(WaitBoundsTest, ConnectWaitCountsTheSecondsAndCancelEndsItAtOnce)
+{
+    cDroppingHost lDropping;
+    ASSERT_NE(lDropping.GetPort(), 0);
+    mpController->mWaitBounds.mConnectSeconds = 10.0;
+    ProgressController& lrDialog = *mpController->progressDlg;
+    QStringList lCounts;
+    bool lBusy = true;
+    QString lLabel;
+    QElapsedTimer lSinceCancel;
+    cProgressWatch* lpWatch = nullptr;
+    cProgressWatch lWatch(
+        lrDialog,
+        [&]
+        {
+            const QString lCount = lrDialog.findChild<QLabel*>("countLabel")->text();
+            if (!lCount.isEmpty() && !lCounts.contains(lCount))
+                lCounts << lCount;
+            lBusy = lBusy && lrDialog.progress->maximum() == 0;
+            lLabel = lrDialog.label->text();
+            if (lCounts.contains("2 s passed; giving up after 10 s") && lpWatch->mCancels == 0)
+            {
+                lpWatch->Cancel();
+                lSinceCancel.start();
+            }
+        });
+    lpWatch = &lWatch;
+
+    EXPECT_FALSE(ConnectTo("127.0.0.1", lDropping.GetPort()));
+
+    ASSERT_EQ(lWatch.mCancels, 1);
+    EXPECT_LT(lSinceCancel.elapsed(), 1000);
+    EXPECT_EQ(lCounts,
+              (QStringList{"0 s passed; giving up after 10 s", "1 s passed; giving up after 10 s",
+                           "2 s passed; giving up after 10 s"}));
+    EXPECT_TRUE(lBusy);
+    EXPECT_EQ(lLabel, "Waiting for the device to answer");
+    EXPECT_EQ(lrDialog.windowTitle(), "Searching for '127.0.0.1'");
+    EXPECT_FALSE(mpController->IsConnected());
+    EXPECT_EQ(StatusText(), "Press the 'Connect' button to begin");
+    // The next operation's bar has a position again.
+    std::unique_ptr<cModalSession> lpNext = mpController->InitProgressDialogue("next");
+    EXPECT_GT(lrDialog.progress->maximum(), 0);
+    mpController->EndProgressDialogue(lpNext);
 }
 
 // A device frozen mid-download: the dialog counts its silence, then the download fails with

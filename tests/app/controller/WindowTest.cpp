@@ -6,6 +6,7 @@
 #include "ModalHelper.h"
 #include "dialogs/CreateFolderController.h"
 #include "settings/Settings.h"
+#include "support/FakeOpener.h"
 #include "support/FileHelpers.h"
 #include "toolkit/WindowState.h"
 
@@ -536,6 +537,28 @@ TEST_F(WindowTest, HelpOpensInAWindowOfItsOwnWhenNoBrowserTakesIt)
     lpHelp->close();
 }
 
+// The desktop has an opener, but it finds no browser for the page ("no method available"):
+// Help still shows the page, in our own window.
+TEST_F(WindowTest, HelpOpensInItsOwnWindowWhenTheOpenerFindsNoBrowser)
+{
+    cFakeOpener lOpener(3);
+    PressKey(Qt::Key_F1);
+    QDialog* lpHelp = nullptr;
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&]
+        {
+            lpHelp = mpController->findChild<QDialog*>("HelpWindow");
+            return lpHelp != nullptr && lpHelp->isVisible();
+        },
+        5000));
+    ASSERT_NE(lpHelp, nullptr);
+    ASSERT_EQ(lOpener.GetOpened().size(), 1u);
+    EXPECT_TRUE(lOpener.GetOpened().front().rfind("file:///", 0) == 0);
+    EXPECT_TRUE(
+        lpHelp->findChild<QTextBrowser*>("mpHelpText")->toPlainText().startsWith("Quillbox Help"));
+    lpHelp->close();
+}
+
 TEST_F(WindowTest, AConnectThatFailsNamesTheAddressAndPort)
 {
     QTcpServer lServer;
@@ -548,7 +571,7 @@ TEST_F(WindowTest, AConnectThatFailsNamesTheAddressAndPort)
     EXPECT_FALSE(mpController->ConnectDevice());
 
     const QString lExpectedStart =
-        QString("Could not connect to 127.0.0.1, port %1: ").arg(lClosedPort);
+        QString("Could not connect to 127.0.0.1, port %1. ").arg(lClosedPort);
     EXPECT_TRUE(StatusText().startsWith(lExpectedStart)) << StatusText().toStdString();
     EXPECT_TRUE(StatusText().contains("refused", Qt::CaseInsensitive));
 }

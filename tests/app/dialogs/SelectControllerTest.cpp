@@ -4,6 +4,7 @@
 #include "discovery/Discover.h"
 #include "settings/Settings.h"
 #include "support/CaseNames.h"
+#include "support/FakeOpener.h"
 #include "support/FileHelpers.h"
 #include "support/TestHome.h"
 #include "toolkit/ModalSession.h"
@@ -11,15 +12,16 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
-#include <QDesktopServices>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStyleOptionButton>
 #include <QTableView>
 #include <QTest>
+#include <QTextBrowser>
 #include <QUdpSocket>
 #include <QUrl>
 #include <gtest/gtest.h>
@@ -31,18 +33,6 @@
 
 namespace
 {
-// Stands in for the browser: keeps the address the program asked to show.
-class cUrlCatcher : public QObject
-{
-    Q_OBJECT
-
-  public:
-    QList<QUrl> mUrls;
-
-  public slots:
-    void Open(const QUrl& zUrl) { mUrls.push_back(zUrl); }
-};
-
 // The dialog run the way the connection code runs it: Init, GetWindow, a modal session.
 class SelectControllerTest : public testing::Test
 {
@@ -597,19 +587,61 @@ TEST_F(SelectControllerTest, CancelAndEscapeLeaveTheSettingsAlone)
     }
 }
 
-TEST_F(SelectControllerTest, HelpShowsTheSupportPage)
+// Help opens the page where it answers the dialog's state: the empty list's hint leads to what
+// keeps a device from being found. An opener that finds no browser leaves it to our window.
+TEST_F(SelectControllerTest, HelpOpensThePageWhereItExplainsTheList)
 {
-    cUrlCatcher lBrowser;
-    QDesktopServices::setUrlHandler("file", &lBrowser, "Open");
-    Open();
-    ClickButton(Window(), "OnHelpButton");
-    QDesktopServices::unsetUrlHandler("file");
-    ASSERT_EQ(lBrowser.mUrls.size(), 1);
-    QFile lPage(lBrowser.mUrls.first().toLocalFile());
-    EXPECT_TRUE(lBrowser.mUrls.first().toLocalFile().endsWith("/help.html"));
-    ASSERT_TRUE(lPage.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(lPage.readAll().contains("<title>Quillbox"));
-    EXPECT_EQ(mpSelect->GetResult(), 0);
+    struct sCase
+    {
+        const char* mLabel;
+        int mOpenerExit;
+        bool mDeviceFound;
+        QString mSection;
+    };
+    const sCase lCases[] = {
+        {"empty list", 0, false, "not-found"},
+        {"no browser on the desktop", 3, false, "not-found"},
+        // Last: the device stays in the list.
+        {"a device found", 0, true, "connect"},
+    };
+    for (const sCase& lrCase : lCases)
+    {
+        SCOPED_TRACE(lrCase.mLabel);
+        cFakeOpener lOpener(lrCase.mOpenerExit);
+        if (lrCase.mDeviceFound)
+            Announce("Phone", "10.0.0.1");
+        Open();
+        ClickButton(Window(), "OnHelpButton");
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !lOpener.GetOpened().empty(); }, 5000));
+        ASSERT_EQ(lOpener.GetOpened().size(), 1u);
+        const QUrl lUrl(QString::fromStdString(lOpener.GetOpened().front()));
+        EXPECT_EQ(lUrl.fragment(), lrCase.mSection);
+        QFile lPage(lUrl.toLocalFile());
+        EXPECT_TRUE(lUrl.toLocalFile().endsWith("/help.html"));
+        ASSERT_TRUE(lPage.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(lPage.readAll().contains(("id=\"" + lrCase.mSection + "\"").toUtf8()));
+
+        // Our window shows only when the opener said no; it opens at the same part.
+        QDialog* lpHelp = nullptr;
+        const bool lShown = QTest::qWaitFor(
+            [&]
+            {
+                lpHelp = Window().findChild<QDialog*>("HelpWindow");
+                return lpHelp != nullptr && lpHelp->isVisible();
+            },
+            lrCase.mOpenerExit != 0 ? 5000 : 500);
+        EXPECT_EQ(lShown, lrCase.mOpenerExit != 0);
+        if (lShown)
+        {
+            auto* lpText = lpHelp->findChild<QTextBrowser*>("mpHelpText");
+            EXPECT_EQ(lpText->source().fragment(), lrCase.mSection);
+            EXPECT_TRUE(lpText->toPlainText().contains("The list of found devices stays empty"));
+            // The part asked for is in view, not the top of the page.
+            EXPECT_GT(lpText->verticalScrollBar()->value(), 0);
+        }
+        EXPECT_EQ(mpSelect->GetResult(), 0);
+        TearDown();
+    }
 }
 std::string FloodHost(size_t zIndex)
 {
@@ -771,5 +803,3 @@ TEST_F(SelectControllerTest, DialogOpensOnTheLastChoiceAsItWasMade)
     EXPECT_EQ(mpSelect->GetDeviceName(), "Phone");
 }
 } // namespace
-
-#include "SelectControllerTest.moc"

@@ -259,11 +259,13 @@ TEST_F(TcpSocketTest, FailedConnectReportsTheErrorThenOneDisconnect)
         const char* mpName;
         std::string mHost;
         uint16_t mPort;
-        std::string mErrorStart;
+        std::string mError;
     };
+    // One sentence each, that says what happened once.
     const sCase lCases[] = {
-        {"refused", "127.0.0.1", ClosedPort(), "The connection was refused ("},
-        {"no host", "", 10240, "The host was not found ("},
+        {"refused", "127.0.0.1", ClosedPort(),
+         "The device refused the connection: is its file server running?"},
+        {"no host", "", 10240, "The address could not be found"},
     };
     for (const sCase& lrCase : lCases)
     {
@@ -276,8 +278,7 @@ TEST_F(TcpSocketTest, FailedConnectReportsTheErrorThenOneDisconnect)
 
         ExpectOneClosedReport();
         EXPECT_EQ(mDelegate.mEvents, (std::vector<std::string>{"error", "closed"}));
-        EXPECT_EQ(mDelegate.mError.rfind(lrCase.mErrorStart, 0), 0u) << mDelegate.mError;
-        EXPECT_EQ(mDelegate.mError.back(), ')');
+        EXPECT_EQ(mDelegate.mError, lrCase.mError);
         EXPECT_FALSE(mpSocket->IsConnected());
         EXPECT_FALSE(Write("late"));
     }
@@ -323,8 +324,7 @@ TEST_F(TcpSocketTest, PeerCloseReportsTheErrorThenOneDisconnect)
 
     ExpectOneClosedReport();
     EXPECT_EQ(mDelegate.mEvents, (std::vector<std::string>{"opened", "error", "closed"}));
-    EXPECT_EQ(mDelegate.mError.rfind("The connection was closed by the other side (", 0), 0u)
-        << mDelegate.mError;
+    EXPECT_EQ(mDelegate.mError, "The device closed the connection");
 }
 
 TEST_F(TcpSocketTest, GracefulCloseDeliversTheQueuedBytes)
