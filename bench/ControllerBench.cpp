@@ -10,6 +10,9 @@
 //       the medians, in milliseconds from the reply's last block, of the reply parsed and of
 //       the rows on screen (sorted, built, the window painted), then of copying the reply's
 //       bytes and finding its closing tag
+//   quillbox_bench_controller HOST PORT connect
+//       nothing past connecting and showing the top folder: the program's own memory, which
+//       the other operations' peaks are set against
 
 #include "controller/Controller.h"
 
@@ -117,11 +120,12 @@ std::string List(cTimedController& zrController, const std::string& zFolder, int
 int main(int zArgc, char** zpArgv)
 {
     const std::vector<std::string> lArgs(zpArgv + 1, zpArgv + zArgc);
-    if (lArgs.size() < 5)
+    if (lArgs.size() < 5 && !(lArgs.size() == 3 && lArgs[2] == "connect"))
     {
         std::fprintf(stderr, "usage: quillbox_bench_controller HOST PORT download NAME DEST\n"
                              "       quillbox_bench_controller HOST PORT upload FOLDER LOCAL...\n"
-                             "       quillbox_bench_controller HOST PORT list FOLDER TIMES\n");
+                             "       quillbox_bench_controller HOST PORT list FOLDER TIMES\n"
+                             "       quillbox_bench_controller HOST PORT connect\n");
         return 2;
     }
     QApplication lApplication(zArgc, zpArgv);
@@ -149,6 +153,8 @@ int main(int zArgc, char** zpArgv)
     else if (lMode == "list")
         lRun = [&]
         { return List(lController, lArgs[3], std::max(1, std::atoi(lArgs[4].c_str())), lFigures); };
+    else if (lMode == "connect")
+        lRun = [] { return std::string(); };
     else
         return 2;
     std::string lError;

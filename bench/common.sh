@@ -50,6 +50,10 @@ paired_rounds() {
 # Median seconds, and the largest peak KiB, of NAME's runs.
 median_of() { cut -d' ' -f1 "$WORK/$1.runs" | median; }
 peak_of() { cut -d' ' -f2 "$WORK/$1.runs" | sort -n | tail -n 1; }
+# The largest over the rounds of A's peak KiB less B's in the same round.
+peak_above() {
+    paste -d' ' "$WORK/$1.runs" "$WORK/$2.runs" | awk '{ print $2 - $4 }' | sort -n | tail -n 1
+}
 
 # Median over the rounds of A's seconds over B's in the same round.
 median_ratio() {

@@ -2,15 +2,17 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The paths that ship: the real main window (offscreen, its progress dialog up) against the
 # substitute device on 127.0.0.1, each case beside its baseline in the same rounds:
-#  - 256 MiB down and up, against a raw loopback copy by socat (1 MiB buffers, into a file on
-#    the same disk); peak memory;
+#  - 256 MiB down and up, and 1 GiB (the largest download) down, against a raw loopback copy by
+#    socat (1 MiB buffers, into a file on the same disk); peak memory, and the program's own
+#    once connected;
 #  - 500 files of 4 KiB and 5,000 of 1 KiB in 50 folders, both ways, against the same bytes as
 #    one file (the cost per file) and against scp -r to a private sshd on 127.0.0.1;
 #  - the 5,000 files uploaded into one folder against the same files in 50 folders;
 #  - a listing of 5,000 entries, parsed and on screen, against copying and scanning its bytes.
 # Prints the median of RUNS rounds; in each round every run of a case goes once, the order
 # turning by one each round.
-#   bench/controller.sh [BUILD_DIR]        (RUNS=5; LISTINGS=20 per listing run)
+#   bench/controller.sh [BUILD_DIR]        (RUNS=5; LISTINGS=20 per listing run;
+#                                           TRANSFERS_ONLY=1: the large files alone)
 set -euo pipefail
 
 BUILD=${1:-build}
@@ -19,6 +21,7 @@ LISTINGS=${LISTINGS:-20}
 CONTROLLER="$BUILD/bench/quillbox_bench_controller"
 DEVICE="$BUILD/tools/device/quillbox-device"
 BIG_BYTES=268435456
+HUGE_BYTES=1073741824
 # Uploads of 256 MiB and more are refused by the client: the largest it takes is one byte less.
 UPLOAD_BYTES=$((BIG_BYTES - 1))
 
@@ -42,7 +45,8 @@ free_port() {
 }
 
 echo "Making inputs..."
-head -c "$BIG_BYTES" /dev/urandom >"$ROOT/big.bin"
+head -c "$HUGE_BYTES" /dev/urandom >"$ROOT/huge.bin"
+head -c "$BIG_BYTES" "$ROOT/huge.bin" >"$ROOT/big.bin"
 head -c "$UPLOAD_BYTES" "$ROOT/big.bin" >"$LOCAL/upload.bin"
 python3 - "$ROOT" "$LOCAL" <<'PY'
 import os, shutil, sys
@@ -71,7 +75,7 @@ for d in range(300):
 for f in range(5000):
     write(f"{root}/Wide/Take {f:04d}.{('wav', 'aif', 'txt', 'mp3')[f % 4]}", b"0123456789abcdef")
 PY
-cat "$ROOT/big.bin" "$LOCAL/upload.bin" >/dev/null
+cat "$ROOT/huge.bin" "$ROOT/big.bin" "$LOCAL/upload.bin" >/dev/null
 # The device reads a folder changed in its last seconds again on every listing.
 sleep 3
 
@@ -180,6 +184,9 @@ raw_copy() {
 
 run_down_big() { quillbox 'cmp -s "$ROOT/big.bin" "$OUT/big.bin"' 'rm -f "$OUT/big.bin"' download big.bin "$OUT"; }
 run_raw_down() { timed 'cmp -s "$ROOT/big.bin" "$OUT/raw.bin"' 'rm -f "$OUT/raw.bin"' raw_copy "$ROOT/big.bin" "$OUT/raw.bin"; }
+run_down_huge() { quillbox 'cmp -s "$ROOT/huge.bin" "$OUT/huge.bin"' 'rm -f "$OUT/huge.bin"' download huge.bin "$OUT"; }
+run_raw_huge() { timed 'cmp -s "$ROOT/huge.bin" "$OUT/raw.bin"' 'rm -f "$OUT/raw.bin"' raw_copy "$ROOT/huge.bin" "$OUT/raw.bin"; }
+run_connect() { quillbox true true connect; }
 run_up_big() { quillbox 'cmp -s "$LOCAL/upload.bin" "$ROOT/upload.bin"' 'rm -f "$ROOT/upload.bin"' upload "" "$LOCAL/upload.bin"; }
 run_raw_up() { timed 'cmp -s "$LOCAL/upload.bin" "$ROOT/raw.bin"' 'rm -f "$ROOT/raw.bin"' raw_copy "$LOCAL/upload.bin" "$ROOT/raw.bin"; }
 
@@ -202,19 +209,25 @@ run_list() { quillbox true true list Wide "$LISTINGS"; }
 
 describe_machine
 echo "device on 127.0.0.1:$PORT; median of $RUNS rounds"
-paired_rounds down_big raw_down up_big raw_up
-small_runs Small4k
-small_runs Small1k
-paired_rounds list
+paired_rounds down_big raw_down up_big raw_up down_huge raw_huge connect
+if [ "${TRANSFERS_ONLY:-0}" != 1 ]; then
+    small_runs Small4k
+    small_runs Small1k
+    paired_rounds list
+fi
 
 echo
-echo "Transfer of 256 MiB (goal: at least 0.9 of the raw copy, peak RSS under 40 MB)"
-printf '%-34s %10s %10s %10s %14s\n' case "Quillbox" "raw copy" "of raw" "Quillbox KiB"
-for lWay in down up; do
-    printf '%-34s %10s %10s %10s %14s\n' "${lWay}load $([ $lWay = down ] && echo $BIG_BYTES || echo $UPLOAD_BYTES) bytes" \
-        "$(median_of ${lWay}_big)" "$(median_of raw_$lWay)" "$(median_ratio raw_$lWay ${lWay}_big)" \
-        "$(peak_of ${lWay}_big)"
-done
+echo "Large files (goal: at least 0.9 of the raw copy; peak RSS at most 8 MiB above the program's"
+echo "own once connected, $(peak_of connect) KiB at most in these rounds)"
+printf '%-34s %10s %10s %10s %14s %14s\n' case "Quillbox" "raw copy" "of raw" "Quillbox KiB" "above (KiB)"
+transfer_row() {
+    printf '%-34s %10s %10s %10s %14s %14s\n' "$1" "$(median_of "$2")" "$(median_of "$3")" \
+        "$(median_ratio "$3" "$2")" "$(peak_of "$2")" "$(peak_above "$2" connect)"
+}
+transfer_row "download $BIG_BYTES bytes" down_big raw_down
+transfer_row "upload $UPLOAD_BYTES bytes" up_big raw_up
+transfer_row "download $HUGE_BYTES bytes" down_huge raw_huge
+[ "${TRANSFERS_ONLY:-0}" != 1 ] || { echo "load average at the end: $(cut -d' ' -f1-3 /proc/loadavg)"; exit 0; }
 
 echo
 echo "Small files (goal: at most 0.25 ms a file on top of the bytes, at least 3 times as fast as scp -r)"

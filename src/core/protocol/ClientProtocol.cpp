@@ -123,6 +123,7 @@ void cClientProtocol::EndOperation(bool zFailed)
         std::fclose(mpFile);
         mpFile = nullptr;
     }
+    mDownloadFile.Close();
     RemoveDownloadTempFile();
     mState = FTS_IDLE;
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "local/FileWriter.h"
 #include "local/LocalFolder.h"
 #include "local/Translation.h"
 
@@ -140,7 +141,10 @@ class cClientProtocol
         QT_TRANSLATE_NOOP("ClientProtocol", "Waiting for operation to finish");
 
     int32_t mState;
+    // The upload's source.
     FILE* mpFile;
+    // The download's temporary file.
+    cFileWriter mDownloadFile;
     uint8_t* mpSendBuffer;
     uint32_t mBytesSent;
     uint32_t mSendFileSize;
@@ -190,8 +194,6 @@ class cClientProtocol
     // The part of the upload source in mpSendBuffer: its offset in the file and its length.
     uint32_t mSendBufferStart = 0;
     uint32_t mSendBufferFill = 0;
-    // The stdio buffer of the download's temporary file; it outlives every fclose of mpFile.
-    std::vector<char> mDownloadBuffer;
     // The folder of the running download, held open, and the names in it.
     cLocalFolder mDownloadFolder;
     std::string mLocalFileName;

@@ -33,7 +33,6 @@ const char* const TRANSFER_READ_FAILED_TEXT =
 const char* const TRANSFER_FOLDER_TEXT =
     QT_TRANSLATE_NOOP("ClientProtocol", " - is a folder, the file was not saved");
 const size_t TRANSFER_LENGTH_BYTES = 4;
-const size_t TRANSFER_DOWNLOAD_BUFFER_BYTES = 1 << 20;
 
 // The size of an open file by seeking to its end; -1 when the position cannot be read.
 long FindFileSize(FILE* zpFile)
@@ -81,7 +80,7 @@ std::string cClientProtocol::CheckTransferStart(const std::string& zDeviceFolder
 {
     if (mState != FTS_IDLE)
         return TranslateText("ClientProtocol", PROTOCOL_BUSY_TEXT);
-    QB_ASSERT(mpFile == NULL);
+    QB_ASSERT(mpFile == NULL && !mDownloadFile.IsOpen());
     zrDevicePath = MakeDeviceFilePath(zDeviceFolder, zFileName);
     return GetUnsendableRefusal(AppendPathComponent(zDeviceFolder, zFileName));
 }
@@ -128,9 +127,6 @@ std::string cClientProtocol::DownloadFile(const cLocalFolder& zrFolder,
         mDownloadLocalErrno = lError;
         return DescribeDownloadFailure(lError);
     }
-    // Socket reads are small: gathered, they reach the disk in a few large writes.
-    mDownloadBuffer.resize(TRANSFER_DOWNLOAD_BUFFER_BYTES);
-    std::setvbuf(mpFile, mDownloadBuffer.data(), _IOFBF, mDownloadBuffer.size());
     StartCommand(FTS_SEND_DOWNLOAD,
                  StringFormat("<cmd download>Name = \"%s\"</cmd>", lDevicePath.c_str()));
     return "";
@@ -148,16 +144,13 @@ int cClientProtocol::OpenDownloadTempFile(const cLocalFolder& zrFolder,
     if (lError != 0)
         return lError;
     const int lFile = mDownloadFolder.CreateTempFile(zLocalName, mTempFileName, mNewFileMode);
-    if (lFile >= 0)
-        mpFile = fdopen(lFile, "wb");
-    if (mpFile == nullptr)
+    if (lFile < 0)
     {
         lError = errno;
-        if (lFile >= 0)
-            close(lFile);
         RemoveDownloadTempFile();
         return lError;
     }
+    mDownloadFile.Open(lFile);
     mLocalFileName = zLocalName;
     mTempFilePath = mDownloadFolder.GetPathOf(mTempFileName);
     return 0;
@@ -174,9 +167,7 @@ void cClientProtocol::FailDownloadLocally(int zError)
 {
     mDownloadLocalErrno = zError;
     mDownloadLocalError = DescribeDownloadFailure(zError);
-    if (mpFile != nullptr)
-        std::fclose(mpFile);
-    mpFile = nullptr;
+    mDownloadFile.Close();
     RemoveDownloadTempFile();
 }
 
@@ -346,16 +337,20 @@ bool cClientProtocol::WriteReceivedData(const uint8_t* zpData, int32_t zLength)
     // Nothing is written before the length is known, nor past it; after a local failure the
     // rest of the body passes into nothing.
     const bool lFailedHere = mDownloadLocalErrno != 0;
-    if ((mpFile == nullptr && !lFailedHere) || mReceiveFileSize == 0)
+    if ((!mDownloadFile.IsOpen() && !lFailedHere) || mReceiveFileSize == 0)
         return false;
     const uint32_t lCount =
         std::min(static_cast<uint32_t>(zLength), mReceiveFileSize - mBytesReceived);
     mBytesReceived += lCount;
-    if (mpFile != nullptr && std::fwrite(zpData, 1, lCount, mpFile) < lCount)
-        FailDownloadLocally(errno);
+    if (mDownloadFile.IsOpen())
+    {
+        const int lError = mDownloadFile.Write(zpData, lCount);
+        if (lError != 0)
+            FailDownloadLocally(lError);
+    }
     if (mBytesReceived < mReceiveFileSize)
         return mDownloadLocalErrno == 0;
-    if (mpFile != nullptr)
+    if (mDownloadFile.IsOpen())
     {
         const int lError = PlaceDownloadedFile();
         if (lError != 0)
@@ -370,13 +365,10 @@ bool cClientProtocol::WriteReceivedData(const uint8_t* zpData, int32_t zLength)
 
 int cClientProtocol::PlaceDownloadedFile()
 {
-    if (mpFile != nullptr)
+    if (mDownloadFile.IsOpen())
     {
-        // Buffered writes meet a full disk only here.
-        int lError = std::fflush(mpFile) == 0 ? 0 : errno;
-        if (std::fclose(mpFile) != 0 && lError == 0)
-            lError = errno;
-        mpFile = nullptr;
+        // The last bytes gathered meet a full disk only here.
+        const int lError = mDownloadFile.Finish();
         if (lError != 0)
             return lError;
     }

@@ -153,6 +153,7 @@ TEST(ProtocolRobustness, HostileBytesInEveryStateKeepTheClientWithinBounds)
             EXPECT_EQ(lClient.mState, cClient::FTS_IDLE);
             EXPECT_FALSE(PathExists(lTarget + ".tmp"));
             EXPECT_EQ(lClient.mpFile, nullptr);
+            EXPECT_FALSE(lClient.mDownloadFile.IsOpen());
             EXPECT_EQ(lClient.mpSendBuffer, nullptr);
         }
     }

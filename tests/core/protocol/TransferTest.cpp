@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <fstream>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -16,6 +17,19 @@ namespace
 using cClient = cClientProtocol;
 
 const std::string TEN_BYTES = "0123456789";
+const size_t PIECE_BYTES = 256 * 1024;
+
+// The write calls this process has made so far, as the kernel counts them; -1 when it does not.
+long long CountWriteCalls()
+{
+    std::ifstream lIo("/proc/self/io");
+    std::string lKey;
+    long long lValue = 0;
+    while (lIo >> lKey >> lValue)
+        if (lKey == "syscw:")
+            return lValue;
+    return -1;
+}
 
 class ProtocolDownload : public testing::Test
 {
@@ -62,7 +76,7 @@ TEST_F(ProtocolDownload, BodyInAnySplitEndsWithTheFileInPlace)
         EXPECT_EQ(mClient.mState, cClient::FTS_IDLE);
         EXPECT_EQ(ReadTestFile(mTarget), TEN_BYTES);
         EXPECT_EQ(ListFolder(mFolder), std::vector<std::string>{"take.wav"});
-        EXPECT_EQ(mClient.mpFile, nullptr);
+        EXPECT_FALSE(mClient.mDownloadFile.IsOpen());
         EXPECT_EQ(mClient.mTempFilePath, "");
     }
 }
@@ -225,11 +239,11 @@ TEST_F(ProtocolDownload, TemporaryFileThatCannotBeCreatedRefusesTheDownload)
               mFolder + "/missing/take.wav: No such file or directory");
     EXPECT_EQ(mClient.mState, cClient::FTS_IDLE);
     EXPECT_EQ(mClient.mTempFilePath, "");
-    EXPECT_EQ(mClient.mpFile, nullptr);
+    EXPECT_FALSE(mClient.mDownloadFile.IsOpen());
     EXPECT_TRUE(mClient.mOffered.empty());
 }
 
-// Writes that fall short, at once or only when the buffered stream is flushed, fail the
+// Writes that fall short, at once or only when the last gathered bytes go out, fail the
 // download with the cause and keep the old file; the rest of the body is read, not taken for
 // a reply, so the session stays.
 TEST_F(ProtocolDownload, WriteFailureFailsAndKeepsTheOldFile)
@@ -252,6 +266,35 @@ TEST_F(ProtocolDownload, WriteFailureFailsAndKeepsTheOldFile)
         EXPECT_EQ(mClient.mDownloadLocalError, mTarget + ": File too large");
         EXPECT_EQ(ReadTestFile(mTarget), "old content");
         EXPECT_EQ(ListFolder(mFolder), std::vector<std::string>{"take.wav"});
+    }
+}
+
+// However the socket cuts the body, the file gets it in whole writes of 256 KiB and one for the
+// rest: a write of more makes the kernel take large page-cache blocks, slow where free memory
+// goes back to a virtual machine's host; a write of less costs calls.
+TEST_F(ProtocolDownload, BodyReachesTheFileInWritesOf256KiB)
+{
+    if (CountWriteCalls() < 0)
+        GTEST_SKIP() << "the system does not count write calls";
+    std::string lContent(4 * PIECE_BYTES + 1000, '\0');
+    for (size_t lIndex = 0; lIndex < lContent.size(); ++lIndex)
+        lContent[lIndex] = static_cast<char>(lIndex * 131 >> 5);
+    const std::vector<std::vector<size_t>> lSplits = {
+        {lContent.size() + 4},
+        {5, 100},
+        {4, PIECE_BYTES, PIECE_BYTES},
+        {3 * PIECE_BYTES + 7},
+        {4 + PIECE_BYTES - 1, 2, PIECE_BYTES - 1, 65536, 1400, 2 * 1024 * 1024}};
+    for (const std::vector<size_t>& lSplit : lSplits)
+    {
+        SCOPED_TRACE(testing::PrintToString(lSplit));
+        Start();
+        const std::string lBody = MakeDownloadBody(lContent);
+        const long long lBefore = CountWriteCalls();
+        mClient.FeedPieces(lBody, lSplit);
+        EXPECT_EQ(CountWriteCalls() - lBefore, 5);
+        EXPECT_EQ(mClient.mState, cClient::FTS_IDLE);
+        EXPECT_TRUE(ReadTestFile(mTarget) == lContent);
     }
 }
 
