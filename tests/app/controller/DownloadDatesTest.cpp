@@ -9,13 +9,13 @@
 #include "support/FileHelpers.h"
 #include "support/ScriptedDevice.h"
 #include "support/TestHome.h"
+#include "support/TimeZone.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QTableView>
 #include <QTimer>
 
-#include <cstdlib>
 #include <ctime>
 #include <fcntl.h>
 #include <iterator>
@@ -138,24 +138,8 @@ class DownloadDatesTest : public ControllerTest
   protected:
     void SetUp() override
     {
-        // Dates without an offset are the device's local time: a zone of their own shows it.
-        const char* lpOld = std::getenv("TZ");
-        mHadZone = lpOld != nullptr;
-        if (mHadZone)
-            mOldZone = lpOld;
-        setenv("TZ", "UTC-1", 1);
-        tzset();
         ControllerTest::SetUp();
         mDest = MakeScratchFolder("dest");
-    }
-    void TearDown() override
-    {
-        ControllerTest::TearDown();
-        if (mHadZone)
-            setenv("TZ", mOldZone.c_str(), 1);
-        else
-            unsetenv("TZ");
-        tzset();
     }
 
     // Connects to the device and downloads every file it lists into zDest, as the Download
@@ -190,8 +174,8 @@ class DownloadDatesTest : public ControllerTest
     }
 
     std::string mDest;
-    bool mHadZone = false;
-    std::string mOldZone;
+    // Dates without an offset are the device's local time: a zone of the test's own shows it.
+    cTimeZone mZone{"UTC-1"};
 };
 
 struct sDateCase

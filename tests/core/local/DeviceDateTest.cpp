@@ -1,12 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "local/DeviceDate.h"
 #include "local/LocalFiles.h"
+#include "support/TimeZone.h"
 
 #include <gtest/gtest.h>
 
 #include <cerrno>
-#include <cstdlib>
-#include <ctime>
 
 namespace
 {
@@ -15,26 +14,7 @@ namespace
 class DeviceDateTest : public testing::Test
 {
   protected:
-    void SetUp() override
-    {
-        const char* lpOld = std::getenv("TZ");
-        mHadZone = lpOld != nullptr;
-        if (mHadZone)
-            mOldZone = lpOld;
-        setenv("TZ", "UTC-1", 1);
-        tzset();
-    }
-    void TearDown() override
-    {
-        if (mHadZone)
-            setenv("TZ", mOldZone.c_str(), 1);
-        else
-            unsetenv("TZ");
-        tzset();
-    }
-
-    bool mHadZone = false;
-    std::string mOldZone;
+    cTimeZone mZone{"UTC-1"};
 };
 
 // 2026-12-18 10:00:00 UTC.
