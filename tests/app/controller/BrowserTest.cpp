@@ -15,7 +15,8 @@
 
 namespace
 {
-const QStringList ROOT_BY_TYPE = {"README", "b.aif", "Fixed", "Locked", "Music", "Voice", "a.wav"};
+// Folders first, then the files by type: " file", aif, wav.
+const QStringList ROOT_BY_TYPE = {"Fixed", "Locked", "Music", "Voice", "README", "b.aif", "a.wav"};
 
 TEST_F(ControllerTest, ConnectListsTheRootSortedByType)
 {
@@ -26,7 +27,6 @@ TEST_F(ControllerTest, ConnectListsTheRootSortedByType)
     EXPECT_EQ(mpController->mDeviceName, "Test Device");
     EXPECT_TRUE(mpController->windowTitle().startsWith("Test Device"));
     EXPECT_EQ(FolderText(), "/");
-    // Folders sort among the file types: " file" first, then aif, Folder, wav.
     EXPECT_EQ(RowNames(), ROOT_BY_TYPE);
     const QAbstractItemModel* lpModel = Table().model();
     const int lSong = RowOf("a.wav");
@@ -115,14 +115,13 @@ TEST_F(ControllerTest, HeaderSortReordersAndClearsTheSelection)
 
     Table().sortByColumn(COLUMN_NAME, Qt::AscendingOrder);
     EXPECT_EQ(RowNames(),
-              (QStringList{"a.wav", "b.aif", "Fixed", "Locked", "Music", "README", "Voice"}));
+              (QStringList{"Fixed", "Locked", "Music", "Voice", "a.wav", "b.aif", "README"}));
     EXPECT_TRUE(Table().selectionModel()->selectedRows().isEmpty());
     EXPECT_FALSE(Button("mpDownloadButton").isEnabled());
 
+    // The folders stay first; then 1500 bytes, 7, 2.
     Table().sortByColumn(COLUMN_SIZE, Qt::DescendingOrder);
-    EXPECT_EQ(RowNames().front(), "a.wav"); // 1500 bytes, then 7, then 2; folders last
-    EXPECT_EQ(RowNames().at(1), "README");
-    EXPECT_EQ(RowNames().at(2), "b.aif");
+    EXPECT_EQ(RowNames().mid(4), (QStringList{"a.wav", "README", "b.aif"}));
 }
 
 TEST_F(ControllerTest, DisconnectEmptiesTheTableAndDisablesTheButtons)
@@ -234,23 +233,22 @@ TEST_F(BrowserTest, ThePickedSortStaysInEveryFolderAndBack)
     ASSERT_TRUE(Connect());
     ASSERT_EQ(Table().horizontalHeader()->sortIndicatorSection(), COLUMN_TYPE);
     SortByHeader(COLUMN_NAME, Qt::AscendingOrder);
-    const QStringList lRootByName = {"a.wav", "b.aif", "Fixed",  "Locked",
-                                     "Music", "Notes", "README", "Voice"};
+    const QStringList lRootByName = {"Fixed", "Locked", "Music", "Notes",
+                                     "Voice", "a.wav",  "b.aif", "README"};
     ASSERT_EQ(RowNames(), lRootByName);
 
     DoubleClickRow("Notes");
     EXPECT_EQ(FolderText(), "/Notes");
-    EXPECT_EQ(RowNames(), (QStringList{"Note1.txt", "note2.txt", "note10.txt", "Sub"}));
+    EXPECT_EQ(RowNames(), (QStringList{"Sub", "Note1.txt", "note2.txt", "note10.txt"}));
     EXPECT_EQ(Table().horizontalHeader()->sortIndicatorSection(), COLUMN_NAME);
     DoubleClickRow("Sub");
     QTest::mouseClick(&Button("mpBackButton"), Qt::LeftButton);
-    EXPECT_EQ(RowNames(), (QStringList{"Note1.txt", "note2.txt", "note10.txt", "Sub"}));
+    EXPECT_EQ(RowNames(), (QStringList{"Sub", "Note1.txt", "note2.txt", "note10.txt"}));
 
     SortByHeader(COLUMN_NAME, Qt::DescendingOrder);
     QTest::mouseClick(&Button("mpBackButton"), Qt::LeftButton);
-    QStringList lRootDescending = lRootByName;
-    std::reverse(lRootDescending.begin(), lRootDescending.end());
-    EXPECT_EQ(RowNames(), lRootDescending);
+    EXPECT_EQ(RowNames(), (QStringList{"Voice", "Notes", "Music", "Locked", "Fixed", "README",
+                                       "b.aif", "a.wav"}));
     EXPECT_EQ(Table().horizontalHeader()->sortIndicatorOrder(), Qt::DescendingOrder);
 }
 
@@ -258,8 +256,8 @@ TEST_F(BrowserTest, BackSelectsTheFolderComeFromAndShowsIt)
 {
     std::vector<std::string> lLong;
     for (int lIndex = 1; lIndex <= 120; ++lIndex)
-        lLong.push_back("take" + std::to_string(lIndex) + ".aif");
-    lLong.push_back("Zeta/"); // "Folder" sorts after "aif file": the last row
+        lLong.push_back("take" + std::to_string(lIndex) + "/");
+    lLong.push_back("Zeta/"); // after the takes: the last row
     MakeDeviceFolder("Long", lLong);
     ASSERT_TRUE(StartDevice());
     ASSERT_TRUE(Connect());

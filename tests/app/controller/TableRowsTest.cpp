@@ -41,12 +41,12 @@ const std::vector<cDeviceFileInfo> SORT_ENTRIES = {
 };
 
 std::vector<std::string> SortedNames(const std::vector<cDeviceFileInfo>& zrEntries, int zColumn,
-                                     bool zAscending)
+                                     bool zAscending, bool zFoldersFirst = false)
 {
     std::vector<sTableRow> lRows;
     for (const cDeviceFileInfo& lEntry : zrEntries)
         lRows.push_back(MakeTableRow(lEntry));
-    SortTableRows(lRows, zColumn, zAscending);
+    SortTableRows(lRows, zColumn, zAscending, zFoldersFirst);
     std::vector<std::string> lNames;
     for (const sTableRow& lRow : lRows)
         lNames.push_back(lRow.mName);
