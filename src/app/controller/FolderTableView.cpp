@@ -19,6 +19,8 @@ namespace
 // More names than this make a drag image taller than is any use; the rest go unseen.
 const int DRAG_IMAGE_MAX_ROWS = 8;
 const int PLACEHOLDER_MARGIN = 12;
+// Where the pointer holds the drag image: on the first row's icon.
+const int DRAG_HOT_SPOT_X = 10;
 
 bool IsMoveKey(int zKey)
 {
@@ -92,8 +94,7 @@ void cFolderTableView::startDrag(Qt::DropActions zActions)
     auto* lpDrag = new QDrag(this);
     lpDrag->setMimeData(lpData);
     lpDrag->setPixmap(MakeDragImage(lNames));
-    // The pointer holds the image by its first icon.
-    lpDrag->setHotSpot(QPoint(iconSize().width() / 2, verticalHeader()->defaultSectionSize() / 2));
+    lpDrag->setHotSpot(QPoint(DRAG_HOT_SPOT_X, verticalHeader()->defaultSectionSize() / 2));
     lpDrag->exec(zActions, defaultDropAction());
 }
 

@@ -245,6 +245,38 @@ TEST_F(DownloadTest, ButtonDownloadsFilesAndTreesIntoTheChosenFolder)
     EXPECT_FALSE(PathExists(lChosen + "/b.aif"));
 }
 
+// Before the first download the panel opens in the desktop's download folder, wherever the
+// user's folder names put it.
+TEST_F(DownloadTest, TheFirstPanelOpensInTheDesktopsDownloadFolder)
+{
+    const std::string lDownloads = TestHomeFolder() + "/T\xC3\xA9l\xC3\xA9"
+                                                      "chargements";
+    ASSERT_EQ(mkdir(lDownloads.c_str(), 0700), 0);
+    const std::string lUserDirs = TestHomeFolder() + "/config/user-dirs.dirs";
+    WriteTestFile(lUserDirs, "XDG_DOWNLOAD_DIR=\"$HOME/T\xC3\xA9l\xC3\xA9"
+                             "chargements\"\n");
+    ASSERT_TRUE(StartDevice());
+    ASSERT_TRUE(Connect());
+    cSettings::Get().mRecentDownloadPath.clear();
+
+    QString lStartFolder;
+    auto lpPanel =
+        AnswerModal("OpenPanel",
+                    [&](QWidget& zrPanel)
+                    {
+                        lStartFolder =
+                            static_cast<QFileDialog&>(zrPanel).directory().absolutePath();
+                        static_cast<QDialog&>(zrPanel).reject();
+                    });
+    SelectRows({"README"});
+    QTest::mouseClick(&Button("mpDownloadButton"), Qt::LeftButton);
+    std::remove(lUserDirs.c_str());
+
+    ASSERT_TRUE(lpPanel->WasAnswered());
+    EXPECT_EQ(lStartFolder.toStdString(), lDownloads);
+    EXPECT_FALSE(PathExists(lDownloads + "/README"));
+}
+
 TEST_F(DownloadTest, OverwritePromptAnswers)
 {
     struct sCase
