@@ -50,11 +50,20 @@ QModelIndex cFolderTableView::moveCursor(CursorAction zAction, Qt::KeyboardModif
 void cFolderTableView::keyPressEvent(QKeyEvent* zpEvent)
 {
     const QModelIndex lBefore = currentIndex();
+    const bool lPlainKey = zpEvent->modifiers() == Qt::NoModifier;
+    // With nothing selected, Up or Down first selects the row the keys stand on.
+    if ((zpEvent->key() == Qt::Key_Up || zpEvent->key() == Qt::Key_Down) && lPlainKey &&
+        lBefore.isValid() && !selectionModel()->hasSelection())
+    {
+        selectionModel()->select(lBefore,
+                                 QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        return;
+    }
     QTableView::keyPressEvent(zpEvent);
     // Down on the only row, or Home on the first, has nowhere to go: it still selects the row.
     const QModelIndex lCurrent = currentIndex();
-    if (IsMoveKey(zpEvent->key()) && zpEvent->modifiers() == Qt::NoModifier && lCurrent.isValid() &&
-        lCurrent == lBefore && !selectionModel()->isRowSelected(lCurrent.row(), rootIndex()))
+    if (IsMoveKey(zpEvent->key()) && lPlainKey && lCurrent.isValid() && lCurrent == lBefore &&
+        !selectionModel()->isRowSelected(lCurrent.row(), rootIndex()))
         selectionModel()->select(lCurrent,
                                  QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
 }

@@ -453,6 +453,11 @@ TEST_F(BrowserTest, KeysMoveAndOpenAsInAFileManager)
     ASSERT_TRUE(StartDevice());
     ASSERT_TRUE(Connect());
     EXPECT_EQ(mpController->focusWidget(), &Table());
+    // Nothing selected yet, the keyboard back in the table (as by Tab): Down starts on the first
+    // row, where the keys stand.
+    Button("mpConnectButton").setFocus();
+    PressKey(Qt::Key_Down);
+    EXPECT_EQ(SelectedNames(), QStringList{"Fixed"});
 
     ClickRow("Music");
     PressKey(Qt::Key_End);
