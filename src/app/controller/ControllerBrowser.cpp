@@ -16,6 +16,7 @@
 #include <QSignalBlocker>
 
 #include <algorithm>
+#include <unordered_map>
 
 namespace
 {
@@ -146,19 +147,24 @@ int Controller::ReadDirectory(cModalSession* zpSession, const std::string& zPath
 
 void Controller::ForgetChangedFolderSizes(const cDeviceDirList& zrBefore)
 {
+    if (mKnownFolderSizes.empty())
+        return;
     if (mCurrentDirList.mDir != zrBefore.mDir)
     {
         mKnownFolderSizes.clear();
         return;
     }
+    std::unordered_map<std::string, const cClientProtocol::cDeviceFileInfo*> lFoldersNow;
+    for (const auto& lEntry : mCurrentDirList.mFile)
+        if (lEntry.mIsDir)
+            lFoldersNow.emplace(lEntry.mName, &lEntry);
     // A folder listed otherwise than before (its date, say) may hold other things by now.
     for (const auto& lBefore : zrBefore.mFile)
     {
-        const auto lNow =
-            std::find_if(mCurrentDirList.mFile.begin(), mCurrentDirList.mFile.end(),
-                         [&](const auto& zrEntry) { return zrEntry.mName == lBefore.mName; });
-        if (lBefore.mIsDir &&
-            (lNow == mCurrentDirList.mFile.end() || !IsListedAlike(lBefore, *lNow)))
+        if (!lBefore.mIsDir)
+            continue;
+        const auto lNow = lFoldersNow.find(lBefore.mName);
+        if (lNow == lFoldersNow.end() || !IsListedAlike(lBefore, *lNow->second))
             mKnownFolderSizes.erase(AppendPathComponent(zrBefore.mDir, lBefore.mName));
     }
 }

@@ -3,14 +3,13 @@
 
 #include "controller/TableRows.h"
 
+#include <QAbstractItemDelegate>
 #include <QDrag>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
-#include <QMimeData>
 #include <QPainter>
 #include <QPixmap>
-#include <QStyledItemDelegate>
 
 #include <algorithm>
 

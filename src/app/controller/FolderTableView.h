@@ -8,7 +8,7 @@ class QPixmap;
 
 // The folder table as file managers have it: Home and End go to the first and last row, a
 // move that finds no row to go to still selects the one it is on, a drag shows the names it
-// carries and leaves the selection as it was, and a folder without entries says so.
+// carries, and a folder without entries says so.
 class cFolderTableView : public QTableView
 {
     Q_OBJECT

@@ -249,14 +249,14 @@ TEST_F(DownloadTest, ButtonDownloadsFilesAndTreesIntoTheChosenFolder)
 // user's folder names put it.
 TEST_F(DownloadTest, TheFirstPanelOpensInTheDesktopsDownloadFolder)
 {
+    ASSERT_TRUE(StartDevice());
+    ASSERT_TRUE(Connect());
     const std::string lDownloads = TestHomeFolder() + "/T\xC3\xA9l\xC3\xA9"
                                                       "chargements";
     ASSERT_EQ(mkdir(lDownloads.c_str(), 0700), 0);
     const std::string lUserDirs = TestHomeFolder() + "/config/user-dirs.dirs";
     WriteTestFile(lUserDirs, "XDG_DOWNLOAD_DIR=\"$HOME/T\xC3\xA9l\xC3\xA9"
                              "chargements\"\n");
-    ASSERT_TRUE(StartDevice());
-    ASSERT_TRUE(Connect());
     cSettings::Get().mRecentDownloadPath.clear();
 
     QString lStartFolder;
