@@ -131,8 +131,12 @@ class Controller : public QMainWindow, public cTcpSocketDelegate
     void OnBackButton();
     void OnTableViewDoubleClick(int zRow);
     void OpenSelectedFolder();
+    // Enter: the one selected row as a double-click takes it (a folder opens, a file comes down).
+    void ActivateSelectedRow();
     // Lists the current folder again; the rows selected before stay selected by name.
     void OnRefreshButton();
+    // Folders before files under every sort, or among them by the column; the rows follow now.
+    void SetFoldersFirst(bool zOn);
     // Selects the rows of those names (exactly as listed) alone, the first of them current and
     // in sight.
     void SelectRowsByName(const std::vector<std::string>& zrNames);
@@ -159,10 +163,10 @@ class Controller : public QMainWindow, public cTcpSocketDelegate
     bool DownloadPlanned(sDownloadWalk& zrWalk);
     bool DownloadFile(const sDownloadEntry& zrEntry, sDownloadWalk& zrWalk);
     void ShowDownloadProgress(const sDownloadEntry& zrEntry, const sDownloadWalk& zrWalk);
-    // Tree sizes the sizing step found, by device folder path, until the rows show them.
+    // Tree sizes the sizing step found, by device folder path, while the shown folder lists
+    // those folders as it did (ForgetChangedFolderSizes).
     std::map<std::string, int64_t> mKnownFolderSizes;
-    // The shown folder's rows take the tree sizes known for them; the rest are forgotten, as
-    // the next listing may no longer match them.
+    // The shown folder's rows take the tree sizes known for them.
     void ShowKnownFolderSizes();
     // The selected rows worth downloading, as a list of the current folder.
     cDeviceDirList GetSelectedDownloadList() const;
@@ -250,6 +254,10 @@ class Controller : public QMainWindow, public cTcpSocketDelegate
     void ClearTableRows();
     void sortDescriptorsDidChange();
     std::vector<int> GetSelectedRows() const;
+    std::vector<std::string> GetSelectedNames() const;
+    // A new listing of the shown folder keeps the tree sizes of the folders it lists as before;
+    // any other listing has none of them.
+    void ForgetChangedFolderSizes(const cDeviceDirList& zrBefore);
     // The entry a row shows; null outside the rows.
     const cClientProtocol::cDeviceFileInfo* GetRowEntry(int zRow) const;
     void UpdateWindowTitle();
@@ -285,4 +293,7 @@ class Controller : public QMainWindow, public cTcpSocketDelegate
     bool mSortListingByType = false;
     // The user sorted by a header: listings keep that order from then on.
     bool mSortPickedByUser = false;
+    // The rows selected when the rows of this folder went: a new listing of it selects them.
+    std::string mKeptFolder;
+    std::vector<std::string> mKeptSelection;
 };

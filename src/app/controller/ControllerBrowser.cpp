@@ -7,6 +7,7 @@
 #include "local/TextFormat.h"
 #include "local/Translation.h"
 #include "local/Unicode.h"
+#include "settings/Settings.h"
 #include "toolkit/ModalSession.h"
 #include "toolkit/UnusableReason.h"
 #include "ui_MainWindow.h"
@@ -17,6 +18,7 @@
 #include <QSignalBlocker>
 
 #include <algorithm>
+#include <unordered_map>
 
 namespace
 {
@@ -30,6 +32,15 @@ const char* const BROWSER_INCOMPLETE_FORMAT =
     QT_TRANSLATE_NOOP("Controller", "Only part of '%s' is shown: the device left out %llu entries");
 const char* const BROWSER_INCOMPLETE_UNCOUNTED_FORMAT =
     QT_TRANSLATE_NOOP("Controller", "Only part of '%s' is shown: the device left out entries");
+const char* const BROWSER_EMPTY_FOLDER_TEXT =
+    QT_TRANSLATE_NOOP("Controller", "This folder is empty");
+
+bool IsListedAlike(const cClientProtocol::cDeviceFileInfo& zrA,
+                   const cClientProtocol::cDeviceFileInfo& zrB)
+{
+    return zrA.mName == zrB.mName && zrA.mIsDir == zrB.mIsDir && zrA.mDate == zrB.mDate &&
+           zrA.mSize == zrB.mSize && zrA.mRights == zrB.mRights;
+}
 
 std::string MakeIncompleteListingText(const cClientProtocol::cDeviceDirList& zrList)
 {
@@ -57,7 +68,6 @@ bool Controller::SetCurrentDirectory(std::string zPath)
     if (lCode == REPLY_DONE)
     {
         SetDirectoryText(mCurrentDirList.mDir);
-        mpUi->tableView->clearSelection();
         if (mCurrentDirList.mIncomplete)
             SetStatusText(MakeIncompleteListingText(mCurrentDirList));
     }
@@ -110,6 +120,7 @@ int Controller::ReadDirectory(cModalSession* zpSession, const std::string& zPath
     }
     if (lRefillsCurrent && lCode == REPLY_REFUSED)
         mCurrentDirList = std::move(lShownList);
+    bool lListed = lCode == REPLY_DONE || lCode == REPLY_REFUSED;
     if (lCode == REPLY_CANCELLED)
     {
         // The reply may still come in; whatever it brings, the user asked for none of it.
@@ -120,16 +131,56 @@ int Controller::ReadDirectory(cModalSession* zpSession, const std::string& zPath
         // A device still busy with the listing would refuse every later command.
         if (!lCameIn)
             ReconnectToFolder(lShownFolder);
+        // Connected again, the folder was listed anew.
+        lListed = !lCameIn && IsConnected();
     }
     if (mpSocket != nullptr)
         mpSocket->mpDirList = nullptr;
+    if (lRefillsCurrent && lCode != REPLY_REFUSED)
+        ForgetChangedFolderSizes(lShownList);
     if (lRefillsCurrent && IsConnected())
+    {
         RebuildTableRows(lCode == REPLY_DONE && mSortListingByType);
+        // Only a folder the device listed is said to be empty; a table not yet filled is not.
+        mpUi->tableView->SetPlaceholderText(
+            lListed && mTableEntries.empty() ? tr(BROWSER_EMPTY_FOLDER_TEXT) : QString());
+    }
     return lCode;
+}
+
+void Controller::ForgetChangedFolderSizes(const cDeviceDirList& zrBefore)
+{
+    if (mKnownFolderSizes.empty())
+        return;
+    if (mCurrentDirList.mDir != zrBefore.mDir)
+    {
+        mKnownFolderSizes.clear();
+        return;
+    }
+    std::unordered_map<std::string, const cClientProtocol::cDeviceFileInfo*> lFoldersNow;
+    for (const auto& lEntry : mCurrentDirList.mFile)
+        if (lEntry.mIsDir)
+            lFoldersNow.emplace(lEntry.mName, &lEntry);
+    // A folder listed otherwise than before (its date, say) may hold other things by now.
+    for (const auto& lBefore : zrBefore.mFile)
+    {
+        if (!lBefore.mIsDir)
+            continue;
+        const auto lNow = lFoldersNow.find(lBefore.mName);
+        if (lNow == lFoldersNow.end() || !IsListedAlike(lBefore, *lNow->second))
+            mKnownFolderSizes.erase(AppendPathComponent(zrBefore.mDir, lBefore.mName));
+    }
 }
 
 void Controller::ClearTableRows()
 {
+    // Rows that stand for the listing: a new listing of the same folder selects them again.
+    if (mTableEntries.size() == mCurrentDirList.mFile.size())
+    {
+        mKeptFolder = mCurrentDirList.mDir;
+        mKeptSelection = GetSelectedNames();
+    }
+    mpUi->tableView->SetPlaceholderText(QString());
     mpUi->tableView->clearSelection();
     mTableEntries.clear();
     mpTableModel->Reload();
@@ -150,8 +201,24 @@ void Controller::RebuildTableRows(bool zByType)
     }
     // Otherwise a folder listed again keeps the order the user sees.
     SortTableRows(mTableEntries, lpHeader->sortIndicatorSection(),
-                  lpHeader->sortIndicatorOrder() == Qt::AscendingOrder);
+                  lpHeader->sortIndicatorOrder() == Qt::AscendingOrder,
+                  mpTableModel->GetFoldersFirst());
     mpTableModel->Reload();
+    ShowKnownFolderSizes();
+    if (mCurrentDirList.mDir == mKeptFolder)
+        SelectRowsByName(mKeptSelection);
+}
+
+void Controller::SetFoldersFirst(bool zOn)
+{
+    cSettings::Get().mFoldersFirst = zOn;
+    mpTableModel->SetFoldersFirst(zOn);
+    const std::vector<std::string> lNames = GetSelectedNames();
+    const QHeaderView* lpHeader = mpUi->tableView->horizontalHeader();
+    SortTableRows(mTableEntries, lpHeader->sortIndicatorSection(),
+                  lpHeader->sortIndicatorOrder() == Qt::AscendingOrder, zOn);
+    mpTableModel->Reload();
+    SelectRowsByName(lNames);
 }
 
 void Controller::sortDescriptorsDidChange()
@@ -196,13 +263,28 @@ std::vector<int> Controller::GetSelectedRows() const
     return lRows;
 }
 
+std::vector<std::string> Controller::GetSelectedNames() const
+{
+    std::vector<std::string> lNames;
+    for (const int lRow : GetSelectedRows())
+        lNames.push_back(mTableEntries[static_cast<size_t>(lRow)].mName);
+    return lNames;
+}
+
 void Controller::UpdateControls()
 {
     // The buttons follow their actions; the menus, keys and the rows' menu are the actions.
     const bool lConnected = IsConnected() && mpSocket != nullptr;
     mpUi->mpConnectButton->setChecked(lConnected);
     mpUi->mpDirectoryText->setEnabled(lConnected);
+    const bool lWasConnected = mpUi->tableView->isEnabled();
     mpUi->tableView->setEnabled(lConnected);
+    // Once connected, the keys go to the rows.
+    if (lConnected && !lWasConnected)
+        mpUi->tableView->setFocus();
+    // The next connection may reach another device; a reconnect reaches the same one.
+    if (!lConnected && lWasConnected && !mReconnecting)
+        mKnownFolderSizes.clear();
     mpUi->mpConnectButton->setText(lConnected ? tr("Dis&connect") : tr("&Connect"));
     mpUi->mpConnectAction->setText(lConnected ? tr("Dis&connect") : tr("&Connect..."));
     const int32_t lDirRights = lConnected ? mpSocket->mDirRights : 0;
@@ -230,6 +312,9 @@ void Controller::UpdateControls()
     mpUi->mpDownloadAction->setEnabled(!lSelected.empty());
     mpUi->mpBackAction->setEnabled(lConnected && !mCurrentDirList.mDir.empty());
     mpUi->mpRenameAction->setEnabled(lCanRename);
+    // The rows' menu offers Open for a folder only.
+    mpUi->mpOpenAction->setVisible(lpOnly != nullptr && lpOnly->mIsDir);
+    mpUi->mpOpenAction->setEnabled(mpUi->mpOpenAction->isVisible());
     mpUi->mpRefreshAction->setEnabled(lConnected);
     mpUi->mpSelectAllAction->setEnabled(lConnected && !mTableEntries.empty());
     // A greyed command says why; the rights of the folder, or of an entry, are the device's.
@@ -318,13 +403,15 @@ void Controller::OnTableViewDoubleClick(int zRow)
 
 void Controller::OnRefreshButton()
 {
-    if (!IsConnected())
-        return;
-    std::vector<std::string> lNames;
-    for (const int lRow : GetSelectedRows())
-        lNames.push_back(mTableEntries[static_cast<size_t>(lRow)].mName);
-    SetCurrentDirectory(mCurrentDirList.mDir);
-    SelectRowsByName(lNames);
+    if (IsConnected())
+        SetCurrentDirectory(mCurrentDirList.mDir);
+}
+
+void Controller::ActivateSelectedRow()
+{
+    const std::vector<int> lSelected = GetSelectedRows();
+    if (lSelected.size() == 1)
+        OnTableViewDoubleClick(lSelected.front());
 }
 
 void Controller::OpenSelectedFolder()

@@ -18,6 +18,7 @@
 #include "toolkit/OpenPanel.h"
 
 #include <QDir>
+#include <QStandardPaths>
 
 #include <algorithm>
 
@@ -220,8 +221,14 @@ std::string Controller::ChooseDownloadFolder()
     lPanel.SetCanCreateDirectories(true);
     lPanel.SetTitle(TranslateText("Controller", DOWNLOAD_PANEL_TITLE));
     std::string lStartFolder = cSettings::Get().mRecentDownloadPath;
+    // Before the first download, the desktop's own download folder; home where there is none.
     if (lStartFolder.empty())
-        lStartFolder = QDir::homePath().toStdString();
+    {
+        lStartFolder =
+            QStandardPaths::writableLocation(QStandardPaths::DownloadLocation).toStdString();
+        if (lStartFolder.empty() || !IsLocalFolder(lStartFolder))
+            lStartFolder = QDir::homePath().toStdString();
+    }
     if (lPanel.RunModal(lStartFolder, this) != cOpenPanel::OPEN_PANEL_OK ||
         lPanel.GetFilenames().empty())
         return "";
@@ -733,7 +740,6 @@ void Controller::ShowKnownFolderSizes()
         if (lKnown != mKnownFolderSizes.end() && lKnown->second >= 0)
             lRow.mFolderSize = lKnown->second;
     }
-    mKnownFolderSizes.clear();
     if (!mTableEntries.empty())
         emit mpTableModel->dataChanged(
             mpTableModel->index(0, COLUMN_SIZE),

@@ -29,6 +29,7 @@
 namespace
 {
 const int TABLE_ROW_HEIGHT = 20;
+const int TABLE_NAME_WIDTH = 320;
 const int BUNDLED_ICON_SIZES[] = {24, 48};
 
 // The desktop theme's icon of that name; ours from the resources where the theme has none.
@@ -105,7 +106,7 @@ Controller::Controller(QWidget* zpParent) : QMainWindow(zpParent), mpUi(new Ui::
     mpTableModel = new cFileTableModel(mTableEntries, this);
     mpUi->tableView->setModel(mpTableModel);
     QHeaderView* lpHeader = mpUi->tableView->horizontalHeader();
-    lpHeader->setSectionResizeMode(COLUMN_NAME, QHeaderView::Stretch);
+    lpHeader->resizeSection(COLUMN_NAME, TABLE_NAME_WIDTH);
     lpHeader->resizeSection(COLUMN_TYPE, 110);
     lpHeader->resizeSection(COLUMN_DATE_MODIFIED, 170);
     lpHeader->resizeSection(COLUMN_SIZE, 90);
@@ -119,6 +120,10 @@ Controller::Controller(QWidget* zpParent) : QMainWindow(zpParent), mpUi(new Ui::
     AddKeyboardShortcuts();
     AddRowsMenu();
     RestoreWindowState(*this, *lpHeader);
+    // The user sizes the Name column; the last one takes what room is left. A state kept by
+    // an older version had the Name column take it.
+    lpHeader->setSectionResizeMode(COLUMN_NAME, QHeaderView::Interactive);
+    lpHeader->setStretchLastSection(true);
 }
 
 Controller::~Controller()
@@ -162,6 +167,10 @@ void Controller::ConnectActions()
     mpUi->mpBackAction->setShortcuts({QKeySequence(Qt::ALT | Qt::Key_Left),
                                       QKeySequence(Qt::Key_Backspace),
                                       QKeySequence(Qt::ALT | Qt::Key_Up)});
+    connect(mpUi->mpOpenAction, &QAction::triggered, this, [this] { OpenSelectedFolder(); });
+    mpUi->mpOpenAction->setIcon(QIcon::fromTheme(QStringLiteral("document-open")));
+    connect(mpUi->mpFoldersFirstAction, &QAction::toggled, this,
+            [this](bool zOn) { SetFoldersFirst(zOn); });
     BindButton(*mpUi->mpConnectButton, *mpUi->mpConnectAction);
     BindButton(*mpUi->mpBackButton, *mpUi->mpBackAction);
     BindButton(*mpUi->mpCreateFolderButton, *mpUi->mpNewFolderAction);
@@ -190,8 +199,8 @@ void Controller::AddKeyboardShortcuts()
         lpShortcut->setContext(Qt::WidgetWithChildrenShortcut);
         connect(lpShortcut, &QShortcut::activated, this, zAction);
     };
-    lAddShortcut(QKeySequence(Qt::Key_Return), mpUi->tableView, [this] { OpenSelectedFolder(); });
-    lAddShortcut(QKeySequence(Qt::Key_Enter), mpUi->tableView, [this] { OpenSelectedFolder(); });
+    lAddShortcut(QKeySequence(Qt::Key_Return), mpUi->tableView, [this] { ActivateSelectedRow(); });
+    lAddShortcut(QKeySequence(Qt::Key_Enter), mpUi->tableView, [this] { ActivateSelectedRow(); });
 }
 
 // A right-click selects the row under the pointer, then offers what can be done with it.
@@ -199,7 +208,8 @@ void Controller::AddRowsMenu()
 {
     mpRowsMenu = new QMenu(this);
     mpRowsMenu->setObjectName(QStringLiteral("mpRowsMenu"));
-    mpRowsMenu->addActions({mpUi->mpDownloadAction, mpUi->mpRenameAction, mpUi->mpDeleteAction});
+    mpRowsMenu->addActions(
+        {mpUi->mpOpenAction, mpUi->mpDownloadAction, mpUi->mpRenameAction, mpUi->mpDeleteAction});
     mpRowsMenu->addSeparator();
     mpRowsMenu->addActions({mpUi->mpNewFolderAction, mpUi->mpUploadAction, mpUi->mpRefreshAction});
     mpUi->tableView->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -217,6 +227,7 @@ void Controller::ShowAbout()
 void Controller::applicationDidFinishLaunching()
 {
     cSettings::Get().Load();
+    mpUi->mpFoldersFirstAction->setChecked(cSettings::Get().mFoldersFirst);
     mTableEntries.clear();
     mClientSockets.clear();
     progressDlg = new ProgressController(this);

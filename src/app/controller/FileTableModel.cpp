@@ -58,7 +58,7 @@ void cFileTableModel::sort(int zColumn, Qt::SortOrder zOrder)
     if (zColumn < 0 || zColumn >= COLUMN_COUNT)
         return;
     beginResetModel();
-    SortTableRows(mrRows, zColumn, zOrder == Qt::AscendingOrder);
+    SortTableRows(mrRows, zColumn, zOrder == Qt::AscendingOrder, mFoldersFirst);
     endResetModel();
     emit sortDescriptorsDidChange();
 }

@@ -52,6 +52,9 @@ class cFileTableModel : public QAbstractTableModel
 
     // The rows changed as a whole: every view forgets its rows and asks again.
     void Reload();
+    // Whether a sort puts the folders before the files; it takes effect at the next sort.
+    void SetFoldersFirst(bool zFoldersFirst) { mFoldersFirst = zFoldersFirst; }
+    bool GetFoldersFirst() const { return mFoldersFirst; }
 
   signals:
     void sortDescriptorsDidChange();
@@ -59,5 +62,6 @@ class cFileTableModel : public QAbstractTableModel
   private:
     std::vector<sTableRow>& mrRows;
     sTableDragDropHooks mHooks;
+    bool mFoldersFirst = true;
     mutable cRowIcons mIcons;
 };

@@ -168,6 +168,7 @@ struct sSortKey
     std::optional<QCollatorSortKey> mName;
     std::string mAsciiName;
     int64_t mSize = 0;
+    bool mIsDir = false;
 };
 
 // The column whose text orders the rows: the type for rows sorted by name, for equal names.
@@ -179,6 +180,7 @@ int GetTextColumn(int zColumn)
 sSortKey MakeSortKey(const sTableRow& zrRow, int zColumn)
 {
     sSortKey lKey;
+    lKey.mIsDir = zrRow.mFileInfo.mpFileInfo != nullptr && zrRow.mFileInfo.mpFileInfo->mIsDir;
     if (zColumn == COLUMN_SIZE)
     {
         lKey.mSize = GetRowSize(zrRow);
@@ -281,7 +283,7 @@ std::string GetRowText(const sTableRow& zrRow, int zColumn)
     }
 }
 
-void SortTableRows(std::vector<sTableRow>& zrRows, int zColumn, bool zAscending)
+void SortTableRows(std::vector<sTableRow>& zrRows, int zColumn, bool zAscending, bool zFoldersFirst)
 {
     std::vector<sSortKey> lKeys;
     lKeys.reserve(zrRows.size());
@@ -298,6 +300,8 @@ void SortTableRows(std::vector<sTableRow>& zrRows, int zColumn, bool zAscending)
                      {
                          const sSortKey& lrA = lKeys[zA];
                          const sSortKey& lrB = lKeys[zB];
+                         if (zFoldersFirst && lrA.mIsDir != lrB.mIsDir)
+                             return lrA.mIsDir;
                          const int lCompared = CompareKeys(lrA, lrB, zColumn);
                          if (lCompared != 0)
                              return zAscending ? lCompared < 0 : lCompared > 0;

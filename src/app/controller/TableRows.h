@@ -34,4 +34,6 @@ sTableRow MakeTableRow(const cClientProtocol::cDeviceFileInfo& zrEntry);
 std::string GetRowText(const sTableRow& zrRow, int zColumn);
 // Names in reading order (note2 before note10, case aside), the other texts case-insensitive,
 // the Size column by the number; equal keys by name, equal names by type, then as listed.
-void SortTableRows(std::vector<sTableRow>& zrRows, int zColumn, bool zAscending);
+// With zFoldersFirst the folders come before the files whichever way the column goes.
+void SortTableRows(std::vector<sTableRow>& zrRows, int zColumn, bool zAscending,
+                   bool zFoldersFirst);

@@ -6,10 +6,14 @@
 #include "local/Unicode.h"
 #include "ui_CreateFolder.h"
 
+#include <QLayout>
+
 CreateFolderController::CreateFolderController(QWidget* zpParent)
     : QDialog(zpParent), mpUi(std::make_unique<Ui::CreateFolder>())
 {
     mpUi->setupUi(this);
+    // A name and two buttons: nothing to gain from a bigger window, nor from a maximised one.
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
     label = mpUi->label;
     connect(mpUi->okDlg, &QPushButton::clicked, this, &CreateFolderController::okDlg);
     connect(mpUi->cancelDlg, &QPushButton::clicked, this, &CreateFolderController::cancelDlg);

@@ -24,6 +24,8 @@ const char* const SETTINGS_KEY_DEVICE_NAME = "RecentDeviceName";
 const char* const SETTINGS_KEY_DEVICE_IP = "RecentDeviceIP";
 const char* const SETTINGS_KEY_UPLOAD_PATH = "RecentUploadPath";
 const char* const SETTINGS_KEY_DOWNLOAD_PATH = "RecentDownloadPath";
+const char* const SETTINGS_VIEW_ELEMENT = "View";
+const char* const SETTINGS_KEY_FOLDERS_FIRST = "FoldersFirst";
 // The file we write is a few hundred bytes, and two folder paths of the longest kind still fit
 // well within 16 KiB. The bounds keep a planted file from stalling or crashing every start:
 // TinyXML checks each attribute against all before it, and parses nested elements by
@@ -77,6 +79,11 @@ bool ReadDocument(TiXmlDocument& zrDocument, cSettings& zrSettings)
     TiXmlElement* lpValues = TiXmlHandle(lpRoot).FirstChild(SETTINGS_ELEMENT).ToElement();
     if (lpValues != nullptr)
         ReadValues(*lpValues, zrSettings);
+    const TiXmlElement* lpView = TiXmlHandle(lpRoot).FirstChild(SETTINGS_VIEW_ELEMENT).ToElement();
+    const char* lpFoldersFirst =
+        lpView != nullptr ? lpView->Attribute(SETTINGS_KEY_FOLDERS_FIRST) : nullptr;
+    if (lpFoldersFirst != nullptr)
+        zrSettings.mFoldersFirst = IsTrueIgnoringCase(lpFoldersFirst);
     return true;
 }
 
@@ -128,6 +135,11 @@ void BuildDocument(const cSettings& zrSettings, TiXmlDocument& zrDocument)
     lpValues->SetAttribute(SETTINGS_KEY_DEVICE_IP, zrSettings.mRecentDeviceIP);
     lpValues->SetAttribute(SETTINGS_KEY_UPLOAD_PATH, zrSettings.mRecentUploadPath);
     lpValues->SetAttribute(SETTINGS_KEY_DOWNLOAD_PATH, zrSettings.mRecentDownloadPath);
+    if (zrSettings.mFoldersFirst)
+        return;
+    TiXmlElement* lpView = new TiXmlElement(SETTINGS_VIEW_ELEMENT);
+    lpRoot->LinkEndChild(lpView);
+    lpView->SetAttribute(SETTINGS_KEY_FOLDERS_FIRST, "false");
 }
 
 // The text TinyXML's printer makes of the document, as SaveFile would write it.
@@ -149,6 +161,7 @@ bool PrintDocument(const TiXmlDocument& zrDocument, std::string& zrText)
 void CopySafeValues(const cSettings& zrFrom, cSettings& zrTo)
 {
     zrTo.mConnectionAuto = zrFrom.mConnectionAuto;
+    zrTo.mFoldersFirst = zrFrom.mFoldersFirst;
     zrTo.mRecentDeviceName = ToXmlSafeText(zrFrom.mRecentDeviceName);
     zrTo.mRecentDeviceIP = ToXmlSafeText(zrFrom.mRecentDeviceIP);
     zrTo.mRecentUploadPath = ToXmlSafeText(zrFrom.mRecentUploadPath);
@@ -157,7 +170,7 @@ void CopySafeValues(const cSettings& zrFrom, cSettings& zrTo)
 
 bool HoldSameValues(const cSettings& zrA, const cSettings& zrB)
 {
-    return zrA.mConnectionAuto == zrB.mConnectionAuto &&
+    return zrA.mConnectionAuto == zrB.mConnectionAuto && zrA.mFoldersFirst == zrB.mFoldersFirst &&
            zrA.mRecentDeviceName == zrB.mRecentDeviceName &&
            zrA.mRecentDeviceIP == zrB.mRecentDeviceIP &&
            zrA.mRecentUploadPath == zrB.mRecentUploadPath &&
@@ -176,6 +189,8 @@ std::string MakeSettingsText(const cSettings& zrSettings)
     // Starting the other way round, a text that reads nothing back cannot pass.
     cSettings lReadBack("");
     lReadBack.mConnectionAuto = !lSafe.mConnectionAuto;
+    // No element stands for the default: a reader starts from it.
+    lReadBack.mFoldersFirst = true;
     if (!PrintDocument(lDocument, lText) || !IsWithinBounds(lText) ||
         !ReadSettingsText(lText, lReadBack) || !HoldSameValues(lSafe, lReadBack))
         return "";
@@ -196,7 +211,7 @@ cSettings& cSettings::Get()
 }
 
 cSettings::cSettings(const std::string& zFilePath)
-    : mConnectionAuto(true), mFilePath(zFilePath), mFileUnread(false)
+    : mConnectionAuto(true), mFoldersFirst(true), mFilePath(zFilePath), mFileUnread(false)
 {
 }
 

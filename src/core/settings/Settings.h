@@ -25,6 +25,9 @@ class cSettings
     bool Save();
 
     bool mConnectionAuto;
+    // The table lists folders before files. Kept in an element of its own, written only when
+    // off, so the file stays as readers of the five values above know it.
+    bool mFoldersFirst;
     std::string mRecentDeviceName, mRecentDeviceIP, mRecentUploadPath, mRecentDownloadPath,
         mFilePath;
     // Why the last Save left the file as it was: its path and the reason ("No space left on

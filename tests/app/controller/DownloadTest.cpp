@@ -153,12 +153,13 @@ TEST_F(DownloadTest, SelectionListKeepsRowOrderAndLeavesOutEmptyEntries)
     ASSERT_TRUE(StartDevice());
     ASSERT_TRUE(Connect());
 
-    // Rows by type: README, b.aif, Fixed, Locked (no bytes), Music, Voice, a.wav, empty.txt.
+    // Folders first, then by type: Fixed, Locked (no bytes), Music, Voice, README, b.aif,
+    // a.wav, empty.txt.
     SelectRows({"empty.txt", "a.wav", "Locked", "Music", "README"});
     cDeviceDirList lList = mpController->GetSelectedDownloadList();
     EXPECT_EQ(lList.mDir, "");
-    EXPECT_EQ(EntryNames(lList), (tNames{"README", "Music", "a.wav"}));
-    EXPECT_TRUE(lList.mFile[1].mIsDir);
+    EXPECT_EQ(EntryNames(lList), (tNames{"Music", "README", "a.wav"}));
+    EXPECT_TRUE(lList.mFile[0].mIsDir);
     EXPECT_EQ(lList.mFile[2].mSize, 1500);
 
     DoubleClickRow("Music");
@@ -251,6 +252,38 @@ TEST_F(DownloadTest, ButtonDownloadsFilesAndTreesIntoTheChosenFolder)
     ASSERT_TRUE(lpAgain->WasAnswered());
     EXPECT_EQ(lStartFolder.toStdString(), lChosen);
     EXPECT_FALSE(PathExists(lChosen + "/b.aif"));
+}
+
+// Before the first download the panel opens in the desktop's download folder, wherever the
+// user's folder names put it.
+TEST_F(DownloadTest, TheFirstPanelOpensInTheDesktopsDownloadFolder)
+{
+    ASSERT_TRUE(StartDevice());
+    ASSERT_TRUE(Connect());
+    const std::string lDownloads = TestHomeFolder() + "/T\xC3\xA9l\xC3\xA9"
+                                                      "chargements";
+    ASSERT_EQ(mkdir(lDownloads.c_str(), 0700), 0);
+    const std::string lUserDirs = TestHomeFolder() + "/config/user-dirs.dirs";
+    WriteTestFile(lUserDirs, "XDG_DOWNLOAD_DIR=\"$HOME/T\xC3\xA9l\xC3\xA9"
+                             "chargements\"\n");
+    cSettings::Get().mRecentDownloadPath.clear();
+
+    QString lStartFolder;
+    auto lpPanel =
+        AnswerModal("OpenPanel",
+                    [&](QWidget& zrPanel)
+                    {
+                        lStartFolder =
+                            static_cast<QFileDialog&>(zrPanel).directory().absolutePath();
+                        static_cast<QDialog&>(zrPanel).reject();
+                    });
+    SelectRows({"README"});
+    QTest::mouseClick(&Button("mpDownloadButton"), Qt::LeftButton);
+    std::remove(lUserDirs.c_str());
+
+    ASSERT_TRUE(lpPanel->WasAnswered());
+    EXPECT_EQ(lStartFolder.toStdString(), lDownloads);
+    EXPECT_FALSE(PathExists(lDownloads + "/README"));
 }
 
 TEST_F(DownloadTest, OverwritePromptAnswers)
@@ -353,10 +386,12 @@ TEST_F(DownloadTest, SkipIdenticalFetchesOnlyWhatIsMissingOrChanged)
     ASSERT_EQ(std::remove((mDest + "/a.wav").c_str()), 0);
 
     {
-        // README is the first file met; the answer holds for the rest of the batch.
+        // Music/song.wav is the first file met; the answer holds for the rest of the batch.
         cPromptAnswers lPrompts(*mpController, {"onSkipIdentical"});
         EXPECT_EQ(DownloadSelected(lSelection, mDest), "");
-        EXPECT_EQ(lPrompts.mTexts, QStringList{Question(mDest, "README")});
+        EXPECT_EQ(lPrompts.mTexts, QStringList{QString::fromStdString(
+                                       "Replace 'song.wav' in ~/" + GetLastPathComponent(mDest) +
+                                       "/Music with the device's copy?")});
     }
     EXPECT_EQ(ReadTestFile(mDest + "/README"), "READ ME");
     EXPECT_EQ(ReadTestFile(mDest + "/Voice/memo.wav"), "MEMO");
@@ -389,7 +424,7 @@ TEST_F(DownloadTest, AnythingAtTheLocalPathIsAskedAbout)
 TEST_F(DownloadTest, ProgressBarCoversTheWholeJobOnEveryDevice)
 {
     const std::string lPayload(30000, 'x');
-    // The job in row order: z.bin, then Tree holding y.bin; half of the bytes each.
+    // The job in row order: Tree holding y.bin, then z.bin; half of the bytes each.
     WriteTestFile(mRoot + "/z.bin", lPayload);
     ASSERT_EQ(mkdir((mRoot + "/Tree").c_str(), 0755), 0);
     WriteTestFile(mRoot + "/Tree/y.bin", lPayload);
@@ -432,9 +467,9 @@ TEST_F(DownloadTest, ProgressBarCoversTheWholeJobOnEveryDevice)
         EXPECT_TRUE(lTitles.contains(lTitle)) << lTitles.join(" | ").toStdString();
         ASSERT_EQ(lSeen.count("z.bin"), 1u);
         ASSERT_EQ(lSeen.count("y.bin"), 1u);
-        // z.bin is the first half of the job's 60000 bytes; y.bin goes on from there.
-        EXPECT_LE(lSeen["z.bin"].second, 500);
-        EXPECT_GE(lSeen["y.bin"].first, 499);
+        // y.bin is the first half of the job's 60000 bytes; z.bin goes on from there.
+        EXPECT_LE(lSeen["y.bin"].second, 500);
+        EXPECT_GE(lSeen["z.bin"].first, 499);
         EXPECT_TRUE(lRateShown);
     }
 }

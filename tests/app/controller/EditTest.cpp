@@ -193,7 +193,7 @@ TEST_F(EditTest, DeleteAfterOkRemovesFilesAndFolderTreesAndRelists)
     EXPECT_EQ(PressDelete("Delete").mInformative, Question("2 files", ""));
 
     EXPECT_EQ(OnDisk(), (tNames{"Fixed", "Locked", "Voice", "a.wav", "b.aif"}));
-    EXPECT_EQ(RowNames(), (QStringList{"b.aif", "Fixed", "Locked", "Voice", "a.wav"}));
+    EXPECT_EQ(RowNames(), (QStringList{"Fixed", "Locked", "Voice", "b.aif", "a.wav"}));
     EXPECT_TRUE(SelectedNames().isEmpty());
     EXPECT_FALSE(Button("mpDeleteButton").isEnabled());
 

@@ -800,13 +800,13 @@ std::vector<sLocalCase> MakeLocalCases()
          {"/" + lTooLong + ": File name too long",
           "/" + lTooLongFolder + ": File name too long; nothing in it was downloaded"}});
 
-    // The table lists files of no type first: the file x arrives, the folder x cannot.
+    // The table lists folders first: the folder x arrives, the file x cannot.
     lCases.push_back(
         {"a file and a folder of one name",
          {{"", {{"x", true}, {"x"}, {"y"}, {"same.txt"}, {"keep.txt"}}}, {"x", {{"inner.txt"}}}},
          {{"same.txt", CANARY_CONTENT}},
-         {"keep.txt", "same.txt", "x", "y"},
-         {"/x: Not a directory; nothing in it was downloaded"}});
+         {"keep.txt", "same.txt", "x", "x/inner.txt", "y"},
+         {"/x - a folder of that name is in the destination, so the file was not saved"}});
     lCases.push_back(
         {"a local folder where the device has a file",
          {{"", {{"x"}, {"after.txt"}}}},

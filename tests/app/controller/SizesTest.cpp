@@ -82,8 +82,9 @@ TEST_F(SizesTest, SizesPast2GiBAreShownAndSortedWhole)
     EXPECT_EQ(SizeText("a.wav"), "1.5 KB");
 
     Table().sortByColumn(COLUMN_SIZE, Qt::DescendingOrder);
+    // After the four folders.
     const QStringList lNames = RowNames();
-    EXPECT_EQ(lNames.mid(0, 4), (QStringList{"huge.bin", "most.bin", "three.bin", "a.wav"}));
+    EXPECT_EQ(lNames.mid(4, 4), (QStringList{"huge.bin", "most.bin", "three.bin", "a.wav"}));
 }
 
 // Refused before the download is asked for, with the limit: a 3 GiB file would have the
@@ -100,9 +101,9 @@ TEST_F(SizesTest, DownloadsPastTheLimitAreRefusedWithTheLimitAndTheRestArrives)
     const std::string lError = DownloadSelected({"three.bin", "huge.bin", "Music", "a.wav"});
 
     const std::string lLimit = ", downloads can be at most 1.0 GB";
-    EXPECT_EQ(lError, "huge.bin - too large to download: 4.5 GB" + lLimit +
-                          "\nthree.bin - too large to download: 3.0 GB" + lLimit +
-                          "\nMusic/deep.bin - too large to download: 3.0 GB" + lLimit);
+    EXPECT_EQ(lError, "Music/deep.bin - too large to download: 3.0 GB" + lLimit +
+                          "\nhuge.bin - too large to download: 4.5 GB" + lLimit +
+                          "\nthree.bin - too large to download: 3.0 GB" + lLimit);
     EXPECT_TRUE(mpController->IsConnected());
     EXPECT_EQ(ListFolder(mDest), (tNames{"Music", "a.wav"}));
     EXPECT_EQ(ListFolder(mDest + "/Music"), (tNames{"Live", "song.wav"}));

@@ -41,12 +41,12 @@ const std::vector<cDeviceFileInfo> SORT_ENTRIES = {
 };
 
 std::vector<std::string> SortedNames(const std::vector<cDeviceFileInfo>& zrEntries, int zColumn,
-                                     bool zAscending)
+                                     bool zAscending, bool zFoldersFirst = false)
 {
     std::vector<sTableRow> lRows;
     for (const cDeviceFileInfo& lEntry : zrEntries)
         lRows.push_back(MakeTableRow(lEntry));
-    SortTableRows(lRows, zColumn, zAscending);
+    SortTableRows(lRows, zColumn, zAscending, zFoldersFirst);
     std::vector<std::string> lNames;
     for (const sTableRow& lRow : lRows)
         lNames.push_back(lRow.mName);
@@ -86,6 +86,37 @@ TEST(TableRows, SortOrderOfEveryColumn)
         EXPECT_EQ(SortedNames(SORT_ENTRIES, lrCase.mColumn, lrCase.mAscending), lrCase.mNames)
             << "column " << lrCase.mColumn << (lrCase.mAscending ? " ascending" : " descending");
 }
+// Folders before files whichever way the column goes; each part in the column's order.
+TEST(TableRows, FoldersFirstUnderEverySort)
+{
+    const struct
+    {
+        int mColumn;
+        bool mAscending;
+        std::vector<std::string> mNames;
+    } lCases[] = {
+        {COLUMN_NAME,
+         true,
+         {"music", "Music", "Voice", "a.wav", "b.WAV", "c", "\u00c9cho.Aif", "\u00e9t\u00e9.aif",
+          "README", "Zed.aif"}},
+        {COLUMN_NAME,
+         false,
+         {"Voice", "music", "Music", "Zed.aif", "README", "\u00e9t\u00e9.aif", "\u00c9cho.Aif", "c",
+          "b.WAV", "a.wav"}},
+        {COLUMN_TYPE,
+         false,
+         {"music", "Music", "Voice", "a.wav", "b.WAV", "\u00c9cho.Aif", "\u00e9t\u00e9.aif",
+          "Zed.aif", "c", "README"}},
+        {COLUMN_SIZE,
+         true,
+         {"music", "Music", "Voice", "c", "\u00c9cho.Aif", "README", "\u00e9t\u00e9.aif", "Zed.aif",
+          "a.wav", "b.WAV"}},
+    };
+    for (const auto& lrCase : lCases)
+        EXPECT_EQ(SortedNames(SORT_ENTRIES, lrCase.mColumn, lrCase.mAscending, true), lrCase.mNames)
+            << "column " << lrCase.mColumn << (lrCase.mAscending ? " ascending" : " descending");
+}
+
 // Names as people read them: numbers inside names by their value, case aside, and names that
 // are the same but for case ordered by their type.
 TEST(TableRows, NamesSortInReadingOrder)

@@ -28,6 +28,7 @@
 #include <QTcpServer>
 #include <QTest>
 #include <QTextBrowser>
+#include <QWindow>
 
 #include <fstream>
 #include <functional>
@@ -63,6 +64,7 @@ const sCommandKeys COMMAND_KEYS[] = {
      {QKeySequence("Alt+Left"), QKeySequence(Qt::Key_Backspace), QKeySequence("Alt+Up")},
      "mpViewMenu"},
     {"mpRefreshAction", {QKeySequence(Qt::Key_F5)}, "mpViewMenu"},
+    {"mpFoldersFirstAction", {}, "mpViewMenu"},
     {"mpHelpAction", {QKeySequence(Qt::Key_F1)}, "mpHelpMenu"},
     {"mpAboutAction", {}, "mpHelpMenu"},
 };
@@ -235,7 +237,7 @@ TEST_F(WindowTest, TabLeavesTheTable)
 TEST_F(WindowTest, ActionsFollowTheConnectionTheSelectionAndTheRights)
 {
     const std::set<std::string> ALWAYS = {"mpConnectAction", "mpQuitAction", "mpHelpAction",
-                                          "mpAboutAction"};
+                                          "mpAboutAction", "mpFoldersFirstAction"};
     struct sCase
     {
         const char* mpName;
@@ -405,6 +407,49 @@ TEST_F(WindowTest, RenameGivesTheEntryTheNameAnUploadOrANewFolderWouldGetAndSele
         EXPECT_EQ(RowOf(lrCase.mOld), -1);
         EXPECT_EQ(SelectedNames(), QStringList{QString::fromStdString(lrCase.mMade)});
     }
+}
+
+// The small dialogs open at the size they need and keep it: the window system is told of no
+// way to make them bigger, nor to minimise or maximise them.
+TEST_F(WindowTest, SmallDialogsKeepTheirSize)
+{
+    struct sCase
+    {
+        Qt::Key mKey;
+        Qt::KeyboardModifiers mModifiers;
+        const char* mpDialog;
+        std::function<void(QWidget&)> mAnswer;
+    };
+    const sCase lCases[] = {
+        {Qt::Key_F2, Qt::NoModifier, "CreateFolder", ClickingButton("cancelDlg")},
+        {Qt::Key_N, Qt::ControlModifier | Qt::ShiftModifier, "CreateFolder",
+         ClickingButton("cancelDlg")},
+        {Qt::Key_Delete, Qt::NoModifier, "MessageBox", ClickingButtonWithText("Cancel")},
+    };
+    ASSERT_TRUE(Connect());
+    for (const sCase& lrCase : lCases)
+    {
+        SCOPED_TRACE(lrCase.mpDialog);
+        SelectRows({"README"});
+        QSize lMinimum, lMaximum;
+        Qt::WindowFlags lFlags;
+        auto lpAnswer = AnswerModal(lrCase.mpDialog,
+                                    [&](QWidget& zrDialog)
+                                    {
+                                        ASSERT_NE(zrDialog.windowHandle(), nullptr);
+                                        lMinimum = zrDialog.windowHandle()->minimumSize();
+                                        lMaximum = zrDialog.windowHandle()->maximumSize();
+                                        lFlags = zrDialog.windowHandle()->flags();
+                                        lrCase.mAnswer(zrDialog);
+                                    });
+        PressKey(lrCase.mKey, lrCase.mModifiers);
+        ASSERT_TRUE(lpAnswer->WasAnswered());
+        EXPECT_EQ(lMinimum, lMaximum);
+        EXPECT_FALSE(lFlags.testAnyFlags(Qt::WindowMinMaxButtonsHint));
+        EXPECT_EQ(lFlags & Qt::WindowType_Mask, Qt::Dialog);
+        mpController->activateWindow();
+    }
+    EXPECT_EQ(OnDisk(), ROOT_ON_DISK);
 }
 
 TEST_F(WindowTest, RenameRefusesTakenAndUnsendableNamesWithAText)

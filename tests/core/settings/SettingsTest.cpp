@@ -169,6 +169,51 @@ TEST(SettingsSave, WritesTheDocumentExactlyAsTinyXmlPrintsIt)
     }
 }
 
+// The table's Folders First is kept in an element of its own, only when it is off: a file of
+// the default is the five values alone, and a reader that knows only those reads them as ever.
+TEST(SettingsSave, FoldersFirstOffIsAnElementOfItsOwn)
+{
+    const std::string lPath = FreshSettingsPath();
+    const sValues lValues = {false, "Pad", "10.0.0.7", "/up", "/down"};
+    cSettings lWriter(lPath);
+    Assign(lWriter, lValues);
+    lWriter.mFoldersFirst = false;
+    ASSERT_TRUE(lWriter.Save());
+    EXPECT_EQ(ReadTestFile(lPath),
+              "<?xml version=\"1.0\" ?>\n"
+              "<Quillbox>\n"
+              "    <!-- Settings -->\n"
+              "    <Settings ConnectionAuto=\"false\" RecentDeviceName=\"Pad\" "
+              "RecentDeviceIP=\"10.0.0.7\" RecentUploadPath=\"/up\" RecentDownloadPath=\"/down\" "
+              "/>\n"
+              "    <View FoldersFirst=\"false\" />\n"
+              "</Quillbox>\n");
+    cSettings lReader(lPath);
+    EXPECT_TRUE(lReader.Load());
+    ExpectValues(lReader, lValues);
+    EXPECT_FALSE(lReader.mFoldersFirst);
+
+    lReader.mFoldersFirst = true;
+    ASSERT_TRUE(lReader.Save());
+    EXPECT_EQ(ReadTestFile(lPath).find("View"), std::string::npos);
+    cSettings lDefault(lPath);
+    EXPECT_TRUE(lDefault.Load());
+    EXPECT_TRUE(lDefault.mFoldersFirst);
+
+    // Any case of "true" counts, as for ConnectionAuto; anything else is off.
+    for (const auto& [lpText, lExpected] :
+         {std::pair{"TRUE", true}, std::pair{"no", false}, std::pair{"", false}})
+    {
+        WriteTestFile(lPath, "<Quillbox><View FoldersFirst=\"" + std::string(lpText) +
+                                 "\"/><Settings RecentDeviceIP=\"1.2.3.4\"/></Quillbox>");
+        cSettings lOdd(lPath);
+        lOdd.mFoldersFirst = !lExpected;
+        EXPECT_TRUE(lOdd.Load());
+        EXPECT_EQ(lOdd.mFoldersFirst, lExpected) << lpText;
+        EXPECT_EQ(lOdd.mRecentDeviceIP, "1.2.3.4");
+    }
+}
+
 TEST(SettingsSave, ValuesComeBackUnchanged)
 {
     const std::vector<sValues> lCases = {
