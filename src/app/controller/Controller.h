@@ -221,6 +221,7 @@ class Controller : public QMainWindow, public cTcpSocketDelegate
     // signal ends the program.
     void TellSettingsNotSaved(const std::string& zFailure);
     void ConnectControls();
+    void NameToolBarParts();
     void ConnectActions();
     void AddKeyboardShortcuts();
     void AddRowsMenu();
