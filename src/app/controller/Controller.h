@@ -225,6 +225,7 @@ class Controller : public QMainWindow, public cTcpSocketDelegate
     // signal ends the program.
     void TellSettingsNotSaved(const std::string& zFailure);
     void ConnectControls();
+    void NameToolBarParts();
     void ConnectActions();
     void AddKeyboardShortcuts();
     void AddRowsMenu();

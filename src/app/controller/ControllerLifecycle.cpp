@@ -23,6 +23,7 @@
 #include <QKeySequence>
 #include <QMenu>
 #include <QShortcut>
+#include <QToolButton>
 
 #include <functional>
 
@@ -112,6 +113,7 @@ Controller::Controller(QWidget* zpParent) : QMainWindow(zpParent), mpUi(new Ui::
     lpHeader->resizeSection(COLUMN_SIZE, 90);
     mpUi->mpToolBar->addWidget(mpUi->mpButtonBar);
     mpUi->mpToolBar->toggleViewAction()->setText(tr("Show &Toolbar"));
+    NameToolBarParts();
     const bool lHasOpacity = CanChangeWindowOpacity();
     mpUi->transparency->setVisible(lHasOpacity);
     mpUi->transparencyLabel->setVisible(lHasOpacity);
@@ -177,6 +179,20 @@ void Controller::ConnectActions()
     BindButton(*mpUi->mpDeleteButton, *mpUi->mpDeleteAction);
     BindButton(*mpUi->mpUploadButton, *mpUi->mpUploadAction);
     BindButton(*mpUi->mpDownloadButton, *mpUi->mpDownloadAction);
+}
+
+// The toolbar's own parts: its switch is in the View menu too, for the keyboard, and its
+// overflow button says what it is to a screen reader.
+void Controller::NameToolBarParts()
+{
+    mpUi->mpViewMenu->addSeparator();
+    mpUi->mpViewMenu->addAction(mpUi->mpToolBar->toggleViewAction());
+    auto* lpMore =
+        mpUi->mpToolBar->findChild<QToolButton*>(QStringLiteral("qt_toolbar_ext_button"));
+    if (lpMore == nullptr)
+        return;
+    lpMore->setAccessibleName(tr("More commands"));
+    lpMore->setToolTip(tr("The commands the toolbar has no room to show"));
 }
 
 void Controller::ConnectControls()

@@ -10,6 +10,7 @@
 #include <QDialogButtonBox>
 #include <QFileInfo>
 #include <QPointer>
+#include <QPushButton>
 #include <QStandardPaths>
 #include <QTextBrowser>
 #include <QUrl>
@@ -44,10 +45,17 @@ void ShowHelpWindow(QWidget* zpParent, const QUrl& zPage)
     auto* lpBrowser = new QTextBrowser(lpWindow);
     lpBrowser->setObjectName(QStringLiteral("mpHelpText"));
     lpBrowser->setAccessibleName(QCoreApplication::translate("HelpWindow", "Help text"));
+    lpBrowser->setAccessibleDescription(QCoreApplication::translate(
+        "HelpWindow", "How to use Quillbox; links open in the browser"));
     lpBrowser->setOpenExternalLinks(true);
     lpBrowser->setSource(zPage);
     lpLayout->addWidget(lpBrowser);
     auto* lpButtons = new QDialogButtonBox(QDialogButtonBox::Close, lpWindow);
+    QPushButton* lpClose = lpButtons->button(QDialogButtonBox::Close);
+    lpClose->setObjectName(QStringLiteral("mpCloseButton"));
+    lpClose->setText(QCoreApplication::translate("HelpWindow", "&Close"));
+    lpClose->setToolTip(QCoreApplication::translate("HelpWindow", "Close this window (Esc)"));
+    lpClose->setAccessibleName(QCoreApplication::translate("HelpWindow", "Close"));
     QObject::connect(lpButtons, &QDialogButtonBox::rejected, lpWindow, &QDialog::close);
     lpLayout->addWidget(lpButtons);
     // Not modal: the user may read while working in the main window.

@@ -3,9 +3,11 @@
 // screen reader, and a mnemonic of its own for the keyboard.
 #include "ModalHelper.h"
 #include "dialogs/AboutController.h"
+#include "dialogs/BatchSummary.h"
 #include "dialogs/CopyFolderController.h"
 #include "dialogs/CreateFolderController.h"
 #include "dialogs/NameClashController.h"
+#include "dialogs/ProgressController.h"
 #include "dialogs/SelectController.h"
 
 #include <QAbstractButton>
@@ -13,6 +15,8 @@
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QSet>
 
 #include <gtest/gtest.h>
@@ -62,6 +66,29 @@ TEST_P(ControlNamesTest, EveryControlHasATooltipAndAnAccessibleName)
     EXPECT_GT(lControls, 0);
 }
 
+// What a dialog shows in a box of its own, a text to read or a bar, is named and described
+// for a screen reader; a tooltip over all of it would only be in the way.
+class TextAreaNamesTest : public ::testing::TestWithParam<sDialogCase>
+{
+};
+
+TEST_P(TextAreaNamesTest, EveryTextAreaAndBarHasAnAccessibleNameAndDescription)
+{
+    const std::unique_ptr<QDialog> lpDialog = GetParam().mMake();
+    QList<QWidget*> lShown;
+    for (QWidget* lpArea : lpDialog->findChildren<QPlainTextEdit*>())
+        lShown << lpArea;
+    for (QWidget* lpBar : lpDialog->findChildren<QProgressBar*>())
+        lShown << lpBar;
+    for (const QWidget* lpControl : lShown)
+    {
+        SCOPED_TRACE(lpControl->objectName().toStdString());
+        EXPECT_FALSE(lpControl->accessibleName().isEmpty());
+        EXPECT_FALSE(lpControl->accessibleDescription().isEmpty());
+    }
+    EXPECT_FALSE(lShown.isEmpty());
+}
+
 const sDialogCase DIALOG_SELECT{"Select", []
                                 {
                                     auto lpSelect = std::make_unique<SelectController>();
@@ -76,6 +103,9 @@ const sDialogCase DIALOG_NAME_CLASH{"NameClash",
 const sDialogCase DIALOG_CREATE_FOLDER{"CreateFolder",
                                        [] { return std::make_unique<CreateFolderController>(); }};
 const sDialogCase DIALOG_ABOUT{"About", [] { return std::make_unique<AboutController>(); }};
+const sDialogCase DIALOG_PROGRESS{"Progress",
+                                  [] { return std::make_unique<ProgressController>(); }};
+const sDialogCase DIALOG_SUMMARY{"Summary", [] { return std::make_unique<BatchSummary>(); }};
 
 std::string CaseName(const ::testing::TestParamInfo<sDialogCase>& zrInfo)
 {
@@ -84,8 +114,12 @@ std::string CaseName(const ::testing::TestParamInfo<sDialogCase>& zrInfo)
 
 INSTANTIATE_TEST_SUITE_P(Dialogs, ControlNamesTest,
                          ::testing::Values(DIALOG_SELECT, DIALOG_COPY_FOLDER, DIALOG_NAME_CLASH,
-                                           DIALOG_CREATE_FOLDER, DIALOG_ABOUT),
+                                           DIALOG_CREATE_FOLDER, DIALOG_ABOUT, DIALOG_PROGRESS,
+                                           DIALOG_SUMMARY),
                          CaseName);
+
+INSTANTIATE_TEST_SUITE_P(Dialogs, TextAreaNamesTest,
+                         ::testing::Values(DIALOG_PROGRESS, DIALOG_SUMMARY), CaseName);
 
 class MnemonicsTest : public ::testing::TestWithParam<sDialogCase>
 {
@@ -108,6 +142,7 @@ TEST_P(MnemonicsTest, EveryButtonAndLabelHasAMnemonicOfItsOwn)
 
 INSTANTIATE_TEST_SUITE_P(Dialogs, MnemonicsTest,
                          ::testing::Values(DIALOG_SELECT, DIALOG_COPY_FOLDER, DIALOG_NAME_CLASH,
-                                           DIALOG_CREATE_FOLDER, DIALOG_ABOUT),
+                                           DIALOG_CREATE_FOLDER, DIALOG_ABOUT, DIALOG_PROGRESS,
+                                           DIALOG_SUMMARY),
                          CaseName);
 } // namespace

@@ -284,21 +284,27 @@ bool cDisplaySession::RunTool(const std::vector<std::string>& zrArgs)
     return RunToolFor(zrArgs, lOutput);
 }
 
-// xdotool with its output on a pipe, read until it ends; the arguments pass no shell.
-bool cDisplaySession::RunToolFor(const std::vector<std::string>& zrArgs, std::string& zrOutput)
+// The output on a pipe, read until the program ends; the arguments pass no shell.
+int cDisplaySession::RunAndRead(const std::vector<std::string>& zrArgs, std::string& zrOutput,
+                                int zBoundMs)
 {
-    std::vector<std::string> lArgs{"xdotool"};
-    lArgs.insert(lArgs.end(), zrArgs.begin(), zrArgs.end());
     int lOutput = -1;
-    const pid_t lPid = Spawn(lArgs, STDOUT_FILENO, lOutput);
+    const pid_t lPid = Spawn(zrArgs, STDOUT_FILENO, lOutput);
     if (lPid == 0)
-        return false;
-    const auto lEnd = std::chrono::steady_clock::now() + std::chrono::milliseconds(TOOL_WAIT_MS);
+        return -1;
+    const auto lEnd = std::chrono::steady_clock::now() + std::chrono::milliseconds(zBoundMs);
     while (std::chrono::steady_clock::now() < lEnd && ReadAvailable(lOutput, zrOutput, 100))
     {
     }
     close(lOutput);
-    const int lStatus = WaitForExit(lPid, TOOL_WAIT_MS);
+    return WaitForExit(lPid, zBoundMs);
+}
+
+bool cDisplaySession::RunToolFor(const std::vector<std::string>& zrArgs, std::string& zrOutput)
+{
+    std::vector<std::string> lArgs{"xdotool"};
+    lArgs.insert(lArgs.end(), zrArgs.begin(), zrArgs.end());
+    const int lStatus = RunAndRead(lArgs, zrOutput, TOOL_WAIT_MS);
     return lStatus >= 0 && WIFEXITED(lStatus) && WEXITSTATUS(lStatus) == 0;
 }
 

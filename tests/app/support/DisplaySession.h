@@ -47,6 +47,10 @@ class cDisplaySession
     // SIGTERM to a program started by Run: its exit status, as WaitForExit gives it.
     int End(pid_t zPid, int zBoundMs);
 
+    // Runs a program to its end, at most zBoundMs (it is killed then): its exit status, as
+    // WaitForExit gives it, and in zrOutput what it wrote on standard output.
+    static int RunAndRead(const std::vector<std::string>& zrArgs, std::string& zrOutput,
+                          int zBoundMs);
     // xdotool with the arguments; true when it exits with 0.
     static bool RunTool(const std::vector<std::string>& zrArgs);
     // The same, asked again until it succeeds: a window search gives up on a window that
