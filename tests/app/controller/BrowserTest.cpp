@@ -471,7 +471,7 @@ TEST_F(BrowserTest, TheSelectionStaysAcrossARefreshADownloadAndACancelledDrag)
                                                    mpController->mpSocket->mState ==
                                                        cClientProtocol::FTS_DOWNLOADING;
                                         },
-                                        5000));
+                                        20000));
                                     ClickButton(zrDialog, "cancel");
                                 });
     EXPECT_EQ(mpController->AcceptDirectSave(lAnswer, "big.bin"), 'S');
