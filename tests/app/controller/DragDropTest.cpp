@@ -330,8 +330,7 @@ TEST_F(DragDropTest, FileUrlsAreOfferedOnlyForRowsDownloadedAlready)
         SelectRows(lCase.mRows);
         const std::unique_ptr<QMimeData> lpDrag = StartDrag();
         ASSERT_NE(lpDrag, nullptr);
-        EXPECT_EQ(lpDrag->formats(),
-                  lCase.mUrls.isEmpty() ? QStringList{} : QStringList{URI_LIST});
+        EXPECT_EQ(lpDrag->formats(), lCase.mUrls.isEmpty() ? QStringList{} : QStringList{URI_LIST});
         EXPECT_EQ(lpDrag->urls(), lCase.mUrls);
     }
 
