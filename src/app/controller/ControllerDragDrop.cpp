@@ -21,6 +21,9 @@
 #include <QTimer>
 #include <QUrl>
 
+#include <functional>
+#include <utility>
+
 namespace
 {
 const char* const DROP_FAILED_TEXT = QT_TRANSLATE_NOOP("Controller", "File drop failed");
@@ -66,6 +69,31 @@ class cRowsDrag : public QObject
     {
         mAnswerWait.setSingleShot(true);
         mAnswerWait.setInterval(DRAG_ANSWER_WAIT_MS);
+        mStartBound.setSingleShot(true);
+        mStartBound.setInterval(DRAG_ANSWER_WAIT_MS);
+        connect(&mStartBound, &QTimer::timeout, this, [this] { RunAfterDrag(); });
+    }
+
+    // Whatever waited is not lost with a drag that another one follows.
+    ~cRowsDrag() override { RunAfterDrag(); }
+
+    // zAction runs from the event loop once the drag is over, or after a bound at the latest.
+    // Until it is over, its own event loop may run and hold the keyboard and the pointer.
+    void AfterDrag(std::function<void()> zAction)
+    {
+        mAfterDrag = std::move(zAction);
+        if (mDragOver)
+            RunAfterDrag();
+        else
+            mStartBound.start();
+    }
+
+    // The drag is over: its target may still call back for a moment.
+    void EndDrag()
+    {
+        mDragOver = true;
+        RunAfterDrag();
+        mAnswerWait.start();
     }
 
     cDndExtractOffer mDndExtract;
@@ -73,6 +101,18 @@ class cRowsDrag : public QObject
     QTimer mAnswerWait;
     // A target took one of the offered forms.
     bool mTaken = false;
+
+  private:
+    void RunAfterDrag()
+    {
+        mStartBound.stop();
+        if (mAfterDrag)
+            QTimer::singleShot(0, parent(), std::exchange(mAfterDrag, nullptr));
+    }
+
+    bool mDragOver = false;
+    std::function<void()> mAfterDrag;
+    QTimer mStartBound;
 };
 
 namespace
@@ -92,11 +132,11 @@ class cDraggedRowsMimeData : public QMimeData
     {
     }
 
-    // The drag is over: its target may still call back for a moment.
+    // The drag is over (the drag that owns this goes once its event loop has ended).
     ~cDraggedRowsMimeData() override
     {
         if (!mpDrag.isNull())
-            mpDrag->mAnswerWait.start();
+            mpDrag->EndDrag();
     }
 
     QStringList formats() const override
@@ -292,15 +332,14 @@ void Controller::AcceptDndExtract(const cRowsDrag* zpDrag, const std::string& zW
     const std::string lRefusal =
         GetDropTargetFolderRefusal(zWhere, QSysInfo::machineHostName().toStdString(), lFolder);
     // The target waits for the reply: whatever is shown or fetched comes after it.
-    QTimer::singleShot(0, this,
-                       [this, lRefusal, lFolder]
-                       {
-                           if (!lRefusal.empty())
-                               MessageBox(TranslateText("Controller", DOWNLOAD_FAILED_TEXT),
-                                          lRefusal, MESSAGE_OK);
-                           else
-                               namesOfPromisedFilesDroppedAtDestination(lFolder);
-                       });
+    mpRowsDrag->AfterDrag(
+        [this, lRefusal, lFolder]
+        {
+            if (!lRefusal.empty())
+                MessageBox(TranslateText("Controller", DOWNLOAD_FAILED_TEXT), lRefusal, MESSAGE_OK);
+            else
+                namesOfPromisedFilesDroppedAtDestination(lFolder);
+        });
 }
 
 char Controller::AcceptDirectSave(const std::string& zAnswer, const std::string& zName)

@@ -41,6 +41,8 @@ const int CALL_WAIT_MS = 10000;
 const int ARRIVAL_WAIT_MS = 20000;
 // Longer than the window waits for a target to call back after the drag's end.
 const int AFTER_ANSWER_WAIT_MS = 3000;
+// Shorter than the bound after which a call's download starts even while its drag lasts.
+const int DRAG_LASTS_MS = 300;
 const int FOLDER_FILES = 20;
 const size_t FOLDER_FILE_BYTES = 1000;
 // The folder takes about a second to arrive: a download run before the reply would be seen.
@@ -223,6 +225,11 @@ TEST_F(DragOutBusTest, ATargetCallingBackDuringTheDragGetsTheFolderWithTheNormal
     // Answered at once: the folder was still to come.
     EXPECT_EQ(lReply.mType, QDBusMessage::ReplyMessage) << lReply.mErrorName.toStdString();
     EXPECT_LT(lReply.mFilesAtReply, size_t{FOLDER_FILES});
+    // Nothing starts while the drag lasts: its own event loop would hold the keyboard and the
+    // pointer, and the progress dialog's Cancel with them.
+    QTest::qWait(DRAG_LASTS_MS);
+    EXPECT_EQ(ListFolder(mDest), tNames{});
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     lpDrag.reset();
 
     QTRY_VERIFY_WITH_TIMEOUT(StatusText().startsWith("Downloaded "), ARRIVAL_WAIT_MS);
