@@ -16,6 +16,7 @@
 #include <QList>
 #include <QMimeData>
 #include <QPointer>
+#include <QStandardPaths>
 #include <QStringList>
 #include <QSysInfo>
 #include <QTimer>
@@ -329,8 +330,9 @@ void Controller::AcceptDndExtract(const cRowsDrag* zpDrag, const std::string& zW
         return;
     mpRowsDrag->mTaken = true;
     std::string lFolder;
-    const std::string lRefusal =
-        GetDropTargetFolderRefusal(zWhere, QSysInfo::machineHostName().toStdString(), lFolder);
+    const std::string lRefusal = GetDropTargetFolderRefusal(
+        zWhere, QSysInfo::machineHostName().toStdString(),
+        QStandardPaths::writableLocation(QStandardPaths::DesktopLocation).toStdString(), lFolder);
     // The target waits for the reply: whatever is shown or fetched comes after it.
     mpRowsDrag->AfterDrag(
         [this, lRefusal, lFolder]

@@ -12,6 +12,8 @@ namespace
 {
 const char* const DROP_FILE_SCHEME = "file:";
 const char* const DROP_LOCAL_HOST = "localhost";
+// KDE's name for the user's desktop folder: "desktop:/" and the folders in it.
+const char* const DROP_DESKTOP_SCHEME = "desktop:";
 const char* const DROP_NOT_LOCAL_TEXT =
     "The rows were dropped on %s, which is not a folder on this computer, so nothing was "
     "downloaded";
@@ -159,11 +161,22 @@ std::string GetDropFolderRefusal(const std::string& zUri, const std::string& zNa
 }
 
 std::string GetDropTargetFolderRefusal(const std::string& zWhere, const std::string& zHostName,
-                                       std::string& zrFolder)
+                                       const std::string& zDesktopFolder, std::string& zrFolder)
 {
     zrFolder.clear();
     std::string lPath = zWhere;
-    if (zWhere.empty() || zWhere[0] != '/')
+    const size_t lDesktopLength = std::char_traits<char>::length(DROP_DESKTOP_SCHEME);
+    if (!zDesktopFolder.empty() &&
+        strncasecmp(zWhere.c_str(), DROP_DESKTOP_SCHEME, lDesktopLength) == 0)
+    {
+        // Written as a file URL is, below the desktop folder instead of the root.
+        std::string lBelow;
+        if (!GetFileUrlPathRefusal(DROP_FILE_SCHEME + zWhere.substr(lDesktopLength), "", lBelow)
+                 .empty())
+            return StringFormat(DROP_MALFORMED_TEXT, ShownName(zWhere).c_str());
+        lPath = zDesktopFolder + lBelow;
+    }
+    else if (zWhere.empty() || zWhere[0] != '/')
     {
         const std::string lRefusal = GetFileUrlPathRefusal(zWhere, zHostName, lPath);
         if (!lRefusal.empty())

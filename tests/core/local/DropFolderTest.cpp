@@ -86,7 +86,8 @@ TEST(DropFolderTest, OnlyAnExistingLocalFolderNamedInAReadableFileUrlIsTaken)
     }
 }
 
-// A target that names the folder itself sends a plain path for a local one, a URL otherwise.
+// A target that names the folder itself sends a plain path for a local one, a URL otherwise;
+// here the scratch folder stands for the desktop folder.
 TEST(DropFolderTest, AFolderNamedByItselfIsTakenOnlyWhenItIsHere)
 {
     const std::string lBase = MakeScratchFolder("named folder");
@@ -107,21 +108,26 @@ TEST(DropFolderTest, AFolderNamedByItselfIsTakenOnlyWhenItIsHere)
         {"the root folder", "/", "/", ""},
         {"a file URL", "file://" + lEncoded, lFolder, ""},
         {"this machine's name", "file://studio-pc" + lEncoded + "/", lFolder, ""},
+        {"the desktop", "desktop:/", lBase, ""},
+        {"a folder on the desktop", "desktop:/Zielordner%20%C3%BC", lFolder, ""},
 
         {"a remote share", "smb://host/share/Recordings", "", NOT_LOCAL},
         {"another machine", "file://otherhost" + lEncoded, "", NOT_LOCAL},
         {"a relative path", "Recordings", "", MALFORMED},
         {"nothing", "", "", MALFORMED},
         {"a step up", lFolder + "/..", "", MALFORMED},
+        {"a step up from the desktop", "desktop:/..", "", MALFORMED},
+        {"the desktop, with a host", "desktop://otherhost/", "", MALFORMED},
         {"a NUL inside", lFolder + std::string(1, '\0') + "x", "", MALFORMED},
         {"a folder not there", lBase + "/gone", "", NO_FOLDER},
         {"a file", lBase + "/plain", "", NO_FOLDER},
+        {"a file on the desktop", "desktop:/plain", "", NO_FOLDER},
     };
     for (const sDropCase& lCase : lCases)
     {
         SCOPED_TRACE(lCase.mpWhat);
         std::string lGot = "left over";
-        const std::string lRefusal = GetDropTargetFolderRefusal(lCase.mUri, HOST_NAME, lGot);
+        const std::string lRefusal = GetDropTargetFolderRefusal(lCase.mUri, HOST_NAME, lBase, lGot);
         EXPECT_EQ(lGot, lCase.mFolder);
         if (lCase.mRefusalStart.empty())
             EXPECT_EQ(lRefusal, "");
