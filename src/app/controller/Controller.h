@@ -4,10 +4,12 @@
 #include "controller/FileTableModel.h"
 #include "controller/SocketClientProtocol.h"
 #include "controller/TableRows.h"
+#include "local/LocalCopies.h"
 #include "protocol/NetworkNumbers.h"
 #include "toolkit/TcpSocket.h"
 #include "toolkit/WaitBounds.h"
 
+#include <QList>
 #include <QMainWindow>
 
 #include <cstdint>
@@ -22,6 +24,8 @@ class cBatchReport;
 class ProgressController;
 class QMenu;
 class cModalSession;
+class cRowsDrag;
+class QUrl;
 class cStopSignals;
 namespace Ui
 {
@@ -196,8 +200,13 @@ class Controller : public QMainWindow, public cTcpSocketDelegate
     void RegisterForDraggedTypes();
     bool validateDrop(const QMimeData* zpData);
     bool acceptDrop(const QMimeData* zpData);
-    // The rows' X Direct Save offer (owned by the drag), or null when nothing is worth dragging.
+    // The rows' offers to save them where they are dropped, and their local copies when every
+    // row has one (owned by the drag); null when nothing is worth dragging.
     QMimeData* writeRowsWithIndexes(const std::vector<int>& zrRows);
+    // The drag zpDrag was dropped where zWhere names (a local path or a URL), as a target of
+    // KDE's archive-extract drag tells over the session bus; it has its reply at once, and the
+    // download, or the refusal, follows from the event loop.
+    void AcceptDndExtract(const cRowsDrag* zpDrag, const std::string& zWhere);
     // The reply to a drop target that asks for the dragged rows, given what it wrote in place
     // of the offered name zName (a file URL, or "" before the drop). The target gets it at
     // once; the download into the named folder, or the refusal, follows from the event loop.
@@ -262,6 +271,10 @@ class Controller : public QMainWindow, public cTcpSocketDelegate
     // The entry a row shows; null outside the rows.
     const cClientProtocol::cDeviceFileInfo* GetRowEntry(int zRow) const;
     void UpdateWindowTitle();
+    // File URLs of the local copies of every entry, or none when one of them has none.
+    QList<QUrl> GetLocalCopyUrls(const cDeviceDirList& zrList) const;
+    // The drag's target had its time: when it took nothing, the status line says what to do.
+    void EndRowsDrag();
 
     std::unique_ptr<Ui::MainWindow> mpUi;
 
@@ -297,4 +310,8 @@ class Controller : public QMainWindow, public cTcpSocketDelegate
     // The rows selected when the rows of this folder went: a new listing of it selects them.
     std::string mKeptFolder;
     std::vector<std::string> mKeptSelection;
+    // The last drag of the rows, until its target had its time (a child of this window).
+    cRowsDrag* mpRowsDrag = nullptr;
+    // Files downloaded in this run, for drags of their rows.
+    cLocalCopies mLocalCopies;
 };

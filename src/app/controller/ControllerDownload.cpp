@@ -716,6 +716,8 @@ bool Controller::DownloadFile(const sDownloadEntry& zrEntry, sDownloadWalk& zrWa
         return true;
     }
     KeepListedDate(lFolder, zrEntry.mName, zrEntry.mDate);
+    mLocalCopies.Remember(mIPAddressStr, AppendPathComponent(zrEntry.mDeviceFolder, zrEntry.mName),
+                          zrEntry.mLocalPath);
     // What arrived is counted; a device may have changed the file since it listed it.
     const uint64_t lArrived = mpSocket->mDownloadArrivedBytes;
     zrWalk.mrReport.AddDone(lArrived);

@@ -12,6 +12,8 @@ namespace
 {
 const char* const DROP_FILE_SCHEME = "file:";
 const char* const DROP_LOCAL_HOST = "localhost";
+// KDE's name for the user's desktop folder: "desktop:/" and the folders in it.
+const char* const DROP_DESKTOP_SCHEME = "desktop:";
 const char* const DROP_NOT_LOCAL_TEXT =
     "The rows were dropped on %s, which is not a folder on this computer, so nothing was "
     "downloaded";
@@ -92,16 +94,20 @@ bool HasDotComponent(const std::string& zPath)
     }
     return false;
 }
-} // namespace
-
-std::string GetDropFolderRefusal(const std::string& zUri, const std::string& zName,
-                                 const std::string& zHostName, std::string& zrFolder)
+// Some targets count the closing NUL of the text into their answer.
+std::string WithoutClosingNuls(std::string zText)
 {
-    zrFolder.clear();
-    // Some targets count the closing NUL of the text into the answer.
-    std::string lUri = zUri;
-    while (!lUri.empty() && lUri.back() == '\0')
-        lUri.pop_back();
+    while (!zText.empty() && zText.back() == '\0')
+        zText.pop_back();
+    return zText;
+}
+
+// The local path a drop target's file URL names, or the refusal.
+std::string GetFileUrlPathRefusal(const std::string& zUri, const std::string& zHostName,
+                                  std::string& zrPath)
+{
+    zrPath.clear();
+    const std::string lUri = WithoutClosingNuls(zUri);
     const std::string lShown = ShownName(lUri);
 
     const size_t lSchemeLength = std::char_traits<char>::length(DROP_FILE_SCHEME);
@@ -121,17 +127,65 @@ std::string GetDropFolderRefusal(const std::string& zUri, const std::string& zNa
             return StringFormat(DROP_NOT_LOCAL_TEXT, lShown.c_str());
         lRest.erase(0, lPathStart);
     }
-    std::string lPath;
-    if (lRest.empty() || lRest[0] != '/' || !DecodePercents(lRest, lPath) ||
-        lPath.find('\0') != std::string::npos || HasDotComponent(lPath))
+    if (lRest.empty() || lRest[0] != '/' || !DecodePercents(lRest, zrPath) ||
+        zrPath.find('\0') != std::string::npos || HasDotComponent(zrPath))
+    {
+        zrPath.clear();
         return StringFormat(DROP_MALFORMED_TEXT, lShown.c_str());
+    }
+    return "";
+}
 
+std::string GetExistingFolderRefusal(const std::string& zFolder, std::string& zrFolder)
+{
+    if (!IsLocalFolder(zFolder))
+        return StringFormat(DROP_NO_FOLDER_TEXT, ShownName(zFolder).c_str());
+    zrFolder = zFolder;
+    return "";
+}
+} // namespace
+
+std::string GetDropFolderRefusal(const std::string& zUri, const std::string& zName,
+                                 const std::string& zHostName, std::string& zrFolder)
+{
+    zrFolder.clear();
+    std::string lPath;
+    const std::string lRefusal = GetFileUrlPathRefusal(zUri, zHostName, lPath);
+    if (!lRefusal.empty())
+        return lRefusal;
     const size_t lLastSlash = lPath.rfind('/');
     if (lPath.substr(lLastSlash + 1) != zName)
-        return StringFormat(DROP_OTHER_NAME_TEXT, ShownName(zName).c_str(), lShown.c_str());
-    const std::string lFolder = lLastSlash == 0 ? "/" : lPath.substr(0, lLastSlash);
-    if (!IsLocalFolder(lFolder))
-        return StringFormat(DROP_NO_FOLDER_TEXT, ShownName(lFolder).c_str());
-    zrFolder = lFolder;
-    return "";
+        return StringFormat(DROP_OTHER_NAME_TEXT, ShownName(zName).c_str(),
+                            ShownName(WithoutClosingNuls(zUri)).c_str());
+    return GetExistingFolderRefusal(lLastSlash == 0 ? "/" : lPath.substr(0, lLastSlash), zrFolder);
+}
+
+std::string GetDropTargetFolderRefusal(const std::string& zWhere, const std::string& zHostName,
+                                       const std::string& zDesktopFolder, std::string& zrFolder)
+{
+    zrFolder.clear();
+    std::string lPath = zWhere;
+    const size_t lDesktopLength = std::char_traits<char>::length(DROP_DESKTOP_SCHEME);
+    if (!zDesktopFolder.empty() &&
+        strncasecmp(zWhere.c_str(), DROP_DESKTOP_SCHEME, lDesktopLength) == 0)
+    {
+        // Written as a file URL is, below the desktop folder instead of the root.
+        std::string lBelow;
+        if (!GetFileUrlPathRefusal(DROP_FILE_SCHEME + zWhere.substr(lDesktopLength), "", lBelow)
+                 .empty())
+            return StringFormat(DROP_MALFORMED_TEXT, ShownName(zWhere).c_str());
+        lPath = zDesktopFolder + lBelow;
+    }
+    else if (zWhere.empty() || zWhere[0] != '/')
+    {
+        const std::string lRefusal = GetFileUrlPathRefusal(zWhere, zHostName, lPath);
+        if (!lRefusal.empty())
+            return lRefusal;
+    }
+    else if (lPath.find('\0') != std::string::npos || HasDotComponent(lPath))
+        return StringFormat(DROP_MALFORMED_TEXT, ShownName(zWhere).c_str());
+    // The folder itself, however many slashes close it.
+    while (lPath.size() > 1 && lPath.back() == '/')
+        lPath.pop_back();
+    return GetExistingFolderRefusal(lPath, zrFolder);
 }

@@ -9,3 +9,9 @@
 // otherwise a text for the user says why nothing is saved there.
 std::string GetDropFolderRefusal(const std::string& zUri, const std::string& zName,
                                  const std::string& zHostName, std::string& zrFolder);
+// The folder a drop target named by itself (zWhere): an absolute local path, a file URL for
+// this machine, or a "desktop:/" URL for the user's desktop folder zDesktopFolder (none when
+// it is ""). On success zrFolder is that folder, which exists, without a closing slash;
+// otherwise a text for the user says why nothing is saved there.
+std::string GetDropTargetFolderRefusal(const std::string& zWhere, const std::string& zHostName,
+                                       const std::string& zDesktopFolder, std::string& zrFolder);

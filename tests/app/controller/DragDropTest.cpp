@@ -21,6 +21,7 @@
 #include <QUrl>
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -273,8 +274,9 @@ TEST_F(DragDropTest, NothingIsFetchedBeforeTheDropAndTheTargetIsAnsweredAtOnce)
     const std::string lLog = testing::internal::GetCapturedStderr();
     EXPECT_NE(lLog.find("writeRowsWithIndexes\n"), std::string::npos) << lLog;
     ASSERT_NE(lpDrag, nullptr);
-    // An offer to save, and no data a target could take while hovering.
-    EXPECT_EQ(lpDrag->formats(), QStringList{DIRECT_SAVE});
+    // No X display and no session bus here: no offer a target could take, and no data to take
+    // while hovering.
+    EXPECT_EQ(lpDrag->formats(), QStringList{});
     cDialogWatch lWatch;
     ExpectNothingWhileHovering(*lpDrag);
     QCoreApplication::processEvents();
@@ -293,6 +295,82 @@ TEST_F(DragDropTest, NothingIsFetchedBeforeTheDropAndTheTargetIsAnsweredAtOnce)
     EXPECT_EQ(ReadTestFile(lFolder + "/Voice/memo.wav"), ReadTestFile(mRoot + "/Voice/memo.wav"));
     EXPECT_EQ(GetDragStagingFolders(), tNames{});
     EXPECT_EQ(cSettings::Get().mRecentDownloadPath, "/somewhere/else");
+    EXPECT_TRUE(lWatch.mSeen.isEmpty()) << lWatch.mSeen.join("; ").toStdString();
+}
+
+// The files themselves go only with rows that all have a copy here already, as it still is.
+TEST_F(DragDropTest, FileUrlsAreOfferedOnlyForRowsDownloadedAlready)
+{
+    ASSERT_TRUE(StartDevice());
+    ASSERT_TRUE(Connect());
+    const std::string lFolder = MakeScratchFolder("copies");
+    SelectRows({"README", "b.aif", "a.wav"});
+    ASSERT_EQ(mpController->DownloadFiles(lFolder, mpController->GetSelectedDownloadList()), "");
+    const QList<QUrl> lBoth = {FileUrl(lFolder + "/README"), FileUrl(lFolder + "/b.aif")};
+    // Renamed since: no longer its copy.
+    ASSERT_EQ(std::rename((lFolder + "/a.wav").c_str(), (lFolder + "/moved.wav").c_str()), 0);
+
+    struct sCase
+    {
+        const char* mpWhat;
+        QStringList mRows;
+        QList<QUrl> mUrls;
+    };
+    const sCase lCases[] = {
+        {"downloaded files", {"README", "b.aif"}, lBoth},
+        {"with a folder", {"README", "Voice"}, {}},
+        {"with a file not downloaded", {"README", "Caf\xC3\xA9.txt"}, {}},
+        {"with a copy moved away", {"README", "a.wav"}, {}},
+    };
+    WriteTestFile(mRoot + "/Caf\xC3\xA9.txt", "not fetched");
+    mpController->OnRefreshButton();
+    for (const sCase& lCase : lCases)
+    {
+        SCOPED_TRACE(lCase.mpWhat);
+        SelectRows(lCase.mRows);
+        const std::unique_ptr<QMimeData> lpDrag = StartDrag();
+        ASSERT_NE(lpDrag, nullptr);
+        EXPECT_EQ(lpDrag->formats(), lCase.mUrls.isEmpty() ? QStringList{} : QStringList{URI_LIST});
+        EXPECT_EQ(lpDrag->urls(), lCase.mUrls);
+    }
+
+    // A copy changed since it was fetched.
+    WriteTestFile(lFolder + "/b.aif", "changed here");
+    SelectRows({"README", "b.aif"});
+    EXPECT_EQ(StartDrag()->urls(), QList<QUrl>{});
+    SelectRows({"README"});
+    EXPECT_EQ(StartDrag()->data(URI_LIST), FileUrl(lFolder + "/README").toEncoded() + "\r\n");
+    EXPECT_EQ(ListFolder(lFolder), (tNames{"README", "b.aif", "moved.wav"}));
+}
+
+TEST_F(DragDropTest, ADragNoTargetTookSaysWhatToUseInstead)
+{
+    ASSERT_TRUE(StartDevice());
+    ASSERT_TRUE(Connect());
+    const std::string lFolder = MakeScratchFolder("dest");
+    cDialogWatch lWatch;
+    const QString lNotTaken = "The drag ended without a drop target taking the rows, so nothing "
+                              "was downloaded; use Download (Alt+W) instead";
+
+    // Dropped where nothing took it, or given up.
+    SelectRows({"README"});
+    std::unique_ptr<QMimeData> lpDrag = StartDrag();
+    ASSERT_NE(lpDrag, nullptr);
+    const QString lBefore = StatusText();
+    lpDrag.reset();
+    EXPECT_EQ(StatusText(), lBefore);
+    QTRY_COMPARE_WITH_TIMEOUT(StatusText(), lNotTaken, DRAG_WAIT_MS);
+
+    // Taken: the download's own report stays.
+    mpController->SetStatusText("");
+    lpDrag = StartDrag();
+    ASSERT_NE(lpDrag, nullptr);
+    EXPECT_EQ(mpController->AcceptDirectSave(AnswerFor(lFolder, "README"), "README"), 'S');
+    lpDrag.reset();
+    QTRY_VERIFY_WITH_TIMEOUT(StatusText().startsWith("Downloaded 1 file"), DRAG_WAIT_MS);
+    // Longer than a target may take to call back.
+    QTest::qWait(3000);
+    EXPECT_TRUE(StatusText().startsWith("Downloaded 1 file")) << StatusText().toStdString();
     EXPECT_TRUE(lWatch.mSeen.isEmpty()) << lWatch.mSeen.join("; ").toStdString();
 }
 

@@ -5,20 +5,18 @@
 
 #include "support/FileHelpers.h"
 #include "support/TestHome.h"
+#include "support/TestSessionBus.h"
 
 #include <QApplication>
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QMutex>
 #include <QMutexLocker>
-#include <QProcess>
-#include <QStandardPaths>
 #include <QTest>
 #include <QThread>
 #include <QTimer>
 #include <QVariantMap>
 
-#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -69,33 +67,12 @@ class cNotificationService : public QObject
 class NotifyTest : public ControllerTest
 {
   protected:
-    // One bus for the binary: the window reads its address once per process.
-    static void SetUpTestSuite()
-    {
-        const QString lDaemon = QStandardPaths::findExecutable("dbus-daemon");
-        if (lDaemon.isEmpty())
-            return;
-        spDaemon = new QProcess;
-        spDaemon->start(lDaemon, {"--session", "--nofork", "--print-address=1"});
-        if (!spDaemon->waitForStarted() || !spDaemon->waitForReadyRead(5000))
-            return;
-        sAddress = spDaemon->readLine().trimmed();
-        setenv("DBUS_SESSION_BUS_ADDRESS", sAddress.constData(), 1);
-    }
-
-    static void TearDownTestSuite()
-    {
-        if (spDaemon == nullptr)
-            return;
-        spDaemon->terminate();
-        spDaemon->waitForFinished(5000);
-        delete spDaemon;
-        spDaemon = nullptr;
-    }
+    static void SetUpTestSuite() { cTestSessionBus::Start(); }
+    static void TearDownTestSuite() { cTestSessionBus::Stop(); }
 
     void SetUp() override
     {
-        if (sAddress.isEmpty())
+        if (Address().isEmpty())
             GTEST_SKIP() << "no dbus-daemon to run a session bus";
         ControllerTest::SetUp();
         WriteTestFile(mRoot + "/take.bin", std::string(16000, 't'));
@@ -158,17 +135,12 @@ class NotifyTest : public ControllerTest
         EXPECT_EQ(QApplication::activeWindow() == &lElsewhere, zTurnAway);
     }
 
-    QByteArray Address() const { return sAddress; }
+    QByteArray Address() const { return cTestSessionBus::GetAddress(); }
 
-    static QProcess* spDaemon;
-    static QByteArray sAddress;
     QThread mServiceThread;
     std::unique_ptr<cNotificationService> mpService;
     std::string mDest;
 };
-
-QProcess* NotifyTest::spDaemon = nullptr;
-QByteArray NotifyTest::sAddress;
 
 TEST_F(NotifyTest, ABatchEndingWhileTheUserIsElsewhereIsNotified)
 {

@@ -86,6 +86,56 @@ TEST(DropFolderTest, OnlyAnExistingLocalFolderNamedInAReadableFileUrlIsTaken)
     }
 }
 
+// A target that names the folder itself sends a plain path for a local one, a URL otherwise;
+// here the scratch folder stands for the desktop folder.
+TEST(DropFolderTest, AFolderNamedByItselfIsTakenOnlyWhenItIsHere)
+{
+    const std::string lBase = MakeScratchFolder("named folder");
+    const std::string lFolder = lBase + "/Zielordner \xC3\xBC";
+    ASSERT_EQ(mkdir(lFolder.c_str(), 0700), 0);
+    WriteTestFile(lBase + "/plain", "a file, not a folder");
+    std::string lEncoded;
+    for (const char lChar : lFolder)
+        lEncoded += lChar == ' ' ? std::string("%20") : std::string(1, lChar);
+    lEncoded.replace(lEncoded.find("\xC3\xBC"), 2, "%C3%BC");
+
+    const char* const NOT_LOCAL = "The rows were dropped on ";
+    const char* const MALFORMED = "The drop target named its folder in a form that cannot be read";
+    const char* const NO_FOLDER = "The folder the rows were dropped on (";
+    const sDropCase lCases[] = {
+        {"a plain path", lFolder, lFolder, ""},
+        {"closing slashes", lFolder + "//", lFolder, ""},
+        {"the root folder", "/", "/", ""},
+        {"a file URL", "file://" + lEncoded, lFolder, ""},
+        {"this machine's name", "file://studio-pc" + lEncoded + "/", lFolder, ""},
+        {"the desktop", "desktop:/", lBase, ""},
+        {"a folder on the desktop", "desktop:/Zielordner%20%C3%BC", lFolder, ""},
+
+        {"a remote share", "smb://host/share/Recordings", "", NOT_LOCAL},
+        {"another machine", "file://otherhost" + lEncoded, "", NOT_LOCAL},
+        {"a relative path", "Recordings", "", MALFORMED},
+        {"nothing", "", "", MALFORMED},
+        {"a step up", lFolder + "/..", "", MALFORMED},
+        {"a step up from the desktop", "desktop:/..", "", MALFORMED},
+        {"the desktop, with a host", "desktop://otherhost/", "", MALFORMED},
+        {"a NUL inside", lFolder + std::string(1, '\0') + "x", "", MALFORMED},
+        {"a folder not there", lBase + "/gone", "", NO_FOLDER},
+        {"a file", lBase + "/plain", "", NO_FOLDER},
+        {"a file on the desktop", "desktop:/plain", "", NO_FOLDER},
+    };
+    for (const sDropCase& lCase : lCases)
+    {
+        SCOPED_TRACE(lCase.mpWhat);
+        std::string lGot = "left over";
+        const std::string lRefusal = GetDropTargetFolderRefusal(lCase.mUri, HOST_NAME, lBase, lGot);
+        EXPECT_EQ(lGot, lCase.mFolder);
+        if (lCase.mRefusalStart.empty())
+            EXPECT_EQ(lRefusal, "");
+        else
+            EXPECT_EQ(lRefusal.rfind(lCase.mRefusalStart, 0), 0u) << lRefusal;
+    }
+}
+
 TEST(DropFolderTest, RefusalsNameWhatTheTargetWrote)
 {
     std::string lFolder;
