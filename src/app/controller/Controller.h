@@ -225,6 +225,7 @@ class Controller : public QMainWindow, public cTcpSocketDelegate
 
   protected:
     void closeEvent(QCloseEvent* zpEvent) override;
+    void changeEvent(QEvent* zpEvent) override;
 
   private:
     // A quit the user asked for while an operation runs: true once they chose to stop it (or
@@ -238,6 +239,10 @@ class Controller : public QMainWindow, public cTcpSocketDelegate
     void ConnectActions();
     void AddKeyboardShortcuts();
     void AddRowsMenu();
+    // The table first, then the buttons in their row; the opacity slider is no stop of Tab.
+    void SetTabOrder();
+    // The opacity slider only while the window system shows what it does.
+    void ShowOpacityWhereItShows();
     void ShowAbout();
     // Waits for the welcome, until the connect bound from zStartedAt.
     bool RunConnectLoop(cModalSession& zrSession, double zStartedAt);

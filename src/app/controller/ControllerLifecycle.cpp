@@ -12,6 +12,7 @@
 #include "toolkit/Log.h"
 #include "toolkit/Quitting.h"
 #include "toolkit/StopSignals.h"
+#include "toolkit/WindowOpacity.h"
 #include "toolkit/WindowState.h"
 #include "ui_MainWindow.h"
 
@@ -26,6 +27,7 @@
 #include <QToolButton>
 
 #include <functional>
+#include <iterator>
 
 namespace
 {
@@ -52,12 +54,6 @@ void BindButton(QPushButton& zrButton, QAction& zrAction)
                      [&zrAction] { zrAction.trigger(); });
     QObject::connect(&zrAction, &QAction::changed, &zrButton,
                      [&zrButton, &zrAction] { zrButton.setEnabled(zrAction.isEnabled()); });
-}
-
-// A window system that does not let a program change its window's opacity.
-bool CanChangeWindowOpacity()
-{
-    return !QGuiApplication::platformName().startsWith(QStringLiteral("wayland"));
 }
 
 // The question a quit asks while the operation runs, an English text.
@@ -114,9 +110,8 @@ Controller::Controller(QWidget* zpParent) : QMainWindow(zpParent), mpUi(new Ui::
     mpUi->mpToolBar->addWidget(mpUi->mpButtonBar);
     mpUi->mpToolBar->toggleViewAction()->setText(tr("Show &Toolbar"));
     NameToolBarParts();
-    const bool lHasOpacity = CanChangeWindowOpacity();
-    mpUi->transparency->setVisible(lHasOpacity);
-    mpUi->transparencyLabel->setVisible(lHasOpacity);
+    ShowOpacityWhereItShows();
+    SetTabOrder();
     ConnectActions();
     ConnectControls();
     AddKeyboardShortcuts();
@@ -344,6 +339,34 @@ Controller::cRunningOperation::~cRunningOperation()
 void Controller::changeTransparency(float zOpacity)
 {
     setWindowOpacity(zOpacity);
+}
+
+void Controller::SetTabOrder()
+{
+    QWidget* const lOrder[] = {mpUi->tableView,       mpUi->mpConnectButton,
+                               mpUi->mpBackButton,    mpUi->mpCreateFolderButton,
+                               mpUi->mpDeleteButton,  mpUi->mpUploadButton,
+                               mpUi->mpDownloadButton};
+    for (size_t lIndex = 1; lIndex < std::size(lOrder); ++lIndex)
+        setTabOrder(lOrder[lIndex - 1], lOrder[lIndex]);
+    // Tab is for the work on the files; the slider is reached by its label's key or a click.
+    mpUi->transparency->setFocusPolicy(Qt::ClickFocus);
+}
+
+void Controller::ShowOpacityWhereItShows()
+{
+    const bool lShown = CanShowWindowOpacity();
+    mpUi->transparency->setVisible(lShown);
+    mpUi->transparencyLabel->setVisible(lShown);
+}
+
+// A compositing manager may start or end while the program runs: the user comes back to the
+// window after either.
+void Controller::changeEvent(QEvent* zpEvent)
+{
+    if (zpEvent->type() == QEvent::ActivationChange && isActiveWindow())
+        ShowOpacityWhereItShows();
+    QMainWindow::changeEvent(zpEvent);
 }
 
 void Controller::RequestQuit()

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "controller/TableRows.h"
 
+#include "local/DeviceDate.h"
 #include "local/LocalPaths.h"
 #include "local/TextFormat.h"
+#include "toolkit/LocaleText.h"
 
 #include <QCollator>
 #include <QLocale>
@@ -169,12 +171,38 @@ struct sSortKey
     std::string mAsciiName;
     int64_t mSize = 0;
     bool mIsDir = false;
+    // Sorted by date: rows of no date, then those whose date reads by the moment, then
+    // those of a date text that does not read, by the text.
+    int mDateRank = 0;
+    int64_t mDateSeconds = 0;
 };
 
 // The column whose text orders the rows: the type for rows sorted by name, for equal names.
 int GetTextColumn(int zColumn)
 {
     return zColumn == COLUMN_NAME ? COLUMN_TYPE : zColumn;
+}
+
+enum eDateRank
+{
+    DATE_NONE,
+    DATE_READ,
+    DATE_UNREAD
+};
+
+void SetDateRank(const sTableRow& zrRow, sSortKey& zrKey)
+{
+    const auto* lpEntry = zrRow.mFileInfo.mpFileInfo;
+    sDeviceDate lDate;
+    if (lpEntry == nullptr || lpEntry->mIsDir || lpEntry->mDate.empty())
+        zrKey.mDateRank = DATE_NONE;
+    else if (ParseDeviceDate(lpEntry->mDate, lDate))
+    {
+        zrKey.mDateRank = DATE_READ;
+        zrKey.mDateSeconds = lDate.mSeconds;
+    }
+    else
+        zrKey.mDateRank = DATE_UNREAD;
 }
 
 sSortKey MakeSortKey(const sTableRow& zrRow, int zColumn)
@@ -187,6 +215,8 @@ sSortKey MakeSortKey(const sTableRow& zrRow, int zColumn)
         lKey.mAscii = true;
         return lKey;
     }
+    if (zColumn == COLUMN_DATE_MODIFIED)
+        SetDateRank(zrRow, lKey);
     lKey.mAscii = FoldAscii(GetRowText(zrRow, GetTextColumn(zColumn)), lKey.mFoldedText);
     return lKey;
 }
@@ -238,6 +268,10 @@ int CompareKeys(const sSortKey& zrA, const sSortKey& zrB, int zColumn)
         return (zrA.mSize > zrB.mSize) - (zrA.mSize < zrB.mSize);
     if (zColumn == COLUMN_NAME)
         return CompareNames(zrA, zrB);
+    if (zColumn == COLUMN_DATE_MODIFIED && zrA.mDateRank != zrB.mDateRank)
+        return zrA.mDateRank - zrB.mDateRank;
+    if (zColumn == COLUMN_DATE_MODIFIED && zrA.mDateRank == DATE_READ)
+        return (zrA.mDateSeconds > zrB.mDateSeconds) - (zrA.mDateSeconds < zrB.mDateSeconds);
     return CompareTexts(zrA, zrB);
 }
 
@@ -261,7 +295,7 @@ sTableRow MakeTableRow(const cClientProtocol::cDeviceFileInfo& zrEntry)
     sTableRow lRow;
     lRow.mName = zrEntry.mName;
     lRow.mType = zrEntry.mIsDir ? "Folder" : GetFileExtension(zrEntry.mName) + " file";
-    lRow.mDateModified = zrEntry.mIsDir ? "" : zrEntry.mDate;
+    lRow.mDateModified = zrEntry.mIsDir ? "" : ShowDeviceDate(zrEntry.mDate);
     lRow.mFileInfo.init(&zrEntry);
     return lRow;
 }

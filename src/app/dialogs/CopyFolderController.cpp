@@ -1,28 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialogs/CopyFolderController.h"
 
-#include "local/DeviceDate.h"
 #include "local/LocalFiles.h"
 #include "local/TextFormat.h"
 #include "local/Unicode.h"
+#include "toolkit/LocaleText.h"
 #include "toolkit/Quitting.h"
 #include "toolkit/WindowPlacement.h"
 #include "ui_CopyFolder.h"
 
-#include <QDateTime>
-
 namespace
 {
-// Dates short enough to compare at a glance, in local time.
-const char* const PROMPT_DATE_FORMAT = "yyyy-MM-dd HH:mm";
 // A date text the device made up may be of any length.
 const size_t PROMPT_DATE_SHOWN_CHARACTERS = 40;
-
-QString ShownDate(int64_t zSeconds)
-{
-    return QDateTime::fromSecsSinceEpoch(zSeconds).toString(
-        QString::fromLatin1(PROMPT_DATE_FORMAT));
-}
 
 // " (14.0 MB, 2026-12-18 18:34)", or "" when nothing is known.
 QString ShownFacts(const CopyFolderController::sFileFacts& zrFacts)
@@ -93,7 +83,7 @@ CopyFolderController::sFileFacts CopyFolderController::GetLocalFacts(const std::
     if (!GetLocalModifiedTime(zPath, lSeconds))
         return lFacts;
     lFacts.mSize = static_cast<int64_t>(GetLocalFileSize(zPath));
-    lFacts.mDate = ShownDate(lSeconds).toStdString();
+    lFacts.mDate = FormatShortDateTime(lSeconds).toStdString();
     return lFacts;
 }
 
@@ -102,10 +92,7 @@ CopyFolderController::sFileFacts CopyFolderController::GetDeviceFacts(int64_t zS
 {
     sFileFacts lFacts;
     lFacts.mSize = zSize;
-    sDeviceDate lDate;
-    lFacts.mDate = ParseDeviceDate(zDateText, lDate)
-                       ? ShownDate(lDate.mSeconds).toStdString()
-                       : ElideMiddle(zDateText, PROMPT_DATE_SHOWN_CHARACTERS);
+    lFacts.mDate = ElideMiddle(ShowDeviceDate(zDateText), PROMPT_DATE_SHOWN_CHARACTERS);
     return lFacts;
 }
 

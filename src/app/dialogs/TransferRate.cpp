@@ -4,12 +4,15 @@
 #include "local/TextFormat.h"
 #include "local/Translation.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace
 {
 // Longer waits are all shown as this many seconds.
 constexpr double TIME_LEFT_LIMIT_SECONDS = 99.0 * 3600.0 + 59.0 * 60.0 + 59.0;
+// Bytes per second, far beyond any link and well inside the sizes a count can hold.
+constexpr double RATE_SHOWN_LIMIT = 1e18;
 } // namespace
 
 void cTransferRate::Reset()
@@ -58,17 +61,9 @@ std::string cTransferRate::GetText() const
 
 std::string cTransferRate::FormatRate(double zBytesPerSecond)
 {
-    if (zBytesPerSecond < 1000.0)
-        return TranslateFormat("TransferRate", QT_TRANSLATE_NOOP("TransferRate", "%.0f B/s"),
-                               zBytesPerSecond);
-    if (zBytesPerSecond < 1000.0 * 1000.0)
-        return TranslateFormat("TransferRate", QT_TRANSLATE_NOOP("TransferRate", "%.1f kB/s"),
-                               zBytesPerSecond / 1000.0);
-    if (zBytesPerSecond < 1000.0 * 1000.0 * 1000.0)
-        return TranslateFormat("TransferRate", QT_TRANSLATE_NOOP("TransferRate", "%.1f MB/s"),
-                               zBytesPerSecond / (1000.0 * 1000.0));
-    return TranslateFormat("TransferRate", QT_TRANSLATE_NOOP("TransferRate", "%.1f GB/s"),
-                           zBytesPerSecond / (1000.0 * 1000.0 * 1000.0));
+    const double lRate = zBytesPerSecond > 0.0 ? std::min(zBytesPerSecond, RATE_SHOWN_LIMIT) : 0.0;
+    return TranslateFormat("TransferRate", QT_TRANSLATE_NOOP("TransferRate", "%s/s"),
+                           FormatFileSize(std::llround(lRate)).c_str());
 }
 
 std::string cTransferRate::FormatTimeLeft(double zSeconds)

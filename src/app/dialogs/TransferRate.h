@@ -23,6 +23,7 @@ class cTransferRate
     // "2.5 MB/s, 1:05 left", "2.5 MB/s" once all is done, "" while there is no rate yet.
     std::string GetText() const;
 
+    // In the units of FormatFileSize: "2.5 MB/s".
     static std::string FormatRate(double zBytesPerSecond);
     static std::string FormatTimeLeft(double zSeconds);
 

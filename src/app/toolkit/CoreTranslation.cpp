@@ -2,6 +2,7 @@
 #include "toolkit/CoreTranslation.h"
 
 #include "local/Translation.h"
+#include "toolkit/LocaleText.h"
 
 #include <QCoreApplication>
 
@@ -16,4 +17,5 @@ std::string TranslateWithApplication(const char* zpContext, const char* zpText)
 void InstallCoreTranslation()
 {
     SetTextTranslator(TranslateWithApplication);
+    SetSizeFormatter(FormatSizeInLocale);
 }

@@ -4,9 +4,12 @@
 #include "local/Translation.h"
 
 #include <algorithm>
+#include <charconv>
 #include <chrono>
+#include <cmath>
 #include <cstdarg>
 #include <cstdio>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -69,23 +72,49 @@ void PauseThread(float zSeconds)
         std::this_thread::sleep_for(std::chrono::duration<float>(zSeconds));
 }
 
+namespace
+{
+const char* const SI_UNITS[] = {"kB", "MB", "GB", "TB", "PB", "EB"};
+// More than enough digits for the exact value of any double below 10^4.
+const int SIZE_EXACT_DIGITS = 60;
+
+SizeFormatter gpSizeFormatter = nullptr;
+
+// The C locale's form, digit for digit as the toolkit writes it: the power of 1000 from the
+// count's decimal digits, and the quotient rounded half up on its exact digits.
+std::string FormatSizeInC(int64_t zBytes)
+{
+    const uint64_t lMagnitude =
+        zBytes < 0 ? 0 - static_cast<uint64_t>(zBytes) : static_cast<uint64_t>(zBytes);
+    const int lPower =
+        lMagnitude == 0 ? 0 : static_cast<int>(std::log10(static_cast<double>(lMagnitude))) / 3;
+    if (lPower == 0)
+        return StringFormat("%lld bytes", static_cast<long long>(zBytes));
+    const double lValue = static_cast<double>(lMagnitude) / std::pow(1000.0, lPower);
+    char lDigits[SIZE_EXACT_DIGITS + 24];
+    const auto lResult = std::to_chars(lDigits, lDigits + sizeof(lDigits), lValue,
+                                       std::chars_format::fixed, SIZE_EXACT_DIGITS);
+    const std::string_view lText(lDigits, static_cast<size_t>(lResult.ptr - lDigits));
+    const size_t lPoint = lText.find('.');
+    uint64_t lTenths = 0;
+    for (size_t lIndex = 0; lIndex < lPoint; ++lIndex)
+        lTenths = lTenths * 10 + static_cast<uint64_t>(lText[lIndex] - '0');
+    lTenths = lTenths * 10 + static_cast<uint64_t>(lText[lPoint + 1] - '0') +
+              (lText[lPoint + 2] >= '5' ? 1 : 0);
+    return StringFormat("%s%llu.%llu %s", zBytes < 0 ? "-" : "",
+                        static_cast<unsigned long long>(lTenths / 10),
+                        static_cast<unsigned long long>(lTenths % 10), SI_UNITS[lPower - 1]);
+}
+} // namespace
+
 std::string FormatFileSize(int64_t zBytes)
 {
-    if (zBytes < 1024)
-        return TranslateFormat("TextFormat", QT_TRANSLATE_NOOP("TextFormat", "%lld bytes"),
-                               static_cast<long long>(zBytes));
-    const char* const lUnits[] = {QT_TRANSLATE_NOOP("TextFormat", "KB"),
-                                  QT_TRANSLATE_NOOP("TextFormat", "MB"),
-                                  QT_TRANSLATE_NOOP("TextFormat", "GB")};
-    double lValue = static_cast<double>(zBytes) / 1024.0;
-    int lUnit = 0;
-    while (lValue >= 1024.0 && lUnit < 2)
-    {
-        lValue /= 1024.0;
-        ++lUnit;
-    }
-    return TranslateFormat("TextFormat", QT_TRANSLATE_NOOP("TextFormat", "%.1f %s"), lValue,
-                           TranslateText("TextFormat", lUnits[lUnit]).c_str());
+    return gpSizeFormatter != nullptr ? gpSizeFormatter(zBytes) : FormatSizeInC(zBytes);
+}
+
+void SetSizeFormatter(SizeFormatter zpFormatter)
+{
+    gpSizeFormatter = zpFormatter;
 }
 
 std::string MakeItemReport(const std::string& zFailure, const std::vector<std::string>& zrItems)

@@ -20,8 +20,13 @@ std::string StringFormatList(const char* zpFormat, va_list zArguments) QB_PRINTF
 // Diagnostic text on standard output, at most 1023 characters; no line feed is added.
 void DebugPrint(const char* zpFormat, ...) QB_PRINTF_LIKE(1, 2);
 void PauseThread(float zSeconds);
-// A byte count as the user reads it: "812 bytes", "1.5 KB", "20.3 MB", "3.0 GB".
+// A byte count as the user reads it, in SI units with one decimal: "812 bytes", "1.5 kB",
+// "20.0 MB", "3.0 GB". In the form the program sets for the user's locale; without one, in
+// the C locale's.
 std::string FormatFileSize(int64_t zBytes);
+using SizeFormatter = std::string (*)(int64_t zBytes);
+// The program sets its size form once at start, as it sets its translator.
+void SetSizeFormatter(SizeFormatter zpFormatter);
 // The final report of an operation over many items: the failure first, then each item that
 // was passed over, one a line (the first REPORT_MAX_NAMED_ITEMS; the others are counted).
 constexpr size_t REPORT_MAX_NAMED_ITEMS = 20;

@@ -143,14 +143,14 @@ TEST(BatchReportTest, StatusLineSaysWhatWasDoneAndCountsTheRest)
          2,
          {1000, 23},
          lNothing,
-         "Downloaded 2 files, 1023 bytes, to ~/Recordings",
+         "Downloaded 2 files, 1.0 kB, to ~/Recordings",
          "Download finished"},
         {eKind::DOWNLOAD,
          "/home/ann",
          1,
          {2048},
          lNothing,
-         "Downloaded 1 file, 2.0 KB, to ~",
+         "Downloaded 1 file, 2.0 kB, to ~",
          "Download finished"},
         // Only the home itself is shortened, not a folder whose name starts the same.
         {eKind::DOWNLOAD,
@@ -180,7 +180,7 @@ TEST(BatchReportTest, StatusLineSaysWhatWasDoneAndCountsTheRest)
              zrReport.AddConverted("a.aif", "converted to 16-bit WAV, sent as a.wav");
              zrReport.AddRenamed("Caf\xc3\xa9.txt", "Cafe.txt");
          },
-         "Uploaded 2 files, 4.0 MB, to Test Device:/Music; 1 renamed, 1 converted",
+         "Uploaded 2 files, 4.2 MB, to Test Device:/Music; 1 renamed, 1 converted",
          "Upload finished"},
     };
     for (const sCase& lrCase : CASES)
@@ -204,9 +204,9 @@ TEST(BatchReportTest, CountsPast32Bits)
     lReport.AddDone(uint64_t{3} << 30);
     lReport.AddDone(uint64_t{3} << 30);
     EXPECT_EQ(lReport.GetBytesDone(), uint64_t{6} << 30);
-    EXPECT_EQ(lReport.GetStatusText(""), "Downloaded 2 files, 6.0 GB, to /srv");
+    EXPECT_EQ(lReport.GetStatusText(""), "Downloaded 2 files, 6.4 GB, to /srv");
     EXPECT_EQ(MakeBatchCountText(2, 2, uint64_t{5} << 30, uint64_t{6} << 30),
-              "File 2 of 2, 5.0 GB of 6.0 GB");
+              "File 2 of 2, 5.4 GB of 6.4 GB");
 }
 
 TEST_F(BatchTest, NestedDownloadShowsOneDialogCountingTheWholeBatch)
@@ -234,11 +234,11 @@ TEST_F(BatchTest, NestedDownloadShowsOneDialogCountingTheWholeBatch)
         {
             if (lCount.startsWith("File "))
             {
-                EXPECT_TRUE(lCount.endsWith(" of 39.1 KB")) << lCount.toStdString();
+                EXPECT_TRUE(lCount.endsWith(" of 40.0 kB")) << lCount.toStdString();
             }
         }
         EXPECT_EQ(StatusText().toStdString(),
-                  "Downloaded 4 files, 39.1 KB, to " + mShownDest + "/" + lpVersion);
+                  "Downloaded 4 files, 40.0 kB, to " + mShownDest + "/" + lpVersion);
     }
 }
 
@@ -262,9 +262,9 @@ TEST_F(BatchTest, UploadOfANestedFolderCountsEveryFile)
     ExpectCountsUpTo(lWatch.mCounts, 3);
     for (const QString& lCount : lWatch.mCounts)
     {
-        EXPECT_TRUE(lCount.endsWith(" of 24.0 MB")) << lCount.toStdString();
+        EXPECT_TRUE(lCount.endsWith(" of 25.2 MB")) << lCount.toStdString();
     }
-    EXPECT_EQ(StatusText(), "Uploaded 3 files, 24.0 MB, to Test Device:/");
+    EXPECT_EQ(StatusText(), "Uploaded 3 files, 25.2 MB, to Test Device:/");
 }
 
 // A file the user kept is listed with its reason in a window that does not stop the user.
@@ -279,7 +279,7 @@ TEST_F(BatchTest, SkippedFileIsListedInTheSummaryWindow)
 
     EXPECT_TRUE(lpNo->WasAnswered());
     EXPECT_EQ(ReadTestFile(mDest + "/README"), "mine");
-    const std::string lStatus = "Downloaded 1 of 2 files, 1.5 KB, to " + mShownDest + "; 1 skipped";
+    const std::string lStatus = "Downloaded 1 of 2 files, 1.5 kB, to " + mShownDest + "; 1 skipped";
     EXPECT_EQ(StatusText().toStdString(), lStatus);
     auto* lpSummary = mpController->findChild<BatchSummary*>("BatchSummary");
     ASSERT_NE(lpSummary, nullptr);
@@ -343,6 +343,6 @@ TEST_F(BatchTest, RefusedNameIsCountedInTheStatusLine)
 
     EXPECT_EQ(lError, ".. - " + GetLocalNameRefusal(".."));
     EXPECT_EQ(StatusText().toStdString(),
-              "Downloaded 1 file, 1.5 KB, to " + mShownDest + "; 1 refused");
+              "Downloaded 1 file, 1.5 kB, to " + mShownDest + "; 1 refused");
 }
 } // namespace

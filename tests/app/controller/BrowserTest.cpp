@@ -50,7 +50,7 @@ TEST_F(ControllerTest, ConnectListsTheRootSortedByType)
     EXPECT_EQ(lpModel->index(RowOf("README"), COLUMN_TYPE).data().toString(), " file");
     EXPECT_EQ(lpModel->index(RowOf("Music"), COLUMN_DATE_MODIFIED).data().toString(), "");
     EXPECT_FALSE(lpModel->index(lSong, COLUMN_DATE_MODIFIED).data().toString().isEmpty());
-    EXPECT_EQ(lpModel->index(lSong, COLUMN_SIZE).data().toString(), "1.5 KB");
+    EXPECT_EQ(lpModel->index(lSong, COLUMN_SIZE).data().toString(), "1.5 kB");
     EXPECT_EQ(lpModel->index(RowOf("Music"), COLUMN_SIZE).data().toString(), "");
     EXPECT_EQ(Table().horizontalHeader()->sortIndicatorSection(), COLUMN_TYPE);
 }

@@ -6,13 +6,17 @@
 
 #include "ModalHelper.h"
 #include "dialogs/BatchSummary.h"
+#include "local/TextFormat.h"
+#include "local/Translation.h"
 #include "support/FileHelpers.h"
 #include "support/ScriptedDevice.h"
 #include "support/TestHome.h"
 #include "support/TimeZone.h"
+#include "toolkit/CoreTranslation.h"
 
 #include <QApplication>
 #include <QLabel>
+#include <QLocale>
 #include <QTableView>
 #include <QTimer>
 
@@ -359,5 +363,46 @@ TEST_F(DownloadDatesTest, ReportCountsTheBytesThatArrived)
     EXPECT_EQ(SummaryLines(), (std::vector<std::string>{
                                   "grew.txt - the device sent 8 bytes where it listed 5",
                                   "take1.wav - the device sent 10 bytes where it listed 1000"}));
+}
+// The table writes dates and sizes as the user's locale does, the same for every form a
+// device may send, and a date text it cannot read as it came; sorting by date goes by the
+// moment, with the rows of no date first and those of an unread date last.
+TEST_F(DownloadDatesTest, TheTableShowsDatesInTheUsersFormAndSortsThemByTheMoment)
+{
+    const QLocale lOldLocale;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    InstallCoreTranslation();
+    cScriptedDevice lDevice(ServeFiles({
+        {"late.wav", "2026-12-18T10:00:07Z", "late", 20000000},
+        {"odd.wav", "last Tuesday", "odd"},
+        {"early.wav", "2026/12/18 09:30", "early"},
+        {"blank.wav", "", "blank"},
+        {"offset.wav", "2026-12-18T09:00:00+02:00", "offset"},
+    }));
+    mpController->mIPAddressStr = cScriptedDevice::GetAddress();
+    mpController->mPortNumber = lDevice.GetPort();
+    EXPECT_TRUE(mpController->ConnectDevice());
+
+    const auto lCell = [this](const char* zpName, int zColumn)
+    { return Table().model()->index(RowOf(zpName), zColumn).data().toString(); };
+    EXPECT_EQ(lCell("late.wav", COLUMN_DATE_MODIFIED), "18.12.26 11:00");
+    EXPECT_EQ(lCell("early.wav", COLUMN_DATE_MODIFIED), "18.12.26 09:30");
+    EXPECT_EQ(lCell("offset.wav", COLUMN_DATE_MODIFIED), "18.12.26 08:00");
+    EXPECT_EQ(lCell("odd.wav", COLUMN_DATE_MODIFIED), "last Tuesday");
+    EXPECT_EQ(lCell("blank.wav", COLUMN_DATE_MODIFIED), "");
+    EXPECT_EQ(lCell("late.wav", COLUMN_SIZE), "20,0 MB");
+    EXPECT_EQ(lCell("odd.wav", COLUMN_SIZE), "3 Bytes");
+
+    Table().sortByColumn(COLUMN_DATE_MODIFIED, Qt::AscendingOrder);
+    EXPECT_EQ(RowNames(),
+              (QStringList{"blank.wav", "offset.wav", "early.wav", "late.wav", "odd.wav"}));
+    Table().sortByColumn(COLUMN_DATE_MODIFIED, Qt::DescendingOrder);
+    EXPECT_EQ(RowNames(),
+              (QStringList{"odd.wav", "late.wav", "early.wav", "offset.wav", "blank.wav"}));
+
+    mpController->DisconnectDevice();
+    SetTextTranslator(nullptr);
+    SetSizeFormatter(nullptr);
+    QLocale::setDefault(lOldLocale);
 }
 } // namespace

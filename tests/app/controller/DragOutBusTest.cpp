@@ -233,7 +233,7 @@ TEST_F(DragOutBusTest, ATargetCallingBackDuringTheDragGetsTheFolderWithTheNormal
     lpDrag.reset();
 
     QTRY_VERIFY_WITH_TIMEOUT(StatusText().startsWith("Downloaded "), ARRIVAL_WAIT_MS);
-    EXPECT_TRUE(StatusText().startsWith("Downloaded 20 files, 19.5 KB, to ~/bus-drop-"))
+    EXPECT_TRUE(StatusText().startsWith("Downloaded 20 files, 20.0 kB, to ~/bus-drop-"))
         << StatusText().toStdString();
     tNames lExpected;
     for (int lFile = 0; lFile < FOLDER_FILES; ++lFile)

@@ -154,7 +154,7 @@ TEST_F(NotifyTest, ABatchEndingWhileTheUserIsElsewhereIsNotified)
     EXPECT_EQ(lTaken.mDesktopEntry, "io.github.quillbox.Quillbox");
     EXPECT_EQ(lTaken.mSummary, "Download finished");
     EXPECT_EQ(lTaken.mBody, StatusText());
-    EXPECT_TRUE(lTaken.mBody.startsWith("Downloaded 1 file, 15.6 KB, to ~/notify-"));
+    EXPECT_TRUE(lTaken.mBody.startsWith("Downloaded 1 file, 16.0 kB, to ~/notify-"));
 }
 
 TEST_F(NotifyTest, NoneWhileTheUserWatchesTheWindow)

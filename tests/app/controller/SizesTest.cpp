@@ -76,10 +76,10 @@ TEST_F(SizesTest, SizesPast2GiBAreShownAndSortedWhole)
     ASSERT_TRUE(StartDevice());
     ASSERT_TRUE(Connect());
 
-    EXPECT_EQ(SizeText("three.bin"), "3.0 GB");
-    EXPECT_EQ(SizeText("most.bin"), "4.0 GB");
-    EXPECT_EQ(SizeText("huge.bin"), "4.5 GB");
-    EXPECT_EQ(SizeText("a.wav"), "1.5 KB");
+    EXPECT_EQ(SizeText("three.bin"), "3.2 GB");
+    EXPECT_EQ(SizeText("most.bin"), "4.3 GB");
+    EXPECT_EQ(SizeText("huge.bin"), "4.8 GB");
+    EXPECT_EQ(SizeText("a.wav"), "1.5 kB");
 
     Table().sortByColumn(COLUMN_SIZE, Qt::DescendingOrder);
     // After the four folders.
@@ -100,10 +100,10 @@ TEST_F(SizesTest, DownloadsPastTheLimitAreRefusedWithTheLimitAndTheRestArrives)
 
     const std::string lError = DownloadSelected({"three.bin", "huge.bin", "Music", "a.wav"});
 
-    const std::string lLimit = ", downloads can be at most 1.0 GB";
-    EXPECT_EQ(lError, "Music/deep.bin - too large to download: 3.0 GB" + lLimit +
-                          "\nhuge.bin - too large to download: 4.5 GB" + lLimit +
-                          "\nthree.bin - too large to download: 3.0 GB" + lLimit);
+    const std::string lLimit = ", downloads can be at most 1.1 GB";
+    EXPECT_EQ(lError, "Music/deep.bin - too large to download: 3.2 GB" + lLimit +
+                          "\nhuge.bin - too large to download: 4.8 GB" + lLimit +
+                          "\nthree.bin - too large to download: 3.2 GB" + lLimit);
     EXPECT_TRUE(mpController->IsConnected());
     EXPECT_EQ(ListFolder(mDest), (tNames{"Music", "a.wav"}));
     EXPECT_EQ(ListFolder(mDest + "/Music"), (tNames{"Live", "song.wav"}));
@@ -150,7 +150,7 @@ TEST_F(SizesTest, FolderSizesShowOnceTheDeviceHasToldThem)
         mDest = MakeScratchFolder("dest");
         DownloadSelected({"Music", "Voice"});
 
-        EXPECT_EQ(SizeText("Music"), "3.0 GB");
+        EXPECT_EQ(SizeText("Music"), "3.2 GB");
         EXPECT_EQ(SizeText("Voice"), "4 bytes");
         EXPECT_EQ(SizeText("Locked"), "");
         EXPECT_EQ(ReadTestFile(mDest + "/Voice/memo.wav"), "memo");
@@ -230,11 +230,11 @@ TEST_F(SizesUploadTest, UploadsPastTheLimitAreRefusedWithTheLimit)
     MakeSparseFile(lFour, 4 * GIB);
     WriteTestFile(lGood, "good");
 
-    const std::string lLimit = ", uploads must be smaller than 256.0 MB";
-    EXPECT_EQ(Upload({lLarge, lFour, lGood}), "large.bin - File too large: 300.0 MB" + lLimit +
-                                                  "\nfour.bin - File too large: 4.0 GB" + lLimit);
+    const std::string lLimit = ", uploads must be smaller than 268.4 MB";
+    EXPECT_EQ(Upload({lLarge, lFour, lGood}), "large.bin - File too large: 314.6 MB" + lLimit +
+                                                  "\nfour.bin - File too large: 4.3 GB" + lLimit);
     EXPECT_EQ(ReadTestFile(mRoot + "/good.txt"), "good");
-    EXPECT_EQ(Upload({lFour}), "four.bin - File too large: 4.0 GB" + lLimit);
+    EXPECT_EQ(Upload({lFour}), "four.bin - File too large: 4.3 GB" + lLimit);
     EXPECT_FALSE(PathExists(mRoot + "/large.bin"));
     EXPECT_FALSE(PathExists(mRoot + "/four.bin"));
     EXPECT_TRUE(mpController->IsConnected());

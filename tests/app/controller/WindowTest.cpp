@@ -24,6 +24,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QSet>
+#include <QSlider>
 #include <QTableView>
 #include <QTcpServer>
 #include <QTest>
@@ -232,6 +233,47 @@ TEST_F(WindowTest, TabLeavesTheTable)
     PressKey(Qt::Key_Tab);
     EXPECT_NE(QApplication::focusWidget(), &Table());
     EXPECT_EQ(SelectedNames(), QStringList{"README"});
+}
+
+// The first Tab in the window lands on the table and the next ones go through the buttons
+// that may be pressed; the opacity slider is never one of the stops, shown or not, and its
+// label's key reaches it. It is not shown here: no window system without a display shows a
+// window's opacity.
+TEST_F(WindowTest, TabStartsAtTheTableAndPassesTheOpacitySliderBy)
+{
+    auto* lpSlider = mpController->findChild<QSlider*>("transparency");
+    ASSERT_NE(lpSlider, nullptr);
+    EXPECT_FALSE(lpSlider->isVisible());
+    EXPECT_FALSE(mpController->findChild<QLabel*>("transparencyLabel")->isVisible());
+    ASSERT_TRUE(Connect());
+    SelectRows({"README"});
+
+    const auto lTabStops = [this]
+    {
+        QStringList lNames;
+        EXPECT_TRUE(QTest::qWaitForWindowActive(mpController.get()));
+        if (QApplication::focusWidget() != nullptr)
+            QApplication::focusWidget()->clearFocus();
+        for (int lTurn = 0; lTurn < 8; ++lTurn)
+        {
+            QWidget* lpTarget = QApplication::focusWidget();
+            QTest::keyClick(lpTarget != nullptr ? lpTarget : mpController.get(), Qt::Key_Tab);
+            lNames << (QApplication::focusWidget() != nullptr
+                           ? QApplication::focusWidget()->objectName()
+                           : QString());
+        }
+        return lNames;
+    };
+    const QStringList lStops = {"tableView",      "mpConnectButton", "mpCreateFolderButton",
+                                "mpDeleteButton", "mpUploadButton",  "mpDownloadButton",
+                                "tableView",      "mpConnectButton"};
+    EXPECT_EQ(lTabStops(), lStops);
+    // Shown as it is while a compositing manager runs.
+    lpSlider->setVisible(true);
+    mpController->findChild<QLabel*>("transparencyLabel")->setVisible(true);
+    EXPECT_EQ(lTabStops(), lStops);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_P, Qt::AltModifier);
+    EXPECT_EQ(QApplication::focusWidget(), lpSlider);
 }
 
 TEST_F(WindowTest, ActionsFollowTheConnectionTheSelectionAndTheRights)

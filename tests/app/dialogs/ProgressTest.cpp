@@ -131,7 +131,7 @@ TEST_F(ProgressTest, TransferLineShowsRateAndTimeLeftUntilTheNextInit)
     mDialog.SetTransferProgress(1000000, 10000000);
 
     const QRegularExpression lForm(
-        QStringLiteral("^[0-9.]+ (B|kB|MB|GB)/s, ([0-9]+:)?[0-9]+:[0-9]{2} left$"));
+        QStringLiteral("^[0-9.]+ (bytes|kB|MB|GB)/s, ([0-9]+:)?[0-9]+:[0-9]{2} left$"));
     EXPECT_TRUE(lForm.match(RateText()).hasMatch()) << RateText().toStdString();
     EXPECT_EQ(mDialog.label->text().toStdString(), "");
     mDialog.Init("Next");

@@ -27,9 +27,9 @@ TEST(TransferRateTest, TextFromSamples)
         {"one sample", {{10.0, 0, 1000}}, ""},
         {"too short a span", {{10.0, 0, 1000}, {10.4, 500, 1000}}, ""},
         {"steady", {{0.0, 0, 3000000}, {1.0, 1000000, 3000000}}, "1.0 MB/s, 0:02 left"},
-        {"rounds the time left up", {{0.0, 0, 1000}, {1.0, 300, 1000}}, "300 B/s, 0:03 left"},
+        {"rounds the time left up", {{0.0, 0, 1000}, {1.0, 300, 1000}}, "300 bytes/s, 0:03 left"},
         {"done", {{0.0, 0, 2000}, {2.0, 2000, 2000}}, "1.0 kB/s"},
-        {"stalled", {{0.0, 500, 2000}, {3.0, 500, 2000}}, "0 B/s"},
+        {"stalled", {{0.0, 500, 2000}, {3.0, 500, 2000}}, "0 bytes/s"},
         // Fast for 10 s, then slow: only the last 5 s count.
         {"follows a slower link",
          {{0.0, 0, 100000000},
@@ -55,7 +55,7 @@ TEST(TransferRateTest, TextFromSamples)
 
 TEST(TransferRateTest, Formats)
 {
-    EXPECT_EQ(cTransferRate::FormatRate(999.0), "999 B/s");
+    EXPECT_EQ(cTransferRate::FormatRate(999.0), "999 bytes/s");
     EXPECT_EQ(cTransferRate::FormatRate(1500.0), "1.5 kB/s");
     EXPECT_EQ(cTransferRate::FormatRate(2.5e6), "2.5 MB/s");
     EXPECT_EQ(cTransferRate::FormatRate(3.0e9), "3.0 GB/s");

@@ -4,6 +4,7 @@
 #include "support/TestHome.h"
 
 #include <QApplication>
+#include <QLocale>
 
 #include <gtest/gtest.h>
 
@@ -32,6 +33,9 @@ class cAppTestEnvironment : public ::testing::Environment
         InstallHelpPage();
         setenv("QT_QPA_PLATFORM", "offscreen", 0);
         mpApplication = std::make_unique<QApplication>(sArgc, sArgv);
+        // The dates and sizes the tests compare are the C locale's, whatever LANG the run
+        // has; a test of another locale sets it itself.
+        QLocale::setDefault(QLocale::c());
     }
     void TearDown() override { mpApplication.reset(); }
 

@@ -30,6 +30,7 @@ class TranslationTest : public ::testing::Test
     void TearDown() override
     {
         SetTextTranslator(nullptr);
+        SetSizeFormatter(nullptr);
         QCoreApplication::removeTranslator(&mTranslator);
     }
 

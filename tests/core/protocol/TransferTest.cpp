@@ -183,7 +183,7 @@ TEST_F(ProtocolDownload, LengthLimitIsOneGibibyte)
         mClient.FeedPieces(MakeLengthBytes(lLength) + "abc", {1, 3});
         EXPECT_EQ(mClient.mState, cClient::FTS_ERROR);
         EXPECT_EQ(mClient.mLastError,
-                  mTarget + " too large to download (downloads can be at most 1.0 GB)");
+                  mTarget + " too large to download (downloads can be at most 1.1 GB)");
         EXPECT_TRUE(ListFolder(mFolder).empty());
         mClient.EndSession();
     }
@@ -193,15 +193,15 @@ TEST_F(ProtocolDownload, LengthLimitIsOneGibibyte)
 // download may take, or from 4 GiB on, nothing.
 TEST(ProtocolDownloadLimit, ListedSizePastOneGibibyteIsRefusedWithTheLimit)
 {
-    const std::string lLimit = ", downloads can be at most 1.0 GB";
+    const std::string lLimit = ", downloads can be at most 1.1 GB";
     const std::vector<std::pair<int64_t, std::string>> lCases = {
         {0, ""},
         {-1, ""},
         {1073741824, ""},
-        {1073741825, "Music/big.bin - too large to download: 1.0 GB" + lLimit},
-        {3221225472, "Music/big.bin - too large to download: 3.0 GB" + lLimit},
-        {4294967296, "Music/big.bin - too large to download: 4.0 GB" + lLimit},
-        {4831838208, "Music/big.bin - too large to download: 4.5 GB" + lLimit},
+        {1073741825, "Music/big.bin - too large to download: 1.1 GB" + lLimit},
+        {3221225472, "Music/big.bin - too large to download: 3.2 GB" + lLimit},
+        {4294967296, "Music/big.bin - too large to download: 4.3 GB" + lLimit},
+        {4831838208, "Music/big.bin - too large to download: 4.8 GB" + lLimit},
     };
     for (const auto& lCase : lCases)
     {
@@ -394,7 +394,7 @@ TEST_F(ProtocolUpload, SourcesThatCannotBeSentAreRefusedBeforeAnythingIsSent)
     ASSERT_EQ(truncate(lTooLarge.c_str(), 268435456), 0);
     const std::vector<std::pair<std::string, std::string>> lCases = {
         {lEmpty, "File zero size"},
-        {lTooLarge, "File too large: 256.0 MB, uploads must be smaller than 256.0 MB"},
+        {lTooLarge, "File too large: 268.4 MB, uploads must be smaller than 268.4 MB"},
         {mFolder + "/missing.bin", mFolder + "/missing.bin: No such file or directory"},
     };
     for (const auto& lCase : lCases)
