@@ -3,6 +3,7 @@
 
 #include "ModalHelper.h"
 #include "dialogs/ProgressController.h"
+#include "local/LocalPaths.h"
 #include "settings/Settings.h"
 #include "support/FileHelpers.h"
 #include "support/TestHome.h"
@@ -21,6 +22,7 @@
 #include <QPixmap>
 #include <QTableView>
 #include <QTest>
+#include <QTimer>
 #include <QUrl>
 
 #include <fcntl.h>
@@ -461,21 +463,25 @@ TEST_F(BrowserTest, TheSelectionStaysAcrossARefreshADownloadAndACancelledDrag)
         QUrl::fromLocalFile(QString::fromStdString(lDropFolder + "/big.bin"))
             .toEncoded()
             .toStdString();
-    auto lpCancel = AnswerModal("ProgressView",
-                                [this](QWidget& zrDialog)
-                                {
-                                    EXPECT_TRUE(QTest::qWaitFor(
-                                        [this]
-                                        {
-                                            return !mpController->IsConnected() ||
-                                                   mpController->mpSocket->mState ==
-                                                       cClientProtocol::FTS_DOWNLOADING;
-                                        },
-                                        20000));
-                                    ClickButton(zrDialog, "cancel");
-                                });
+    // Cancel while big.bin comes in. The check runs from the download's own waiting, never
+    // holding it up: a wait inside the dialog's answer would stop the batch between files.
+    bool lCancelled = false;
+    QTimer lCanceller;
+    lCanceller.setInterval(5);
+    QObject::connect(&lCanceller, &QTimer::timeout,
+                     [&]
+                     {
+                         const cClientProtocol& lrClient = *mpController->mpSocket;
+                         if (lCancelled || !mpController->progressDlg->isVisible() ||
+                             lrClient.mState != cClientProtocol::FTS_DOWNLOADING ||
+                             GetLastPathComponent(lrClient.mLocalFilePath) != "big.bin")
+                             return;
+                         lCancelled = true;
+                         ClickButton(*mpController->progressDlg, "cancel");
+                     });
+    lCanceller.start();
     EXPECT_EQ(mpController->AcceptDirectSave(lAnswer, "big.bin"), 'S');
-    ASSERT_TRUE(QTest::qWaitFor([&] { return lpCancel->WasAnswered(); }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return lCancelled; }, 20000));
     ASSERT_TRUE(QTest::qWaitFor([&] { return !mpController->progressDlg->isVisible(); }, 10000));
     EXPECT_TRUE(mpController->IsConnected());
     EXPECT_FALSE(PathExists(lDropFolder + "/big.bin"));
