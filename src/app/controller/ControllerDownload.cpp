@@ -663,6 +663,9 @@ bool Controller::DownloadFile(const sDownloadEntry& zrEntry, sDownloadWalk& zrWa
         ReconnectToFolder(mCurrentDirList.mDir);
         return false;
     }
+    // Listed with no bytes and sent none: the file is there, and empty.
+    if (mpSocket->mDownloadArrivedEmpty && zrEntry.mSize == 0)
+        mpSocket->SaveEmptyDownload(lFolder, zrEntry.mName);
     if (mpSocket->mDownloadLocalErrno != 0)
         return RecordLocalFailure(zrEntry, zrWalk, mpSocket->mDownloadLocalError,
                                   mpSocket->mDownloadLocalErrno, lExisted);
