@@ -642,10 +642,20 @@ bool Controller::DownloadFile(const sDownloadEntry& zrEntry, sDownloadWalk& zrWa
                                   lExisted);
 
     int lCode = REPLY_WAITING;
-    while (lCode == REPLY_WAITING)
+    while (lCode == REPLY_WAITING && !IsDiskFull(mpSocket->mDownloadLocalErrno))
     {
         ShowDownloadProgress(zrEntry, zrWalk);
         lCode = CheckForReply(zrWalk.mpSession);
+    }
+    if (lCode == REPLY_WAITING)
+    {
+        // A full disk ends the batch: the rest of the body, however long, would only be read
+        // into nothing while the bar went on. The protocol cannot stop a body, so the
+        // connection is made again, as for Cancel.
+        const std::string lText = mpSocket->mDownloadLocalError;
+        const int lError = mpSocket->mDownloadLocalErrno;
+        ReconnectToFolder(mCurrentDirList.mDir);
+        return RecordLocalFailure(zrEntry, zrWalk, lText, lError, lExisted);
     }
     if (lCode == REPLY_FAILED)
     {
