@@ -659,8 +659,11 @@ bool Controller::DownloadFile(const sDownloadEntry& zrEntry, sDownloadWalk& zrWa
     }
     if (lCode == REPLY_FAILED)
     {
+        // Named with its folder, as the files never reached are: two folders may each hold
+        // a take01.wav.
         zrWalk.mError =
-            zrEntry.mName + DOWNLOAD_NAME_SEPARATOR + GetTransferFailure() + "; " +
+            AppendPathComponent(zrEntry.mDeviceFolder, zrEntry.mName) + DOWNLOAD_NAME_SEPARATOR +
+            GetTransferFailure() + "; " +
             TranslateText("Controller", lExisted ? DOWNLOAD_KEPT_TEXT : DOWNLOAD_NOTHING_KEPT_TEXT);
         // A transfer cut off by the device leaves no temporary file behind.
         if (mpSocket->mState != cClientProtocol::FTS_ERROR)

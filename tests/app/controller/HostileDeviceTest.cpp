@@ -1004,6 +1004,34 @@ TEST_F(HostileDeviceTest, AFullDiskEndsTheBatchWithoutWaitingForTheBody)
     EXPECT_EQ(RowNames(), (QStringList{"f.bin", "after.txt"}));
 }
 
+// Two folders hold a file of one name: the one the device cut off is named with its folder.
+TEST_F(HostileDeviceTest, AFileCutOffIsNamedWithItsFolder)
+{
+    tScriptedTree lTree;
+    lTree[""] = {{"A", true}, {"B", true}};
+    lTree["A"] = {{"take.wav"}};
+    lTree["B"] = {{"take.wav", false, std::string(100, 't')}, {"z.txt"}};
+    const cScriptedDevice::tResponder lServe = ServeTree(lTree);
+    cScriptedDevice lDevice(
+        [lServe](const std::string& zCommand)
+        {
+            if (!IsCommand(zCommand, "download") ||
+                GetCommandFolder(zCommand, "Name") != "B/take.wav")
+                return lServe(zCommand);
+            tReply lReply;
+            lReply.mBytes = cScriptedDevice::FormatLength(100) + std::string(10, 't');
+            lReply.mThenClose = true;
+            return lReply;
+        });
+    ASSERT_TRUE(ConnectTo(lDevice));
+
+    const std::string lReport = DownloadAll();
+    EXPECT_EQ(lReport.rfind("B/take.wav - ", 0), 0U) << lReport;
+    const std::string lLast = "\nB/z.txt - not reached, the batch had ended";
+    EXPECT_EQ(lReport.substr(lReport.size() - std::min(lReport.size(), lLast.size())), lLast);
+    EXPECT_EQ(DestTree(), (tNames{"A", "A/take.wav", "B"}));
+}
+
 // A device that goes mid-batch ends it; the report names the files it never came to.
 TEST_F(HostileDeviceTest, LostConnectionCountsWhatWasNeverReached)
 {
