@@ -657,6 +657,10 @@ bool Controller::DownloadFile(const sDownloadEntry& zrEntry, sDownloadWalk& zrWa
         ReconnectToFolder(mCurrentDirList.mDir);
         return RecordLocalFailure(zrEntry, zrWalk, lText, lError, lExisted);
     }
+    // Placed while a quit question was up, the file is whole although the wait ended as
+    // failed: it gets its date as any download does.
+    if (lCode == REPLY_FAILED && mpSocket->mDownloadArrivedBytes > 0)
+        KeepListedDate(lFolder, zrEntry.mName, zrEntry.mDate);
     if (lCode == REPLY_FAILED)
     {
         // Named with its folder, as the files never reached are: two folders may each hold
