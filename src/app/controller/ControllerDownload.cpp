@@ -680,15 +680,32 @@ bool Controller::DownloadFile(const sDownloadEntry& zrEntry, sDownloadWalk& zrWa
                                   lExisted);
 
     int lCode = REPLY_WAITING;
-    while (lCode == REPLY_WAITING)
+    while (lCode == REPLY_WAITING && !IsDiskFull(mpSocket->mDownloadLocalErrno))
     {
         ShowDownloadProgress(zrEntry, zrWalk);
         lCode = CheckForReply(zrWalk.mpSession);
     }
+    if (lCode == REPLY_WAITING)
+    {
+        // A full disk ends the batch: the rest of the body, however long, would only be read
+        // into nothing while the bar went on. The protocol cannot stop a body, so the
+        // connection is made again, as for Cancel.
+        const std::string lText = mpSocket->mDownloadLocalError;
+        const int lError = mpSocket->mDownloadLocalErrno;
+        ReconnectToFolder(mCurrentDirList.mDir);
+        return RecordLocalFailure(zrEntry, zrWalk, lText, lError, lExisted);
+    }
+    // Placed while a quit question was up, the file is whole although the wait ended as
+    // failed: it gets its date as any download does.
+    if (lCode == REPLY_FAILED && mpSocket->mDownloadArrivedBytes > 0)
+        KeepListedDate(lFolder, zrEntry.mName, zrEntry.mDate);
     if (lCode == REPLY_FAILED)
     {
+        // Named with its folder, as the files never reached are: two folders may each hold
+        // a take01.wav.
         zrWalk.mError =
-            zrEntry.mName + DOWNLOAD_NAME_SEPARATOR + GetTransferFailure() + "; " +
+            AppendPathComponent(zrEntry.mDeviceFolder, zrEntry.mName) + DOWNLOAD_NAME_SEPARATOR +
+            GetTransferFailure() + "; " +
             TranslateText("Controller", lExisted ? DOWNLOAD_KEPT_TEXT : DOWNLOAD_NOTHING_KEPT_TEXT);
         // A transfer cut off by the device leaves no temporary file behind.
         if (mpSocket->mState != cClientProtocol::FTS_ERROR)
@@ -701,6 +718,9 @@ bool Controller::DownloadFile(const sDownloadEntry& zrEntry, sDownloadWalk& zrWa
         ReconnectToFolder(mCurrentDirList.mDir);
         return false;
     }
+    // Listed with no bytes and sent none: the file is there, and empty.
+    if (mpSocket->mDownloadArrivedEmpty && zrEntry.mSize == 0)
+        mpSocket->SaveEmptyDownload(lFolder, zrEntry.mName);
     if (mpSocket->mDownloadLocalErrno != 0)
         return RecordLocalFailure(zrEntry, zrWalk, mpSocket->mDownloadLocalError,
                                   mpSocket->mDownloadLocalErrno, lExisted);

@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <climits>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 #include <utility>
 
@@ -193,6 +194,10 @@ int cLocalFolder::CreateTempFile(const std::string& zTarget, std::string& zrTemp
             continue;
         if (lFile < 0)
             return -1;
+        // Held while the file is open, and before it takes the unfinished mode: another
+        // download of the same target does not take it for stale. A file system without
+        // locks only loses that guard.
+        flock(lFile, LOCK_EX | LOCK_NB);
         struct stat lInfo;
         if (fstat(lFile, &lInfo) != 0 || fchmod(lFile, TEMP_UNFINISHED_MODE) != 0)
         {
@@ -221,12 +226,24 @@ std::vector<std::string> cLocalFolder::RemoveStaleTempFiles(const std::string& z
         const std::string lName = MakeTempName(zTarget, lTry, lNameMax);
         struct stat lInfo;
         if (Inspect(lName, &lInfo) != ENTRY_FILE || lInfo.st_uid != geteuid() ||
-            lInfo.st_nlink != 1 || (lInfo.st_mode & 07777) != TEMP_UNFINISHED_MODE)
+            lInfo.st_nlink != 1 || (lInfo.st_mode & 07777) != TEMP_UNFINISHED_MODE ||
+            IsHeldByADownload(lName))
             continue;
         if (RemoveFile(lName) == 0)
             lRemoved.push_back(lName);
     }
     return lRemoved;
+}
+
+bool cLocalFolder::IsHeldByADownload(const std::string& zName) const
+{
+    const int lFile =
+        openat(mFolder, zName.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (lFile < 0)
+        return false;
+    const bool lHeld = flock(lFile, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+    close(lFile);
+    return lHeld;
 }
 
 int cLocalFolder::Replace(const std::string& zFrom, const std::string& zTo) const

@@ -58,7 +58,8 @@ class cLocalFolder
     int CreateTempFile(const std::string& zTarget, std::string& zrTempName,
                        mode_t& zrNewFileMode) const;
     // Removes what a download of zTarget that never ended left behind: regular files of this
-    // user's that carry one of its temporary names and still have the unfinished mode.
+    // user's that carry one of its temporary names, still have the unfinished mode and are
+    // not being written by a download running now (of this program or another window).
     // Answers the names removed.
     std::vector<std::string> RemoveStaleTempFiles(const std::string& zTarget) const;
 
@@ -74,6 +75,8 @@ class cLocalFolder
   private:
     // The name of try zTry ("TARGET.tmp", "TARGET.1.tmp", ...); always at most zNameMax bytes.
     static std::string MakeTempName(const std::string& zTarget, int zTry, size_t zNameMax);
+    // A download still writes the file zName: it holds the file's lock.
+    bool IsHeldByADownload(const std::string& zName) const;
 
     int mFolder = -1;
     std::string mPath;

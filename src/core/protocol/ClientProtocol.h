@@ -105,6 +105,10 @@ class cClientProtocol
     // name relative to that folder, wherever the folder's path leads meanwhile.
     std::string DownloadFile(const cLocalFolder& zrFolder, const std::string& zLocalName,
                              const std::string& zDeviceFolder, const std::string& zFileName);
+    // A file listed with no bytes comes as length 0, as "no such file" does: the owner, who
+    // knows the listing, has it made empty after that download, placed as any other. 0, or
+    // the local failure (then also in mDownloadLocalErrno and mDownloadLocalError).
+    int SaveEmptyDownload(const cLocalFolder& zrFolder, const std::string& zLocalName);
     std::string UploadFile(const std::string& zLocalPath, const std::string& zDeviceFolder,
                            const std::string& zFileName);
     float GetProgress();

@@ -156,6 +156,17 @@ int cClientProtocol::OpenDownloadTempFile(const cLocalFolder& zrFolder,
     return 0;
 }
 
+int cClientProtocol::SaveEmptyDownload(const cLocalFolder& zrFolder, const std::string& zLocalName)
+{
+    mLocalFilePath = zrFolder.GetPathOf(zLocalName);
+    int lError = OpenDownloadTempFile(zrFolder, zLocalName);
+    if (lError == 0)
+        lError = PlaceDownloadedFile();
+    if (lError != 0)
+        FailDownloadLocally(lError);
+    return lError;
+}
+
 std::string cClientProtocol::DescribeDownloadFailure(int zError) const
 {
     if (zError == EISDIR)

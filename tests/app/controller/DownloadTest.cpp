@@ -286,6 +286,28 @@ TEST_F(DownloadTest, TheFirstPanelOpensInTheDesktopsDownloadFolder)
     EXPECT_FALSE(PathExists(lDownloads + "/README"));
 }
 
+// A device sends an empty file as it says "no such file", with length 0: listed with no
+// bytes, it is made empty, with the device's date, and counted only then.
+TEST_F(DownloadTest, AnEmptyFileInAFolderIsMadeEmpty)
+{
+    ASSERT_EQ(mkdir((mRoot + "/Marks").c_str(), 0755), 0);
+    WriteTestFile(mRoot + "/Marks/empty.txt", "");
+    WriteTestFile(mRoot + "/Marks/full.txt", "full");
+    const timespec lTimes[2] = {{1700000000, 0}, {1700000000, 0}};
+    ASSERT_EQ(utimensat(AT_FDCWD, (mRoot + "/Marks/empty.txt").c_str(), lTimes, 0), 0);
+    ASSERT_TRUE(StartDevice());
+    ASSERT_TRUE(Connect());
+
+    EXPECT_EQ(DownloadSelected({"Marks"}, mDest), "");
+    EXPECT_EQ(ListFolder(mDest + "/Marks"), (tNames{"empty.txt", "full.txt"}));
+    struct stat lInfo;
+    ASSERT_EQ(stat((mDest + "/Marks/empty.txt").c_str(), &lInfo), 0);
+    EXPECT_EQ(lInfo.st_size, 0);
+    EXPECT_EQ(lInfo.st_mtim.tv_sec, 1700000000);
+    EXPECT_TRUE(StatusText().startsWith("Downloaded 2 files, 4 bytes, to "))
+        << StatusText().toStdString();
+}
+
 TEST_F(DownloadTest, OverwritePromptAnswers)
 {
     struct sCase

@@ -941,11 +941,18 @@ TEST_F(HostileDeviceTest, SmallOrReadOnlyDiskNamesTheCause)
         NewDestination();
         if (mount("tmpfs", mDest.c_str(), "tmpfs", lCase.mFlags, "size=2m") != 0)
             GTEST_SKIP() << "no small disk can be mounted here: " << std::strerror(errno);
+        const int lConnections = lDevice.GetConnectionCount();
         ASSERT_TRUE(ConnectTo(lDevice));
 
         const std::string lReport = DownloadAll();
         const tNames lAfter = DestTree();
         umount2(mDest.c_str(), MNT_DETACH);
+        // A read-only disk fails file by file on the one connection; a full disk may end a
+        // body that is still coming by connecting again.
+        if (lCase.mFlags == MS_RDONLY)
+        {
+            EXPECT_EQ(lDevice.GetConnectionCount(), lConnections + 1);
+        }
 
         std::string lExpected = lCase.mReport;
         for (size_t lAt = lExpected.find('@'); lAt != std::string::npos;
@@ -956,7 +963,73 @@ TEST_F(HostileDeviceTest, SmallOrReadOnlyDiskNamesTheCause)
         EXPECT_TRUE(mpController->IsConnected());
         mpController->DisconnectDevice();
     }
+}
+
+// A full disk is known after the first writes: the batch ends there, not when the rest of a
+// long body has been read into nothing. This device never sends that rest.
+TEST_F(HostileDeviceTest, AFullDiskEndsTheBatchWithoutWaitingForTheBody)
+{
+    const uint32_t lListed = 20 << 20;
+    tScriptedTree lTree;
+    lTree[""] = {{"f.bin", false, std::string(lListed, 'f')}, {"after.txt"}};
+    const cScriptedDevice::tResponder lServe = ServeTree(lTree);
+    cScriptedDevice lDevice(
+        [lServe, lListed](const std::string& zCommand)
+        {
+            if (!IsCommand(zCommand, "download") || GetCommandFolder(zCommand, "Name") != "f.bin")
+                return lServe(zCommand);
+            tReply lReply;
+            lReply.mBytes = cScriptedDevice::FormatLength(lListed) + std::string(4 << 20, 'f');
+            lReply.mThenStall = true;
+            return lReply;
+        });
+    if (mount("tmpfs", mDest.c_str(), "tmpfs", 0, "size=2m") != 0)
+        GTEST_SKIP() << "no small disk can be mounted here: " << std::strerror(errno);
+    // Waiting for the body instead would end here, with the device's silence as the cause.
+    mpController->mWaitBounds.mStallSeconds = 5.0;
+    ASSERT_TRUE(ConnectTo(lDevice));
+
+    const std::string lReport = DownloadAll();
+    const tNames lAfter = DestTree();
+    umount2(mDest.c_str(), MNT_DETACH);
+
+    EXPECT_EQ(lReport, "f.bin - " + mDest +
+                           "/f.bin: No space left on device; nothing of it was kept; the disk is "
+                           "full, so the download stopped here\n"
+                           "after.txt - not reached, the batch had ended");
+    EXPECT_EQ(lAfter, tNames{});
+    // Made again, as after Cancel: the window shows the folder and can go on.
+    EXPECT_TRUE(mpController->IsConnected());
     EXPECT_EQ(lDevice.GetConnectionCount(), 2);
+    EXPECT_EQ(RowNames(), (QStringList{"f.bin", "after.txt"}));
+}
+
+// Two folders hold a file of one name: the one the device cut off is named with its folder.
+TEST_F(HostileDeviceTest, AFileCutOffIsNamedWithItsFolder)
+{
+    tScriptedTree lTree;
+    lTree[""] = {{"A", true}, {"B", true}};
+    lTree["A"] = {{"take.wav"}};
+    lTree["B"] = {{"take.wav", false, std::string(100, 't')}, {"z.txt"}};
+    const cScriptedDevice::tResponder lServe = ServeTree(lTree);
+    cScriptedDevice lDevice(
+        [lServe](const std::string& zCommand)
+        {
+            if (!IsCommand(zCommand, "download") ||
+                GetCommandFolder(zCommand, "Name") != "B/take.wav")
+                return lServe(zCommand);
+            tReply lReply;
+            lReply.mBytes = cScriptedDevice::FormatLength(100) + std::string(10, 't');
+            lReply.mThenClose = true;
+            return lReply;
+        });
+    ASSERT_TRUE(ConnectTo(lDevice));
+
+    const std::string lReport = DownloadAll();
+    EXPECT_EQ(lReport.rfind("B/take.wav - ", 0), 0U) << lReport;
+    const std::string lLast = "\nB/z.txt - not reached, the batch had ended";
+    EXPECT_EQ(lReport.substr(lReport.size() - std::min(lReport.size(), lLast.size())), lLast);
+    EXPECT_EQ(DestTree(), (tNames{"A", "A/take.wav", "B"}));
 }
 
 // A device that goes mid-batch ends it; the report names the files it never came to.

@@ -33,6 +33,7 @@
 #include <memory>
 #include <ostream>
 #include <string>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
@@ -452,6 +453,40 @@ TEST_F(QuitTest, ClosingTheWindowDuringADownloadAsksAndCancelLetsItComplete)
     EXPECT_TRUE(mpController->IsConnected());
     EXPECT_EQ(ListFolder(mDestination), tNames{"mid.bin"});
     EXPECT_EQ(ReadTestFile(mDestination + "/mid.bin").size(), QUIT_MID_FILE_BYTES);
+}
+
+// The transfer goes on behind the question: a file that has come in whole when the user says
+// Quit stays, with the device's date as any download has it.
+TEST_F(QuitTest, AFileCompletedWhileTheQuitQuestionIsUpKeepsTheDevicesDate)
+{
+    const std::string lSource = mRoot + "/mid.bin";
+    WriteTestFile(lSource, std::string(QUIT_MID_FILE_BYTES, 'm'));
+    const timespec lTimes[2] = {{1700000000, 0}, {1700000000, 0}};
+    ASSERT_EQ(utimensat(AT_FDCWD, lSource.c_str(), lTimes, 0), 0);
+    ASSERT_TRUE(StartDevice({"--slow", QUIT_SLOW_RATE}));
+    ASSERT_TRUE(Connect());
+    const std::string lTarget = mDestination + "/mid.bin";
+    bool lArrived = false;
+    cBoxRecorder lBoxes("Quit");
+    lBoxes.mOnShown = [&]
+    { lArrived = QTest::qWaitFor([&] { return PathExists(lTarget); }, QUIT_BOUND_MS / 2); };
+    Controller& lrController = *mpController;
+    cWhenProgressShows lQuit("Downloading to", [&lrController](QWidget&) { lrController.close(); });
+    const int lExitCode = RunApplication(
+        [&]
+        {
+            SelectRows({"mid.bin"});
+            mpController->DownloadFiles(mDestination, mpController->GetSelectedDownloadList());
+            if (!IsQuitting())
+                QCoreApplication::exit(-1);
+        });
+    EXPECT_EQ(lBoxes.mTexts, QStringList{QUIT_DOWNLOAD_QUESTION});
+    EXPECT_TRUE(lArrived);
+    EXPECT_EQ(lExitCode, 0);
+    struct stat lInfo;
+    ASSERT_EQ(stat(lTarget.c_str(), &lInfo), 0);
+    EXPECT_EQ(lInfo.st_size, static_cast<off_t>(QUIT_MID_FILE_BYTES));
+    EXPECT_EQ(lInfo.st_mtim.tv_sec, 1700000000);
 }
 
 // A full disk at the end: said once, with the reason and the file, and the old file stays.

@@ -75,6 +75,24 @@ TEST_F(LocalFolderTest, StaleTemporaryFilesAreTheDownloadsOwnOnly)
                                                            "take.wav.2.tmp", "take.wav.tmp"}));
 }
 
+// Two windows may download files of one name into one folder: the temporary file of the one
+// still writing is not stale to the other, and is once the writer has gone.
+TEST_F(LocalFolderTest, ATemporaryFileStillBeingWrittenIsNotStale)
+{
+    std::string lName;
+    mode_t lMode = 0;
+    const int lFile = mFolder.CreateTempFile("take.wav", lName, lMode);
+    ASSERT_GE(lFile, 0);
+    cLocalFolder lOther;
+    ASSERT_EQ(lOther.OpenPath(mRoot), 0);
+
+    EXPECT_EQ(lOther.RemoveStaleTempFiles("take.wav"), std::vector<std::string>{});
+    EXPECT_EQ(ListFolder(mRoot), std::vector<std::string>{"take.wav.tmp"});
+    close(lFile);
+    EXPECT_EQ(lOther.RemoveStaleTempFiles("take.wav"), std::vector<std::string>{"take.wav.tmp"});
+    EXPECT_EQ(ListFolder(mRoot), std::vector<std::string>{});
+}
+
 // A link in the place of a subfolder is never entered, and a time is set on the name itself.
 TEST_F(LocalFolderTest, LinksAreNeverFollowedBelowTheFolder)
 {
