@@ -220,7 +220,7 @@ Freie Software unter der GNU General Public License, Version 3 oder jeder späte
     <message>
         <location line="+5"/>
         <source>%s - name holds %s, which cannot be sent to the device</source>
-        <translation>%s - der Name enthält %s, das sich nicht an das Gerät senden lässt</translation>
+        <translation>%s - der Name enthält %s und lässt sich daher nicht an das Gerät senden</translation>
     </message>
     <message>
         <location filename="../src/core/protocol/ClientProtocol.h" line="+141"/>
@@ -1903,7 +1903,7 @@ Try &apos;quillbox --help&apos; for the options.
 </translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+26"/>
         <source>it takes no file or other argument, only options (given: %1)</source>
         <translation>es nimmt keine Datei und kein anderes Argument, nur Optionen (angegeben: %1)</translation>
     </message>

@@ -220,7 +220,7 @@ Logiciel libre sous la licence publique générale GNU, version 3 ou toute versi
     <message>
         <location line="+5"/>
         <source>%s - name holds %s, which cannot be sent to the device</source>
-        <translation>%s - le nom contient %s, qui ne peut pas être envoyé à l&apos;appareil</translation>
+        <translation>%s - le nom contient %s et ne peut donc pas être envoyé à l&apos;appareil</translation>
     </message>
     <message>
         <location filename="../src/core/protocol/ClientProtocol.h" line="+141"/>
@@ -1903,7 +1903,7 @@ Essayez «&#xa0;quillbox --help&#xa0;» pour voir les options.
 </translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+26"/>
         <source>it takes no file or other argument, only options (given: %1)</source>
         <translation>il n&apos;accepte ni fichier ni autre argument, seulement des options (donné&#xa0;: %1)</translation>
     </message>
