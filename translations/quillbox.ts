@@ -1789,6 +1789,39 @@ Free software under the GNU General Public License, version 3 or any later versi
     </message>
 </context>
 <context>
+    <name>TableRows</name>
+    <message>
+        <location filename="../src/app/controller/TableRows.cpp" line="+20"/>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Date Modified</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+245"/>
+        <source>Folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%s file</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TcpSocket</name>
     <message>
         <location filename="../src/app/toolkit/TcpSocket.cpp" line="+29"/>
@@ -1900,7 +1933,7 @@ Try &apos;quillbox --help&apos; for the options.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+26"/>
         <source>it takes no file or other argument, only options (given: %1)</source>
         <translation type="unfinished"></translation>
     </message>

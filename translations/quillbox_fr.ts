@@ -1790,6 +1790,39 @@ Logiciel libre sous la licence publique générale GNU, version 3 ou toute versi
     </message>
 </context>
 <context>
+    <name>TableRows</name>
+    <message>
+        <location filename="../src/app/controller/TableRows.cpp" line="+20"/>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Date Modified</source>
+        <translation>Modifié</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Size</source>
+        <translation>Taille</translation>
+    </message>
+    <message>
+        <location line="+245"/>
+        <source>Folder</source>
+        <translation>Dossier</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%s file</source>
+        <translation>Fichier %s</translation>
+    </message>
+</context>
+<context>
     <name>TcpSocket</name>
     <message>
         <location filename="../src/app/toolkit/TcpSocket.cpp" line="+29"/>

@@ -5,6 +5,7 @@
 // mnemonic of a window or menu its own. ctest runs it once for each language.
 #include "controller/BatchReport.h"
 #include "controller/Controller.h"
+#include "controller/TableRows.h"
 #include "local/Translation.h"
 #include "protocol/ClientProtocol.h"
 #include "toolkit/ProgramTranslation.h"
@@ -16,6 +17,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTableView>
 
 #include <gtest/gtest.h>
 
@@ -35,6 +37,7 @@ struct sLanguageTexts
     const char* mpHelpMenu;
     const char* mpConnectButton;
     const char* mpDownloadButton;
+    const char* mpSizeColumn;
     const char* mpDownloadFinished;
     // A sentence about a name, the name placed by the translation.
     const char* mpUnsendable;
@@ -45,13 +48,13 @@ struct sLanguageTexts
 
 const std::map<std::string, sLanguageTexts> LANGUAGE_TEXTS = {
     {"de",
-     {"de_DE.UTF-8", "de", "&Datei", "&Hilfe", "&Verbinden", "He&runterladen",
+     {"de_DE.UTF-8", "de", "&Datei", "&Hilfe", "&Verbinden", "He&runterladen", "Größe",
       "Herunterladen abgeschlossen",
       "50% a\tb - der Name enthält einen Tabulator und lässt sich daher nicht an das Gerät "
       "senden",
       "Abbrechen", "&Nein"}},
     {"fr",
-     {"fr_FR.UTF-8", "", "&Fichier", "&Aide", "Se &connecter", "&Télécharger",
+     {"fr_FR.UTF-8", "", "&Fichier", "&Aide", "Se &connecter", "&Télécharger", "Taille",
       "Téléchargement terminé",
       "50% a\tb - le nom contient une tabulation et ne peut donc pas être envoyé à l'appareil",
       "Annuler", "&Non"}},
@@ -138,6 +141,10 @@ TEST_F(LanguageTest, TheMainWindowSpeaksTheLanguage)
     EXPECT_EQ(lWindow.findChild<QPushButton*>("mpConnectButton")->text(), mpTexts->mpConnectButton);
     EXPECT_EQ(lWindow.findChild<QPushButton*>("mpDownloadButton")->text(),
               mpTexts->mpDownloadButton);
+    EXPECT_EQ(lWindow.findChild<QTableView*>("tableView")
+                  ->model()
+                  ->headerData(COLUMN_SIZE, Qt::Horizontal),
+              mpTexts->mpSizeColumn);
 }
 
 TEST_F(LanguageTest, EveryMnemonicIsOneControlsInItsWindowAndMenu)
