@@ -411,7 +411,7 @@ Freie Software unter der GNU General Public License, Version 3 oder jeder späte
     <message>
         <location line="+23"/>
         <source>Press the &apos;Connect&apos; button to begin</source>
-        <translation>Drücken Sie zum Beginnen den Knopf „Verbinden“</translation>
+        <translation>Klicken Sie zum Beginnen auf „Verbinden“</translation>
     </message>
     <message>
         <location filename="../src/app/controller/ControllerDownload.cpp" line="-8"/>
@@ -685,17 +685,17 @@ Freie Software unter der GNU General Public License, Version 3 oder jeder späte
     <message>
         <location line="+2"/>
         <source>A download is running. Stop it and quit?</source>
-        <translation>Ein Herunterladen läuft. Abbrechen und beenden?</translation>
+        <translation>Es wird gerade heruntergeladen. Abbrechen und beenden?</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>An upload is running. Stop it and quit?</source>
-        <translation>Ein Hochladen läuft. Abbrechen und beenden?</translation>
+        <translation>Es wird gerade hochgeladen. Abbrechen und beenden?</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>A delete is running. Stop it and quit?</source>
-        <translation>Ein Löschen läuft. Abbrechen und beenden?</translation>
+        <translation>Es wird gerade gelöscht. Abbrechen und beenden?</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -705,7 +705,7 @@ Freie Software unter der GNU General Public License, Version 3 oder jeder späte
     <message>
         <location line="+2"/>
         <source>A rename is running. Stop it and quit?</source>
-        <translation>Ein Umbenennen läuft. Abbrechen und beenden?</translation>
+        <translation>Es wird gerade umbenannt. Abbrechen und beenden?</translation>
     </message>
     <message>
         <location line="+34"/>
@@ -1282,7 +1282,7 @@ Freie Software unter der GNU General Public License, Version 3 oder jeder späte
     <message>
         <location line="+2"/>
         <source>Press the &apos;Connect&apos; button to begin</source>
-        <translation>Drücken Sie zum Beginnen den Knopf „Verbinden“</translation>
+        <translation>Klicken Sie zum Beginnen auf „Verbinden“</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -1570,7 +1570,7 @@ Freie Software unter der GNU General Public License, Version 3 oder jeder späte
     <message>
         <location line="+1"/>
         <source>No device has answered yet. Press Help to see what can keep a device from being found.</source>
-        <translation>Noch hat kein Gerät geantwortet. Drücken Sie „Hilfe“, um zu sehen, was das Finden eines Geräts verhindern kann.</translation>
+        <translation>Noch hat kein Gerät geantwortet. Klicken Sie auf „Hilfe“, um zu sehen, was das Finden eines Geräts verhindern kann.</translation>
     </message>
     <message>
         <location line="+3"/>
