@@ -31,9 +31,15 @@ for file in \
     share/applications/$app_id.desktop share/metainfo/$app_id.metainfo.xml \
     share/icons/hicolor/scalable/apps/$app_id.svg share/quillbox/help.html \
     share/man/man1/quillbox.1.gz share/man/man1/quillbox-device.1.gz \
-    share/doc/quillbox/copyright share/doc/quillbox/changelog.gz; do
+    share/doc/quillbox/copyright share/doc/quillbox/changelog.gz \
+    share/quillbox/translations/quillbox_de.qm share/quillbox/translations/quillbox_fr.qm; do
     [ -f "$usr/$file" ] || fail "missing /usr/$file"
 done
+# The installed program finds its languages beside it: a command line it refuses is told in
+# German.
+usage_de=$(LANGUAGE=de QT_QPA_PLATFORM=offscreen "$usr/bin/quillbox" --no-such-option 2>&1 >/dev/null || true)
+grep -qF "„quillbox --help“ zeigt die Optionen." <<<"$usage_de" ||
+    fail "the installed program does not speak German: $usage_de"
 for size in 16 24 32 48 64 128 256; do
     [ -f "$usr/share/icons/hicolor/${size}x${size}/apps/$app_id.png" ] || fail "missing the ${size}px icon"
 done
@@ -43,6 +49,13 @@ icon=$(sed -n 's/^Icon=//p' "$usr/share/applications/$app_id.desktop")
 window_class=$(sed -n 's/^StartupWMClass=//p' "$usr/share/applications/$app_id.desktop")
 [ "$window_class" = "$app_id" ] || fail "the desktop entry gives the window class '$window_class'"
 desktop-file-validate "$usr/share/applications/$app_id.desktop" || fail "desktop entry"
+# The entry and the metainfo speak the program's languages.
+for language in de fr; do
+    grep -q "^Comment\[$language\]=" "$usr/share/applications/$app_id.desktop" ||
+        fail "the desktop entry has no $language comment"
+    grep -q "<summary xml:lang=\"$language\">" "$usr/share/metainfo/$app_id.metainfo.xml" ||
+        fail "the metainfo has no $language summary"
+done
 appstreamcli validate --no-net "$usr/share/metainfo/$app_id.metainfo.xml" || fail "metainfo"
 
 # The device's manual lists every option its --help shows.

@@ -56,7 +56,7 @@ Free software under the GNU General Public License, version 3 or any later versi
 <context>
     <name>BatchReport</name>
     <message>
-        <location filename="../src/app/controller/BatchReport.cpp" line="+23"/>
+        <location filename="../src/app/controller/BatchReport.cpp" line="+22"/>
         <source>%zu skipped</source>
         <translation type="unfinished"></translation>
     </message>
@@ -81,7 +81,22 @@ Free software under the GNU General Public License, version 3 or any later versi
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+1"/>
+        <source>%zu not as listed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%zu not confirmed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%zu not reached</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>%llu file</source>
         <translation type="unfinished"></translation>
     </message>
@@ -91,12 +106,22 @@ Free software under the GNU General Public License, version 3 or any later versi
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+57"/>
         <source>sent as %s</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+63"/>
+        <location line="+29"/>
+        <source>not confirmed: %s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>not reached, the batch had ended</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+72"/>
         <source>Downloaded %s, %s, to %s</source>
         <translation type="unfinished"></translation>
     </message>
@@ -116,7 +141,27 @@ Free software under the GNU General Public License, version 3 or any later versi
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+23"/>
+        <source>Download cancelled; no file was fetched</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Upload cancelled; no file was sent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Download cancelled; fetched %llu of %s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Upload cancelled; sent %llu of %s, not checked on the device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
         <source>Download failed</source>
         <translation type="unfinished"></translation>
     </message>
@@ -152,12 +197,12 @@ Free software under the GNU General Public License, version 3 or any later versi
 <context>
     <name>ClientProtocol</name>
     <message>
-        <location filename="../src/core/protocol/ClientProtocol.h" line="+121"/>
+        <location filename="../src/core/protocol/ClientProtocol.h" line="+141"/>
         <source>Waiting for operation to finish</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/core/protocol/ClientProtocol.cpp" line="+157"/>
+        <location filename="../src/core/protocol/ClientProtocol.cpp" line="+159"/>
         <source>a line feed</source>
         <translation type="unfinished"></translation>
     </message>
@@ -178,11 +223,11 @@ Free software under the GNU General Public License, version 3 or any later versi
     </message>
     <message>
         <location line="+5"/>
-        <source> - name holds %s, which cannot be sent to the device</source>
+        <source>%s - name holds %s, which cannot be sent to the device</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/core/protocol/ClientProtocolTransfer.cpp" line="+17"/>
+        <location filename="../src/core/protocol/ClientProtocolTransfer.cpp" line="+19"/>
         <source>Could not open file</source>
         <translation type="unfinished"></translation>
     </message>
@@ -203,11 +248,26 @@ Free software under the GNU General Public License, version 3 or any later versi
     </message>
     <message>
         <location line="+2"/>
-        <source> - too large to download: %s, %s</source>
+        <source>%s - too large to download: %s, %s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%s too large to download (%s)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+2"/>
+        <source>%s - failed to read file while sending it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%s - is a folder, the file was not saved</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-7"/>
         <source>downloads can be at most %s</source>
         <translation type="unfinished"></translation>
     </message>
@@ -217,47 +277,27 @@ Free software under the GNU General Public License, version 3 or any later versi
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source> too large to download</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source> - failed to read file while sending it</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source> - failed to write file</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source> - is a folder, the file was not saved</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source> - failed to move file into place</source>
+        <location filename="../src/core/protocol/ClientProtocolReplies.cpp" line="+17"/>
+        <source>&apos;%s&apos; lists more entries than a device listing can hold; nothing of it was fetched</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>Controller</name>
     <message>
-        <location filename="../src/app/controller/Controller.h" line="+41"/>
+        <location filename="../src/app/controller/Controller.h" line="+55"/>
         <source>Connection has been closed</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/controller/ControllerBrowser.cpp" line="+20"/>
+        <location filename="../src/app/controller/ControllerBrowser.cpp" line="+23"/>
         <source>Quillbox</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../src/app/controller/ControllerDownload.cpp" line="+35"/>
-        <location filename="../src/app/controller/UploadPlan.cpp" line="+16"/>
+        <location filename="../src/app/controller/ControllerDownload.cpp" line="+37"/>
+        <location filename="../src/app/controller/UploadPlan.cpp" line="+21"/>
         <source>Reading Folder Contents</source>
         <translation type="unfinished"></translation>
     </message>
@@ -267,7 +307,17 @@ Free software under the GNU General Public License, version 3 or any later versi
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+150"/>
+        <location line="+3"/>
+        <source>Only part of &apos;%s&apos; is shown: the device left out %llu entries</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Only part of &apos;%s&apos; is shown: the device left out entries</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+174"/>
         <location line="+1"/>
         <source>Dis&amp;connect</source>
         <translation type="unfinished"></translation>
@@ -283,22 +333,77 @@ Free software under the GNU General Public License, version 3 or any later versi
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/controller/ControllerConnection.cpp" line="+22"/>
-        <source>Could not connect to %s, port %d: %s</source>
+        <location line="+29"/>
+        <source>Connect to a device first</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+90"/>
+        <location line="+3"/>
+        <source>This folder is read only on the device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The device allows no new folder in this folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The device does not allow &apos;%1&apos; to be deleted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/controller/ControllerConnection.cpp" line="+23"/>
+        <source>No answer within %d s. Check that the device is switched on, that its file server is running and that it is on the same network as this computer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The device at %s accepted the connection but did not greet within %d s. Check that its file server is running and not busy with something else, or restart the device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Waiting for the device to answer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%d s passed; giving up after %d s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Disconnected from &apos;%s&apos;: %s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The device closed the connection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The device has not answered for %d s; the connection was closed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Could not connect to %s, port %d. %s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+92"/>
         <source>Searching for &apos;%s&apos;</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+29"/>
         <source>Connected to &apos;%s&apos;</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+63"/>
         <source>The device at %s answered, but not as a Quillbox device</source>
         <translation type="unfinished"></translation>
     </message>
@@ -308,7 +413,7 @@ Free software under the GNU General Public License, version 3 or any later versi
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/controller/ControllerEdit.cpp" line="+28"/>
+        <location filename="../src/app/controller/ControllerEdit.cpp" line="+26"/>
         <source>%s - is not a valid folder name</source>
         <translation type="unfinished"></translation>
     </message>
@@ -333,6 +438,41 @@ Free software under the GNU General Public License, version 3 or any later versi
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <location line="+1"/>
+        <source>Deleted &apos;%s&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&apos;%s&apos; was not deleted: the device still lists it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Deleted %d items</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Deleted %d of %d items; the device still lists the others</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Created folder &apos;%s&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The device did not create the folder &apos;%s&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Renamed &apos;%s&apos; to &apos;%s&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <location line="+8"/>
         <source>Are you sure you want to delete this folder from &apos;%s:/%s&apos;?  This operation cannot be undone.</source>
         <translation type="unfinished"></translation>
@@ -348,7 +488,7 @@ Free software under the GNU General Public License, version 3 or any later versi
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+20"/>
         <source>Deleting files</source>
         <translation type="unfinished"></translation>
     </message>
@@ -358,7 +498,7 @@ Free software under the GNU General Public License, version 3 or any later versi
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+66"/>
+        <location line="+69"/>
         <source>Creating Folder</source>
         <translation type="unfinished"></translation>
     </message>
@@ -370,7 +510,7 @@ Free software under the GNU General Public License, version 3 or any later versi
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../src/app/controller/ControllerEdit.cpp" line="+42"/>
+        <location filename="../src/app/controller/ControllerEdit.cpp" line="+62"/>
         <source>No files selected</source>
         <translation type="unfinished"></translation>
     </message>
@@ -396,11 +536,46 @@ Free software under the GNU General Public License, version 3 or any later versi
     </message>
     <message>
         <location line="+1"/>
-        <source> - the device did not list this folder, so nothing in it was downloaded</source>
+        <source>%s - the device did not list this folder, so nothing in it was downloaded</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+14"/>
+        <source>%s - the device sent no data for this file, listed with %s; nothing was saved</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>%s - folder nesting too deep</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%s - the folder tree holds more than %s entries</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%s - a link stands in its place in the destination, so nothing was saved into it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%s - the folder was moved or replaced during the download, so nothing more was saved into it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%s - a folder of that name is in the destination, so the file was not saved</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%s - left behind by a download that never ended, and removed now</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-33"/>
         <source>the copy already here was kept</source>
         <translation type="unfinished"></translation>
     </message>
@@ -411,27 +586,27 @@ Free software under the GNU General Public License, version 3 or any later versi
     </message>
     <message>
         <location line="+3"/>
-        <source>already here with the same size</source>
+        <source>already here with the same size and date</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+1"/>
-        <source> - the device sent no data for this file, listed with %s; nothing was saved</source>
+        <source>The device lists no date to the second for it, so it cannot be shown to be the same.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+7"/>
-        <source> - folder nesting too deep</source>
+        <location line="+4"/>
+        <source>the device sent %llu bytes where it listed %llu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>nothing in it was downloaded</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+2"/>
-        <source> - the folder tree holds more than %zu entries</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source> - a link stands in its place in the destination, so nothing was saved into it</source>
+        <source>the disk is full, so the download stopped here</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -440,7 +615,7 @@ Free software under the GNU General Public License, version 3 or any later versi
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+24"/>
         <source>Delete files</source>
         <translation type="unfinished"></translation>
     </message>
@@ -450,12 +625,12 @@ Free software under the GNU General Public License, version 3 or any later versi
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+15"/>
         <source>Delete failed</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+41"/>
         <source>Create Folder Failed</source>
         <translation type="unfinished"></translation>
     </message>
@@ -470,7 +645,7 @@ Free software under the GNU General Public License, version 3 or any later versi
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+24"/>
         <source>Renaming</source>
         <translation type="unfinished"></translation>
     </message>
@@ -480,8 +655,63 @@ Free software under the GNU General Public License, version 3 or any later versi
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/controller/ControllerLifecycle.cpp" line="+84"/>
+        <location filename="../src/app/controller/ControllerLifecycle.cpp" line="+67"/>
+        <source>A connection is being made. Stop it and quit?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>A folder is being listed. Stop it and quit?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>A download is running. Stop it and quit?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>An upload is running. Stop it and quit?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>A delete is running. Stop it and quit?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>A folder is being created. Stop it and quit?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>A rename is running. Stop it and quit?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+34"/>
         <source>Show &amp;Toolbar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+165"/>
+        <source>What is done so far stays; the item under way is not kept.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Quit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Settings not saved</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The last device and folders of this run are not remembered; the file keeps what it held before.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -491,19 +721,29 @@ Free software under the GNU General Public License, version 3 or any later versi
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../src/app/controller/ControllerUpload.cpp" line="+38"/>
+        <location filename="../src/app/controller/ControllerUpload.cpp" line="+40"/>
         <source>This folder is read only.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../src/app/controller/ControllerUpload.cpp" line="+374"/>
+        <location filename="../src/app/controller/ControllerUpload.cpp" line="+520"/>
         <source>Upload failed</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/controller/ControllerUpload.cpp" line="-372"/>
-        <source> - not found on the device after the upload</source>
+        <location filename="../src/app/controller/ControllerUpload.cpp" line="-518"/>
+        <source>not found on the device after the upload</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the device could not be listed to check it (%s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the check was cancelled</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -512,30 +752,45 @@ Free software under the GNU General Public License, version 3 or any later versi
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>already on the device with the same size</source>
+        <location line="+1"/>
+        <source>already on the device: same size, and the device&apos;s copy is not older</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+271"/>
-        <source>File convert failed</source>
+        <location line="+3"/>
+        <source>already on the device: same size once converted, and the device&apos;s copy is not older</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+84"/>
-        <source>Upload files to &apos;%s:/%s&apos;</source>
+        <location line="+495"/>
+        <source>Upload files or folders to &apos;%s:/%s&apos;</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="-509"/>
         <source>Uploading files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/controller/UploadPlan.cpp" line="+2"/>
+        <source>The device&apos;s copy is older than yours.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The date of the device&apos;s copy cannot be compared with yours.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>Conversion</name>
     <message>
-        <location filename="../src/core/audio/Conversion.cpp" line="+63"/>
+        <location filename="../src/core/audio/Conversion.cpp" line="+73"/>
+        <source>Couldn&apos;t open %s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Couldn&apos;t open file &apos;%s&apos;</source>
         <translation type="unfinished"></translation>
     </message>
@@ -555,7 +810,12 @@ Free software under the GNU General Public License, version 3 or any later versi
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+30"/>
+        <source>Couldn&apos;t create the converted copy %s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>%s - Couldn&apos;t open wav file for writing</source>
         <translation type="unfinished"></translation>
     </message>
@@ -565,7 +825,12 @@ Free software under the GNU General Public License, version 3 or any later versi
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+33"/>
+        <source>Couldn&apos;t write the converted copy %s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>%s - Couldn&apos;t write wav file</source>
         <translation type="unfinished"></translation>
     </message>
@@ -589,7 +854,7 @@ Free software under the GNU General Public License, version 3 or any later versi
     </message>
     <message>
         <location line="+23"/>
-        <source>Keep every existing file of the same size and replace the others, without asking again</source>
+        <source>Keep every existing file of the same size and date and replace the others; ask about a file whose date cannot tell</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -666,7 +931,7 @@ Free software under the GNU General Public License, version 3 or any later versi
 <context>
     <name>CopyFolderController</name>
     <message>
-        <location filename="../src/app/dialogs/CopyFolderController.cpp" line="+35"/>
+        <location filename="../src/app/dialogs/CopyFolderController.cpp" line="+73"/>
         <source>Copy Folder</source>
         <translation type="unfinished"></translation>
     </message>
@@ -693,6 +958,36 @@ Free software under the GNU General Public License, version 3 or any later versi
     <message>
         <location line="+1"/>
         <source>Do you want to replace it?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <source>&apos;%1&apos; on the device will be replaced by &apos;%2&apos;, converted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&apos;%1&apos; on the device will be replaced by &apos;%2&apos;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Replace &apos;%1&apos;%2 in %3 with the copy from this computer%4?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Replace &apos;%1&apos;%2 in %3 with the device&apos;s copy%4?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>&apos;%1&apos;%2 in %3 will be replaced by &apos;%4&apos;%5, converted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&apos;%1&apos;%2 in %3 will be replaced by &apos;%4&apos;%5.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -752,7 +1047,7 @@ Free software under the GNU General Public License, version 3 or any later versi
 <context>
     <name>CreateFolderController</name>
     <message>
-        <location filename="../src/app/dialogs/CreateFolderController.cpp" line="+21"/>
+        <location filename="../src/app/dialogs/CreateFolderController.cpp" line="+23"/>
         <source>Rename</source>
         <translation type="unfinished"></translation>
     </message>
@@ -783,17 +1078,17 @@ Free software under the GNU General Public License, version 3 or any later versi
 <context>
     <name>HelpWindow</name>
     <message>
-        <location filename="../src/app/dialogs/HelpWindow.cpp" line="+19"/>
+        <location filename="../src/app/dialogs/HelpWindow.cpp" line="+21"/>
         <source>Quillbox Help</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+25"/>
         <source>Help text</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+40"/>
         <source>Help cannot be shown</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1152,13 +1447,14 @@ Free software under the GNU General Public License, version 3 or any later versi
 <context>
     <name>MessageBox</name>
     <message>
-        <location filename="../src/app/dialogs/MessageBox.cpp" line="+72"/>
+        <location filename="../src/app/dialogs/MessageBox.cpp" line="+74"/>
         <location line="+10"/>
+        <location line="+23"/>
         <source>OK</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-5"/>
+        <location line="-28"/>
         <source>Yes</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1169,7 +1465,7 @@ Free software under the GNU General Public License, version 3 or any later versi
     </message>
     <message>
         <location line="+5"/>
-        <location line="+25"/>
+        <location line="+37"/>
         <source>Cancel</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1197,7 +1493,7 @@ Free software under the GNU General Public License, version 3 or any later versi
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+13"/>
         <source>File</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1248,6 +1544,14 @@ Free software under the GNU General Public License, version 3 or any later versi
     </message>
 </context>
 <context>
+    <name>ProgressController</name>
+    <message>
+        <location filename="../src/app/dialogs/ProgressController.cpp" line="+27"/>
+        <source>The device has not answered for %d s</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ProgressView</name>
     <message>
         <location filename="../src/app/dialogs/ProgressView.ui" line="+78"/>
@@ -1258,7 +1562,7 @@ Free software under the GNU General Public License, version 3 or any later versi
 <context>
     <name>SelectController</name>
     <message>
-        <location filename="../src/app/dialogs/SelectController.cpp" line="+29"/>
+        <location filename="../src/app/dialogs/SelectController.cpp" line="+35"/>
         <source>Searching for devices...</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1273,7 +1577,12 @@ Free software under the GNU General Public License, version 3 or any later versi
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+71"/>
+        <location line="+4"/>
+        <source>No found device has &apos;%1&apos; in its name or address.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+80"/>
         <source>Device</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1283,7 +1592,7 @@ Free software under the GNU General Public License, version 3 or any later versi
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+300"/>
+        <location line="+389"/>
         <source>No devices were found</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1311,7 +1620,7 @@ Free software under the GNU General Public License, version 3 or any later versi
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+39"/>
         <source>The devices that answered on the local network, with their addresses</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1341,12 +1650,32 @@ Free software under the GNU General Public License, version 3 or any later versi
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-78"/>
+        <location line="-105"/>
         <source>Use a device &amp;found on the network</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+9"/>
+        <source>Fil&amp;ter:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Show only the devices whose name or address holds this text; the arrow keys choose among them</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Filter the found devices</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Name or address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+50"/>
         <source>&amp;Refresh</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1442,40 +1771,81 @@ Free software under the GNU General Public License, version 3 or any later versi
     </message>
 </context>
 <context>
+    <name>Settings</name>
+    <message>
+        <location filename="../src/core/settings/Settings.cpp" line="+34"/>
+        <source>the file there could not be read at start, so it was not replaced</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the values would not read back as they are, so nothing was written</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>something other than a settings file of yours stands there, so it was kept</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TableRows</name>
+    <message>
+        <location filename="../src/app/controller/TableRows.cpp" line="+20"/>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Date Modified</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+245"/>
+        <source>Folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%s file</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TcpSocket</name>
     <message>
-        <location filename="../src/app/toolkit/TcpSocket.cpp" line="+24"/>
-        <source>The connection was refused</source>
+        <location filename="../src/app/toolkit/TcpSocket.cpp" line="+29"/>
+        <source>The device refused the connection: is its file server running?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The device closed the connection</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>The connection was closed by the other side</source>
+        <source>The address could not be found</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>The host was not found</source>
+        <source>The device did not answer in time</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>The connection timed out</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>The network could not be reached</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>The connection failed</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+138"/>
-        <source>%1 (%2)</source>
+        <location line="+160"/>
+        <source>The connection failed: %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1551,15 +1921,20 @@ Free software under the GNU General Public License, version 3 or any later versi
 <context>
     <name>main</name>
     <message>
-        <location filename="../src/app/main.cpp" line="+30"/>
+        <location filename="../src/app/main.cpp" line="+32"/>
         <source>Browse and transfer files on a handheld device over the local network.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+56"/>
         <source>quillbox: %1
 Try &apos;quillbox --help&apos; for the options.
 </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>it takes no file or other argument, only options (given: %1)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

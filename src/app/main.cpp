@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "controller/Controller.h"
-#include "toolkit/CoreTranslation.h"
 #include "toolkit/DesktopEntry.h"
+#include "toolkit/ProgramTranslation.h"
 #include "toolkit/WindowClass.h"
 
 #include <QApplication>
@@ -101,7 +101,8 @@ int main(int zArgc, char** zpArgv)
     if (lInfoExit >= 0)
         return lInfoExit;
     QApplication lApplication(zArgc, zpArgv);
-    InstallCoreTranslation();
+    cProgramTranslation lTranslation;
+    lTranslation.Install();
     // The toolkit has taken its own options out by now: what the parser does not know is
     // a mistake of the user's, told as such.
     QCommandLineParser lParser;

@@ -39,7 +39,7 @@ const char* const DOWNLOAD_SIZING_TEXT = QT_TRANSLATE_NOOP("Controller", "Readin
 const char* const DOWNLOAD_SIZING_COUNT_FORMAT =
     QT_TRANSLATE_NOOP("Controller", "%llu files, %s so far");
 const char* const DOWNLOAD_NOT_LISTED_TEXT = QT_TRANSLATE_NOOP(
-    "Controller", " - the device did not list this folder, so nothing in it was downloaded");
+    "Controller", "%s - the device did not list this folder, so nothing in it was downloaded");
 const char* const DOWNLOAD_KEPT_TEXT =
     QT_TRANSLATE_NOOP("Controller", "the copy already here was kept");
 const char* const DOWNLOAD_NOTHING_KEPT_TEXT =
@@ -53,28 +53,29 @@ const char* const DOWNLOAD_DATE_DOUBT_TEXT = QT_TRANSLATE_NOOP(
 const char* const DOWNLOAD_NOT_AS_LISTED_FORMAT =
     QT_TRANSLATE_NOOP("Controller", "the device sent %llu bytes where it listed %llu");
 const char* const DOWNLOAD_ARRIVED_EMPTY_FORMAT = QT_TRANSLATE_NOOP(
-    "Controller", " - the device sent no data for this file, listed with %s; nothing was saved");
+    "Controller", "%s - the device sent no data for this file, listed with %s; nothing was saved");
 
 // A device tree is far shallower and smaller than this; a folder that lists itself is not.
 const int32_t WALK_MAX_DEPTH = 64;
 const size_t WALK_MAX_ENTRIES = 100000;
 const char* const WALK_TOO_DEEP_TEXT =
-    QT_TRANSLATE_NOOP("Controller", " - folder nesting too deep");
+    QT_TRANSLATE_NOOP("Controller", "%s - folder nesting too deep");
 const char* const WALK_TOO_MANY_TEXT =
-    QT_TRANSLATE_NOOP("Controller", " - the folder tree holds more than %zu entries");
+    QT_TRANSLATE_NOOP("Controller", "%s - the folder tree holds more than %s entries");
 const char* const WALK_LINK_TEXT = QT_TRANSLATE_NOOP(
-    "Controller", " - a link stands in its place in the destination, so nothing was saved into it");
+    "Controller",
+    "%s - a link stands in its place in the destination, so nothing was saved into it");
 const char* const WALK_MOVED_TEXT =
-    QT_TRANSLATE_NOOP("Controller", " - the folder was moved or replaced during the download, so "
+    QT_TRANSLATE_NOOP("Controller", "%s - the folder was moved or replaced during the download, so "
                                     "nothing more was saved into it");
 const char* const WALK_FOLDER_IN_PLACE_TEXT = QT_TRANSLATE_NOOP(
-    "Controller", " - a folder of that name is in the destination, so the file was not saved");
+    "Controller", "%s - a folder of that name is in the destination, so the file was not saved");
 const char* const WALK_FOLDER_NOT_MADE_TEXT =
     QT_TRANSLATE_NOOP("Controller", "nothing in it was downloaded");
 const char* const WALK_DISK_FULL_TEXT =
     QT_TRANSLATE_NOOP("Controller", "the disk is full, so the download stopped here");
 const char* const WALK_STALE_TEMP_TEXT = QT_TRANSLATE_NOOP(
-    "Controller", " - left behind by a download that never ended, and removed now");
+    "Controller", "%s - left behind by a download that never ended, and removed now");
 
 // The size a listing gives; one that is no size counts as none.
 uint64_t GetEntrySize(const cDeviceFileInfo& zrEntry)
@@ -339,8 +340,8 @@ bool Controller::PlanDownload(const std::string& zDestination,
         }
         if (zDepth + 1 > WALK_MAX_DEPTH)
         {
-            zrWalk.mTooDeep.push_back(lDevicePath +
-                                      TranslateText("Controller", WALK_TOO_DEEP_TEXT));
+            zrWalk.mTooDeep.push_back(
+                TranslateNamed("Controller", WALK_TOO_DEEP_TEXT, lDevicePath));
             continue;
         }
         if (!PlanFolder(lLocalPath, lDevicePath, zrWalk, zDepth + 1))
@@ -397,15 +398,15 @@ bool Controller::PlanFolder(const std::string& zLocalPath, const std::string& zD
             return false;
         }
         if (lTooLong.empty())
-            zrWalk.mPassedOver.push_back(zDevicePath +
-                                         TranslateText("Controller", DOWNLOAD_NOT_LISTED_TEXT));
+            zrWalk.mPassedOver.push_back(
+                TranslateNamed("Controller", DOWNLOAD_NOT_LISTED_TEXT, zDevicePath));
         return true;
     }
     zrWalk.mEntriesListed += lSubList.mFile.size();
     if (zrWalk.mEntriesListed > WALK_MAX_ENTRIES)
     {
-        zrWalk.mError =
-            zDevicePath + TranslateFormat("Controller", WALK_TOO_MANY_TEXT, WALK_MAX_ENTRIES);
+        zrWalk.mError = TranslateNamed("Controller", WALK_TOO_MANY_TEXT, zDevicePath,
+                                       std::to_string(WALK_MAX_ENTRIES));
         return false;
     }
     progressDlg->SetProgress(TranslateText("Controller", DOWNLOAD_SIZING_TEXT), 0.0f);
@@ -522,7 +523,7 @@ bool EnterFolder(size_t zIndex, std::vector<sHeldFolder>& zrHeld, sDownloadWalk&
     if (lParent.Inspect(lFolder.mName) == cLocalFolder::ENTRY_LINK)
     {
         zrWalk.mrReport.AddRefusedFolder(
-            lrEntry.mLocalPath + TranslateText("Controller", WALK_LINK_TEXT), lFilesInside);
+            TranslateNamed("Controller", WALK_LINK_TEXT, lrEntry.mLocalPath), lFilesInside);
         zrRefusedFolder = lrEntry.mLocalPath;
         return true;
     }
@@ -592,9 +593,9 @@ bool Controller::DownloadPlanned(sDownloadWalk& zrWalk)
         if (lMoved > 0)
         {
             lRefusedFolder = lHeld[lMoved].mLocalPath;
-            zrWalk.mrReport.AddRefusedFolder(lRefusedFolder +
-                                                 TranslateText("Controller", WALK_MOVED_TEXT),
-                                             CountFilesInside(zrWalk, lIndex, lRefusedFolder));
+            zrWalk.mrReport.AddRefusedFolder(
+                TranslateNamed("Controller", WALK_MOVED_TEXT, lRefusedFolder),
+                CountFilesInside(zrWalk, lIndex, lRefusedFolder));
             lHeld.resize(lMoved);
             --lIndex; // the entry is handled again, as one inside the refused folder
             continue;
@@ -633,16 +634,16 @@ bool Controller::DownloadFile(const sDownloadEntry& zrEntry, sDownloadWalk& zrWa
     const cLocalFolder::eEntry lHere = lFolder.Inspect(zrEntry.mName);
     if (lHere == cLocalFolder::ENTRY_FOLDER || zrEntry.mName.size() > lFolder.GetNameMax())
     {
-        zrWalk.mrReport.AddRefused(lHere == cLocalFolder::ENTRY_FOLDER
-                                       ? zrEntry.mLocalPath +
-                                             TranslateText("Controller", WALK_FOLDER_IN_PLACE_TEXT)
-                                       : DescribeLocalFailure(zrEntry.mLocalPath, ENAMETOOLONG));
+        zrWalk.mrReport.AddRefused(
+            lHere == cLocalFolder::ENTRY_FOLDER
+                ? TranslateNamed("Controller", WALK_FOLDER_IN_PLACE_TEXT, zrEntry.mLocalPath)
+                : DescribeLocalFailure(zrEntry.mLocalPath, ENAMETOOLONG));
         CountHandled(zrEntry, zrWalk);
         return true;
     }
     for (const std::string& lStale : lFolder.RemoveStaleTempFiles(zrEntry.mName))
-        zrWalk.mrReport.AddNote(lFolder.GetPathOf(lStale) +
-                                TranslateText("Controller", WALK_STALE_TEMP_TEXT));
+        zrWalk.mrReport.AddNote(
+            TranslateNamed("Controller", WALK_STALE_TEMP_TEXT, lFolder.GetPathOf(lStale)));
     const bool lExisted = lHere != cLocalFolder::ENTRY_NONE;
     if (lExisted)
     {
@@ -730,9 +731,9 @@ bool Controller::DownloadFile(const sDownloadEntry& zrEntry, sDownloadWalk& zrWa
     if (mpSocket->mDownloadArrivedEmpty && zrEntry.mSize > 0)
     {
         zrWalk.mrReport.AddRefused(
-            AppendPathComponent(zrEntry.mDeviceFolder, zrEntry.mName) +
-            TranslateFormat("Controller", DOWNLOAD_ARRIVED_EMPTY_FORMAT,
-                            FormatFileSize(static_cast<int64_t>(zrEntry.mSize)).c_str()));
+            TranslateNamed("Controller", DOWNLOAD_ARRIVED_EMPTY_FORMAT,
+                           AppendPathComponent(zrEntry.mDeviceFolder, zrEntry.mName),
+                           FormatFileSize(static_cast<int64_t>(zrEntry.mSize))));
         return true;
     }
     KeepListedDate(lFolder, zrEntry.mName, zrEntry.mDate);

@@ -4,6 +4,7 @@
 #include "local/DeviceDate.h"
 #include "local/LocalPaths.h"
 #include "local/TextFormat.h"
+#include "local/Translation.h"
 #include "toolkit/LocaleText.h"
 
 #include <QCollator>
@@ -16,7 +17,10 @@
 
 namespace
 {
-const char* const COLUMN_IDENTIFIERS[COLUMN_COUNT] = {"Name", "Type", "Date Modified", "Size"};
+// Translated where they are shown (FileTableModel).
+const char* const COLUMN_IDENTIFIERS[COLUMN_COUNT] = {
+    QT_TRANSLATE_NOOP("TableRows", "Name"), QT_TRANSLATE_NOOP("TableRows", "Type"),
+    QT_TRANSLATE_NOOP("TableRows", "Date Modified"), QT_TRANSLATE_NOOP("TableRows", "Size")};
 
 int64_t GetRowSize(const sTableRow& zrRow)
 {
@@ -294,7 +298,10 @@ sTableRow MakeTableRow(const cClientProtocol::cDeviceFileInfo& zrEntry)
 {
     sTableRow lRow;
     lRow.mName = zrEntry.mName;
-    lRow.mType = zrEntry.mIsDir ? "Folder" : GetFileExtension(zrEntry.mName) + " file";
+    lRow.mType = zrEntry.mIsDir
+                     ? TranslateText("TableRows", QT_TRANSLATE_NOOP("TableRows", "Folder"))
+                     : TranslateFormat("TableRows", QT_TRANSLATE_NOOP("TableRows", "%s file"),
+                                       GetFileExtension(zrEntry.mName).c_str());
     lRow.mDateModified = zrEntry.mIsDir ? "" : ShowDeviceDate(zrEntry.mDate);
     lRow.mFileInfo.init(&zrEntry);
     return lRow;

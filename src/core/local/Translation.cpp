@@ -6,6 +6,9 @@
 namespace
 {
 TextTranslator gpTranslator = nullptr;
+// Stands for the name while the sentence is formatted: no translation, size or character
+// description holds it.
+const char* const NAME_STAND_IN = "\x1A";
 } // namespace
 
 void SetTextTranslator(TextTranslator zpTranslator)
@@ -27,5 +30,16 @@ std::string TranslateFormat(const char* zpContext, const char* zpFormat, ...)
     va_start(lArguments, zpFormat);
     std::string lText = StringFormatList(lFormat.c_str(), lArguments);
     va_end(lArguments);
+    return lText;
+}
+
+std::string TranslateNamed(const char* zpContext, const char* zpFormat, const std::string& zName,
+                           const std::string& zFirst, const std::string& zSecond)
+{
+    std::string lText = StringFormat(TranslateText(zpContext, zpFormat).c_str(), NAME_STAND_IN,
+                                     zFirst.c_str(), zSecond.c_str());
+    const size_t lAt = lText.find(NAME_STAND_IN);
+    if (lAt != std::string::npos)
+        lText.replace(lAt, 1, zName);
     return lText;
 }

@@ -20,3 +20,9 @@ std::string TranslateText(const char* zpContext, const char* zpText);
 // printf-style formatting of a translated format: the format is translated, never the result,
 // so names inside it are left as they are.
 std::string TranslateFormat(const char* zpContext, const char* zpFormat, ...) QB_PRINTF_LIKE(2, 3);
+// A translated sentence about a name: the format's first %s stands for zName (a translation
+// may move it, as "%2$s ... %1$s"), any other %s for zFirst and zSecond. The name goes in
+// after formatting, whole: a byte in it that would end a format (NUL) or read as one (%) is
+// kept as it is.
+std::string TranslateNamed(const char* zpContext, const char* zpFormat, const std::string& zName,
+                           const std::string& zFirst = "", const std::string& zSecond = "");

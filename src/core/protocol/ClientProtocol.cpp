@@ -167,12 +167,11 @@ std::string cClientProtocol::GetUnsendableRefusal(const std::string& zPath)
                                     QT_TRANSLATE_NOOP("ClientProtocol", "the byte 0x%02X"), lByte);
         else
             continue;
-        // The path goes in whole: it may hold the very byte that a format would end at.
-        return zPath + TranslateFormat("ClientProtocol",
-                                       QT_TRANSLATE_NOOP("ClientProtocol",
-                                                         " - name holds %s, which cannot be "
-                                                         "sent to the device"),
-                                       lHeld.c_str());
+        // The path may hold the very byte that a format would end at: it goes in whole.
+        return TranslateNamed("ClientProtocol",
+                              QT_TRANSLATE_NOOP("ClientProtocol", "%s - name holds %s, which "
+                                                                  "cannot be sent to the device"),
+                              zPath, lHeld);
     }
     return "";
 }

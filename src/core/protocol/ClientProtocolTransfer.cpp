@@ -22,16 +22,16 @@ const char* const TRANSFER_TOO_LARGE_TEXT = QT_TRANSLATE_NOOP("ClientProtocol", 
 const char* const TRANSFER_UPLOAD_LIMIT_FORMAT =
     QT_TRANSLATE_NOOP("ClientProtocol", "File too large: %s, uploads must be smaller than %s");
 const char* const TRANSFER_DOWNLOAD_LIMIT_FORMAT =
-    QT_TRANSLATE_NOOP("ClientProtocol", " - too large to download: %s, %s");
+    QT_TRANSLATE_NOOP("ClientProtocol", "%s - too large to download: %s, %s");
 const char* const TRANSFER_DOWNLOAD_LIMIT_TEXT =
     QT_TRANSLATE_NOOP("ClientProtocol", "downloads can be at most %s");
 const char* const TRANSFER_READ_TEXT = QT_TRANSLATE_NOOP("ClientProtocol", "Couldn't read file");
 const char* const TRANSFER_DOWNLOAD_TOO_LARGE_TEXT =
-    QT_TRANSLATE_NOOP("ClientProtocol", " too large to download");
+    QT_TRANSLATE_NOOP("ClientProtocol", "%s too large to download (%s)");
 const char* const TRANSFER_READ_FAILED_TEXT =
-    QT_TRANSLATE_NOOP("ClientProtocol", " - failed to read file while sending it");
+    QT_TRANSLATE_NOOP("ClientProtocol", "%s - failed to read file while sending it");
 const char* const TRANSFER_FOLDER_TEXT =
-    QT_TRANSLATE_NOOP("ClientProtocol", " - is a folder, the file was not saved");
+    QT_TRANSLATE_NOOP("ClientProtocol", "%s - is a folder, the file was not saved");
 const size_t TRANSFER_LENGTH_BYTES = 4;
 
 // The size of an open file by seeking to its end; -1 when the position cannot be read.
@@ -69,9 +69,8 @@ std::string cClientProtocol::GetDownloadSizeRefusal(const std::string& zPath, in
 {
     if (zListedSize <= static_cast<int64_t>(PROTOCOL_DOWNLOAD_SIZE_LIMIT))
         return "";
-    return zPath + TranslateFormat("ClientProtocol", TRANSFER_DOWNLOAD_LIMIT_FORMAT,
-                                   FormatFileSize(zListedSize).c_str(),
-                                   DescribeDownloadLimit().c_str());
+    return TranslateNamed("ClientProtocol", TRANSFER_DOWNLOAD_LIMIT_FORMAT, zPath,
+                          FormatFileSize(zListedSize), DescribeDownloadLimit());
 }
 
 std::string cClientProtocol::CheckTransferStart(const std::string& zDeviceFolder,
@@ -170,7 +169,7 @@ int cClientProtocol::SaveEmptyDownload(const cLocalFolder& zrFolder, const std::
 std::string cClientProtocol::DescribeDownloadFailure(int zError) const
 {
     if (zError == EISDIR)
-        return mLocalFilePath + TranslateText("ClientProtocol", TRANSFER_FOLDER_TEXT);
+        return TranslateNamed("ClientProtocol", TRANSFER_FOLDER_TEXT, mLocalFilePath);
     return DescribeLocalFailure(mLocalFilePath, zError);
 }
 
@@ -273,8 +272,8 @@ void cClientProtocol::SendUploadPiece()
         {
             const int lError = std::ferror(mpFile) != 0 ? errno : 0;
             SetError(lError != 0 ? DescribeLocalFailure(mLocalFilePath, lError)
-                                 : mLocalFilePath +
-                                       TranslateText("ClientProtocol", TRANSFER_READ_FAILED_TEXT));
+                                 : TranslateNamed("ClientProtocol", TRANSFER_READ_FAILED_TEXT,
+                                                  mLocalFilePath));
             return;
         }
         const int32_t lAccepted =
@@ -333,9 +332,8 @@ int32_t cClientProtocol::TakeDownloadLength(const uint8_t* zpData, int32_t zLeng
         EndOperation(true);
     }
     else if (lLength > PROTOCOL_DOWNLOAD_SIZE_LIMIT)
-        SetError(mLocalFilePath +
-                 TranslateText("ClientProtocol", TRANSFER_DOWNLOAD_TOO_LARGE_TEXT) + " (" +
-                 DescribeDownloadLimit() + ")");
+        SetError(TranslateNamed("ClientProtocol", TRANSFER_DOWNLOAD_TOO_LARGE_TEXT, mLocalFilePath,
+                                DescribeDownloadLimit()));
     else
         mReceiveFileSize = lLength;
     return static_cast<int32_t>(lTake);

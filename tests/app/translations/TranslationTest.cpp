@@ -6,6 +6,7 @@
 #include "controller/BatchReport.h"
 #include "dialogs/CopyFolderController.h"
 #include "local/TextFormat.h"
+#include "protocol/ClientProtocol.h"
 #include "support/TestHome.h"
 #include "toolkit/CoreTranslation.h"
 
@@ -63,6 +64,14 @@ TEST_F(TranslationTest, ACoreTextIsTranslatedBeforeTheNameGoesIn)
     EXPECT_EQ(lFile.mErrorText, "\xC3\x96"
                                 "ffnen nicht m\xC3\xB6glich: " +
                                     lSource + ": No such file or directory");
+}
+
+TEST_F(TranslationTest, ANameGoesWhereTheTranslationPutsItAndStaysWhole)
+{
+    const std::string lName("50% %s\0x.bin", 12);
+    EXPECT_EQ(cClientProtocol::GetDownloadSizeRefusal(lName, 1073741825),
+              "Zu gro\xC3\x9F zum Herunterladen (1.1 GB; downloads can be at most 1.1 GB): " +
+                  lName);
 }
 
 TEST_F(TranslationTest, ATransferStatusIsTranslatedWithTheFolderKept)

@@ -16,6 +16,13 @@
     </message>
 </context>
 <context>
+    <name>ClientProtocol</name>
+    <message>
+        <source>%s - too large to download: %s, %s</source>
+        <translation>Zu groß zum Herunterladen (%2$s; %3$s): %1$s</translation>
+    </message>
+</context>
+<context>
     <name>Conversion</name>
     <message>
         <source>Couldn&apos;t open %s</source>

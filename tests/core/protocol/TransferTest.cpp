@@ -210,6 +210,15 @@ TEST(ProtocolDownloadLimit, ListedSizePastOneGibibyteIsRefusedWithTheLimit)
     }
 }
 
+// The name goes into the sentence whole, whatever bytes it holds: a NUL would end a format,
+// and a % would be read as one.
+TEST(ProtocolDownloadLimit, TheNameInTheRefusalIsKeptWhole)
+{
+    const std::string lName("50% %s\0x.bin", 12);
+    EXPECT_EQ(cClient::GetDownloadSizeRefusal(lName, 1073741825),
+              lName + " - too large to download: 1.1 GB, downloads can be at most 1.1 GB");
+}
+
 // A folder at the target path is never replaced: nothing is asked for when it stands there
 // at the start; one that appears during the body fails that file alone, the session goes on.
 TEST_F(ProtocolDownload, TargetThatIsAFolderFailsAndRemovesTheTemporaryFile)
