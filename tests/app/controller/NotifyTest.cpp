@@ -104,6 +104,9 @@ class NotifyTest : public ControllerTest
 
     void TearDown() override
     {
+        // SetUp skipped before the fixture was made.
+        if (sAddress.isEmpty())
+            return;
         ControllerTest::TearDown();
         StopService();
     }
