@@ -53,7 +53,7 @@ done
 # The tests on a fresh machine: every tool the suite starts.
 test=" $("$run" packages test) "
 for package in cmake xvfb xdotool x11-utils openbox pcmanfm thunar weston qt6-wayland \
-    dbus-daemon iproute2 clang-format clang libclang-rt-14-dev lintian; do
+    dbus-daemon iproute2 clang-format clang libclang-rt-14-dev debhelper lintian; do
     [[ "$test" == *" $package "* ]] || fail "./run test does not ask for $package"
 done
 
