@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Checks a built .deb as a user would meet it: unpacked into a scratch root, its programs
-# start, and its desktop entry, icon, metainfo, manual pages and copyright are in place and
-# valid. Usage: packaging/check-package.sh PACKAGE.deb SOURCE_DIR
+# Checks the built packages as a user would meet them: quillbox and quillbox-device unpacked
+# into one scratch root, their programs start, each file is in the package it belongs to, the
+# desktop entry, icon, metainfo, manual pages and copyright are in place and valid, and
+# lintian finds neither errors nor warnings in the source and binary packages.
+# Usage: packaging/check-package.sh CHANGES SOURCE_DIR
 set -euo pipefail
-deb=$1
+changes=$1
 source_dir=$(cd "$2" && pwd)
 app_id=io.github.quillbox.Quillbox
 root=$(mktemp -d)
@@ -15,9 +17,25 @@ fail() {
     failed=1
 }
 
-dpkg-deb -x "$deb" "$root"
-version=$(dpkg-deb -f "$deb" Version)
+packages=$(dirname "$changes")
+version=$(sed -n 's/^Version: //p' "$changes")
+arch=$(dpkg --print-architecture)
+app_deb=$packages/quillbox_${version}_$arch.deb
+device_deb=$packages/quillbox-device_${version}_$arch.deb
+# The programs say the upstream version, without the Debian revision.
+version=${version%-*}
+for deb in "$app_deb" "$device_deb"; do
+    dpkg-deb -x "$deb" "$root"
+done
 usr=$root/usr
+
+# The substitute device, with its fault-injection options, is in a package of its own.
+app_files=$(dpkg-deb -c "$app_deb")
+device_files=$(dpkg-deb -c "$device_deb")
+grep -q 'usr/bin/quillbox-device$' <<<"$app_files" && fail "quillbox holds quillbox-device"
+grep -q 'quillbox-device.1.gz$' <<<"$app_files" && fail "quillbox holds the device's manual"
+grep -qE 'usr/bin/quillbox$|/applications/|/metainfo/|/icons/' <<<"$device_files" &&
+    fail "quillbox-device holds what belongs to quillbox"
 
 [ "$("$usr/bin/quillbox" --version)" = "quillbox $version" ] || fail "quillbox --version does not say $version"
 [ "$("$usr/bin/quillbox-device" --version)" = "quillbox-device $version" ] ||
@@ -31,7 +49,8 @@ for file in \
     share/applications/$app_id.desktop share/metainfo/$app_id.metainfo.xml \
     share/icons/hicolor/scalable/apps/$app_id.svg share/quillbox/help.html \
     share/man/man1/quillbox.1.gz share/man/man1/quillbox-device.1.gz \
-    share/doc/quillbox/copyright share/doc/quillbox/changelog.gz \
+    share/doc/quillbox/copyright share/doc/quillbox/changelog.Debian.gz \
+    share/doc/quillbox-device/copyright share/doc/quillbox-device/changelog.Debian.gz \
     share/quillbox/translations/quillbox_de.qm share/quillbox/translations/quillbox_fr.qm; do
     [ -f "$usr/$file" ] || fail "missing /usr/$file"
 done
@@ -69,6 +88,8 @@ for program in quillbox quillbox-device; do
     if grep -qF "$source_dir" "$usr/bin/$program"; then fail "$program names the source folder"; fi
 done
 
-lintian --fail-on error "$deb" || fail "lintian reports errors"
-[ "$failed" -eq 0 ] && echo "package check: $(basename "$deb") passes"
+# Info and pedantic tags are shown, not failed on.
+lintian --display-info --pedantic --fail-on error,warning "$changes" ||
+    fail "lintian reports errors or warnings"
+[ "$failed" -eq 0 ] && echo "package check: $(basename "$changes") passes"
 exit "$failed"

@@ -54,7 +54,7 @@ done
 test=" $("$run" packages test) "
 for package in cmake xvfb xdotool x11-utils openbox pcmanfm thunar weston qt6-wayland \
     dbus-daemon at-spi2-core python3-gi gir1.2-atspi-2.0 iproute2 clang-format clang \
-    libclang-rt-14-dev lintian qt6-translations-l10n; do
+    libclang-rt-14-dev debhelper lintian qt6-translations-l10n; do
     [[ "$test" == *" $package "* ]] || fail "./run test does not ask for $package"
 done
 

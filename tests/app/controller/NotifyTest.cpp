@@ -81,6 +81,9 @@ class NotifyTest : public ControllerTest
 
     void TearDown() override
     {
+        // SetUp skipped before the fixture was made.
+        if (Address().isEmpty())
+            return;
         ControllerTest::TearDown();
         StopService();
     }
