@@ -9,7 +9,12 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+8"/>
+        <source>Quillbox icon</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>Quillbox</source>
         <translation type="unfinished"></translation>
     </message>
@@ -189,7 +194,27 @@ Free software under the GNU General Public License, version 3 or any later versi
 <context>
     <name>BatchSummaryView</name>
     <message>
-        <location filename="../src/app/dialogs/BatchSummary.ui" line="+55"/>
+        <location filename="../src/app/dialogs/BatchSummary.ui" line="+30"/>
+        <source>Each item of the operation, and what became of it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Items</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>&amp;Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Close this window (Esc)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>Close</source>
         <translation type="unfinished"></translation>
     </message>
@@ -197,7 +222,7 @@ Free software under the GNU General Public License, version 3 or any later versi
 <context>
     <name>ClientProtocol</name>
     <message>
-        <location filename="../src/core/protocol/ClientProtocol.h" line="+141"/>
+        <location filename="../src/core/protocol/ClientProtocol.h" line="+145"/>
         <source>Waiting for operation to finish</source>
         <translation type="unfinished"></translation>
     </message>
@@ -285,18 +310,18 @@ Free software under the GNU General Public License, version 3 or any later versi
 <context>
     <name>Controller</name>
     <message>
-        <location filename="../src/app/controller/Controller.h" line="+55"/>
+        <location filename="../src/app/controller/Controller.h" line="+59"/>
         <source>Connection has been closed</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/controller/ControllerBrowser.cpp" line="+23"/>
+        <location filename="../src/app/controller/ControllerBrowser.cpp" line="+25"/>
         <source>Quillbox</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../src/app/controller/ControllerDownload.cpp" line="+37"/>
+        <location filename="../src/app/controller/ControllerDownload.cpp" line="+38"/>
         <location filename="../src/app/controller/UploadPlan.cpp" line="+21"/>
         <source>Reading Folder Contents</source>
         <translation type="unfinished"></translation>
@@ -317,7 +342,12 @@ Free software under the GNU General Public License, version 3 or any later versi
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+174"/>
+        <location line="+2"/>
+        <source>This folder is empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+252"/>
         <location line="+1"/>
         <source>Dis&amp;connect</source>
         <translation type="unfinished"></translation>
@@ -333,7 +363,7 @@ Free software under the GNU General Public License, version 3 or any later versi
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+32"/>
         <source>Connect to a device first</source>
         <translation type="unfinished"></translation>
     </message>
@@ -504,7 +534,7 @@ Free software under the GNU General Public License, version 3 or any later versi
     </message>
     <message>
         <location filename="../src/app/controller/ControllerDownload.cpp" line="-8"/>
-        <location filename="../src/app/controller/ControllerDragDrop.cpp" line="+26"/>
+        <location filename="../src/app/controller/ControllerDragDrop.cpp" line="+34"/>
         <source>Download failed</source>
         <translation type="unfinished"></translation>
     </message>
@@ -655,7 +685,7 @@ Free software under the GNU General Public License, version 3 or any later versi
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/controller/ControllerLifecycle.cpp" line="+67"/>
+        <location filename="../src/app/controller/ControllerLifecycle.cpp" line="+65"/>
         <source>A connection is being made. Stop it and quit?</source>
         <translation type="unfinished"></translation>
     </message>
@@ -695,7 +725,17 @@ Free software under the GNU General Public License, version 3 or any later versi
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+165"/>
+        <location line="+78"/>
+        <source>More commands</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The commands the toolbar has no room to show</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+110"/>
         <source>What is done so far stays; the item under way is not kept.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -729,6 +769,11 @@ Free software under the GNU General Public License, version 3 or any later versi
         <location line="+1"/>
         <location filename="../src/app/controller/ControllerUpload.cpp" line="+520"/>
         <source>Upload failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The drag ended without a drop target taking the rows, so nothing was downloaded; use %s (%s) instead</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -931,7 +976,7 @@ Free software under the GNU General Public License, version 3 or any later versi
 <context>
     <name>CopyFolderController</name>
     <message>
-        <location filename="../src/app/dialogs/CopyFolderController.cpp" line="+73"/>
+        <location filename="../src/app/dialogs/CopyFolderController.cpp" line="+63"/>
         <source>Copy Folder</source>
         <translation type="unfinished"></translation>
     </message>
@@ -961,7 +1006,7 @@ Free software under the GNU General Public License, version 3 or any later versi
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+33"/>
         <source>&apos;%1&apos; on the device will be replaced by &apos;%2&apos;, converted.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1004,7 +1049,7 @@ Free software under the GNU General Public License, version 3 or any later versi
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+16"/>
         <source>Plain letters are kept; others become their nearest plain letters, and the name is cut to 24 characters</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1047,7 +1092,7 @@ Free software under the GNU General Public License, version 3 or any later versi
 <context>
     <name>CreateFolderController</name>
     <message>
-        <location filename="../src/app/dialogs/CreateFolderController.cpp" line="+23"/>
+        <location filename="../src/app/dialogs/CreateFolderController.cpp" line="+27"/>
         <source>Rename</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1078,7 +1123,7 @@ Free software under the GNU General Public License, version 3 or any later versi
 <context>
     <name>HelpWindow</name>
     <message>
-        <location filename="../src/app/dialogs/HelpWindow.cpp" line="+21"/>
+        <location filename="../src/app/dialogs/HelpWindow.cpp" line="+22"/>
         <source>Quillbox Help</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1088,7 +1133,27 @@ Free software under the GNU General Public License, version 3 or any later versi
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+1"/>
+        <source>How to use Quillbox; links open in the browser</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>&amp;Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Close this window (Esc)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+36"/>
         <source>Help cannot be shown</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1140,23 +1205,23 @@ Free software under the GNU General Public License, version 3 or any later versi
     </message>
     <message>
         <location line="+2"/>
-        <location line="+146"/>
+        <location line="+148"/>
         <source>Connect to a device, or disconnect from it</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-145"/>
+        <location line="-147"/>
         <source>Connect</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+5"/>
-        <location line="+176"/>
+        <location line="+178"/>
         <source>&amp;Back</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-175"/>
+        <location line="-177"/>
         <source>Go up one folder (Alt+Left, Backspace)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1182,12 +1247,12 @@ Free software under the GNU General Public License, version 3 or any later versi
     </message>
     <message>
         <location line="+5"/>
-        <location line="+152"/>
+        <location line="+154"/>
         <source>&amp;Delete</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-151"/>
+        <location line="-153"/>
         <source>Delete the selected files and folders from the device (Del)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1203,12 +1268,12 @@ Free software under the GNU General Public License, version 3 or any later versi
     </message>
     <message>
         <location line="+1"/>
-        <location line="+122"/>
+        <location line="+124"/>
         <source>Send files or folders from this computer to this folder</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-121"/>
+        <location line="-123"/>
         <source>Upload</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1219,12 +1284,12 @@ Free software under the GNU General Public License, version 3 or any later versi
     </message>
     <message>
         <location line="+1"/>
-        <location line="+119"/>
+        <location line="+121"/>
         <source>Copy the selected files and folders to this computer</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-118"/>
+        <location line="-120"/>
         <source>Download</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1299,7 +1364,7 @@ Free software under the GNU General Public License, version 3 or any later versi
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+7"/>
         <source>&amp;Help</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1416,6 +1481,26 @@ Free software under the GNU General Public License, version 3 or any later versi
     <message>
         <location line="+1"/>
         <source>F5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Show what is in the selected folder (Enter)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>F&amp;olders First</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>List folders before files, whichever column sorts the rows</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1554,7 +1639,27 @@ Free software under the GNU General Public License, version 3 or any later versi
 <context>
     <name>ProgressView</name>
     <message>
-        <location filename="../src/app/dialogs/ProgressView.ui" line="+78"/>
+        <location filename="../src/app/dialogs/ProgressView.ui" line="+30"/>
+        <source>How much of the operation is done</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Progress</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+51"/>
+        <source>&amp;Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Stop the operation (Esc)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>Cancel</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1773,7 +1878,7 @@ Free software under the GNU General Public License, version 3 or any later versi
 <context>
     <name>Settings</name>
     <message>
-        <location filename="../src/core/settings/Settings.cpp" line="+34"/>
+        <location filename="../src/core/settings/Settings.cpp" line="+36"/>
         <source>the file there could not be read at start, so it was not replaced</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1791,7 +1896,7 @@ Free software under the GNU General Public License, version 3 or any later versi
 <context>
     <name>TableRows</name>
     <message>
-        <location filename="../src/app/controller/TableRows.cpp" line="+20"/>
+        <location filename="../src/app/controller/TableRows.cpp" line="+22"/>
         <source>Name</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1811,7 +1916,7 @@ Free software under the GNU General Public License, version 3 or any later versi
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+245"/>
+        <location line="+279"/>
         <source>Folder</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1852,32 +1957,7 @@ Free software under the GNU General Public License, version 3 or any later versi
 <context>
     <name>TextFormat</name>
     <message>
-        <location filename="../src/core/local/TextFormat.cpp" line="+75"/>
-        <source>%lld bytes</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>KB</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>MB</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>GB</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+8"/>
-        <source>%.1f %s</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+14"/>
+        <location filename="../src/core/local/TextFormat.cpp" line="+130"/>
         <source>and %zu more</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1885,28 +1965,13 @@ Free software under the GNU General Public License, version 3 or any later versi
 <context>
     <name>TransferRate</name>
     <message>
-        <location filename="../src/app/dialogs/TransferRate.cpp" line="+55"/>
+        <location filename="../src/app/dialogs/TransferRate.cpp" line="+58"/>
         <source>%s, %s left</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+7"/>
-        <source>%.0f B/s</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>%.1f kB/s</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>%.1f MB/s</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>%.1f GB/s</source>
+        <source>%s/s</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -9,7 +9,12 @@
         <translation>Über Quillbox</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+8"/>
+        <source>Quillbox icon</source>
+        <translation>Quillbox-Symbol</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>Quillbox</source>
         <translation>Quillbox</translation>
     </message>
@@ -190,7 +195,27 @@ Freie Software unter der GNU General Public License, Version 3 oder jeder späte
 <context>
     <name>BatchSummaryView</name>
     <message>
-        <location filename="../src/app/dialogs/BatchSummary.ui" line="+55"/>
+        <location filename="../src/app/dialogs/BatchSummary.ui" line="+30"/>
+        <source>Each item of the operation, and what became of it</source>
+        <translation>Jedes Element des Vorgangs und was daraus wurde</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Items</source>
+        <translation>Elemente</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>&amp;Close</source>
+        <translation>&amp;Schließen</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Close this window (Esc)</source>
+        <translation>Dieses Fenster schließen (Esc)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>Close</source>
         <translation>Schließen</translation>
     </message>
@@ -223,7 +248,7 @@ Freie Software unter der GNU General Public License, Version 3 oder jeder späte
         <translation>%s - der Name enthält %s und lässt sich daher nicht an das Gerät senden</translation>
     </message>
     <message>
-        <location filename="../src/core/protocol/ClientProtocol.h" line="+141"/>
+        <location filename="../src/core/protocol/ClientProtocol.h" line="+145"/>
         <source>Waiting for operation to finish</source>
         <translation>Warten, bis der Vorgang abgeschlossen ist</translation>
     </message>
@@ -286,18 +311,18 @@ Freie Software unter der GNU General Public License, Version 3 oder jeder späte
 <context>
     <name>Controller</name>
     <message>
-        <location filename="../src/app/controller/Controller.h" line="+55"/>
+        <location filename="../src/app/controller/Controller.h" line="+59"/>
         <source>Connection has been closed</source>
         <translation>Die Verbindung wurde geschlossen</translation>
     </message>
     <message>
-        <location filename="../src/app/controller/ControllerBrowser.cpp" line="+23"/>
+        <location filename="../src/app/controller/ControllerBrowser.cpp" line="+25"/>
         <source>Quillbox</source>
         <translation>Quillbox</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../src/app/controller/ControllerDownload.cpp" line="+37"/>
+        <location filename="../src/app/controller/ControllerDownload.cpp" line="+38"/>
         <location filename="../src/app/controller/UploadPlan.cpp" line="+21"/>
         <source>Reading Folder Contents</source>
         <translation>Ordnerinhalt wird gelesen</translation>
@@ -318,7 +343,12 @@ Freie Software unter der GNU General Public License, Version 3 oder jeder späte
         <translation>Nur ein Teil von „%s“ wird angezeigt: Das Gerät hat Einträge ausgelassen</translation>
     </message>
     <message>
-        <location line="+174"/>
+        <location line="+2"/>
+        <source>This folder is empty</source>
+        <translation>Dieser Ordner ist leer</translation>
+    </message>
+    <message>
+        <location line="+252"/>
         <location line="+1"/>
         <source>Dis&amp;connect</source>
         <translation>&amp;Trennen</translation>
@@ -334,7 +364,7 @@ Freie Software unter der GNU General Public License, Version 3 oder jeder späte
         <translation>&amp;Verbinden ...</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+32"/>
         <source>Connect to a device first</source>
         <translation>Zuerst mit einem Gerät verbinden</translation>
     </message>
@@ -415,7 +445,7 @@ Freie Software unter der GNU General Public License, Version 3 oder jeder späte
     </message>
     <message>
         <location filename="../src/app/controller/ControllerDownload.cpp" line="-8"/>
-        <location filename="../src/app/controller/ControllerDragDrop.cpp" line="+26"/>
+        <location filename="../src/app/controller/ControllerDragDrop.cpp" line="+34"/>
         <source>Download failed</source>
         <translation>Herunterladen fehlgeschlagen</translation>
     </message>
@@ -536,6 +566,11 @@ Freie Software unter der GNU General Public License, Version 3 oder jeder späte
         <location filename="../src/app/controller/ControllerUpload.cpp" line="+520"/>
         <source>Upload failed</source>
         <translation>Hochladen fehlgeschlagen</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The drag ended without a drop target taking the rows, so nothing was downloaded; use %s (%s) instead</source>
+        <translation>Das Ziehen endete, ohne dass ein Ziel die Zeilen übernahm, daher wurde nichts heruntergeladen; verwenden Sie stattdessen %s (%s)</translation>
     </message>
     <message>
         <location filename="../src/app/controller/ControllerEdit.cpp" line="-209"/>
@@ -673,7 +708,7 @@ Freie Software unter der GNU General Public License, Version 3 oder jeder späte
         <translation>Das Gerät hat „%s“ nicht in „%s“ umbenannt.</translation>
     </message>
     <message>
-        <location filename="../src/app/controller/ControllerLifecycle.cpp" line="+67"/>
+        <location filename="../src/app/controller/ControllerLifecycle.cpp" line="+65"/>
         <source>A connection is being made. Stop it and quit?</source>
         <translation>Eine Verbindung wird hergestellt. Abbrechen und beenden?</translation>
     </message>
@@ -713,7 +748,17 @@ Freie Software unter der GNU General Public License, Version 3 oder jeder späte
         <translation>&amp;Werkzeugleiste anzeigen</translation>
     </message>
     <message>
-        <location line="+165"/>
+        <location line="+78"/>
+        <source>More commands</source>
+        <translation>Weitere Befehle</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The commands the toolbar has no room to show</source>
+        <translation>Die Befehle, für die in der Werkzeugleiste kein Platz ist</translation>
+    </message>
+    <message>
+        <location line="+110"/>
         <source>What is done so far stays; the item under way is not kept.</source>
         <translation>Was bisher erledigt ist, bleibt; das gerade bearbeitete Objekt wird nicht behalten.</translation>
     </message>
@@ -932,7 +977,7 @@ Freie Software unter der GNU General Public License, Version 3 oder jeder späte
 <context>
     <name>CopyFolderController</name>
     <message>
-        <location filename="../src/app/dialogs/CopyFolderController.cpp" line="+73"/>
+        <location filename="../src/app/dialogs/CopyFolderController.cpp" line="+63"/>
         <source>Copy Folder</source>
         <translation>Ordner kopieren</translation>
     </message>
@@ -962,7 +1007,7 @@ Freie Software unter der GNU General Public License, Version 3 oder jeder späte
         <translation>Wollen Sie sie ersetzen?</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+33"/>
         <source>&apos;%1&apos; on the device will be replaced by &apos;%2&apos;, converted.</source>
         <translation>„%1“ auf dem Gerät wird durch „%2“ ersetzt, umgewandelt.</translation>
     </message>
@@ -1005,7 +1050,7 @@ Freie Software unter der GNU General Public License, Version 3 oder jeder späte
         <translation>&amp;Name des neuen Ordners:</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+16"/>
         <source>Plain letters are kept; others become their nearest plain letters, and the name is cut to 24 characters</source>
         <translation>Einfache Buchstaben bleiben; andere werden zum nächstliegenden einfachen Buchstaben, und der Name wird auf 24 Zeichen gekürzt</translation>
     </message>
@@ -1048,7 +1093,7 @@ Freie Software unter der GNU General Public License, Version 3 oder jeder späte
 <context>
     <name>CreateFolderController</name>
     <message>
-        <location filename="../src/app/dialogs/CreateFolderController.cpp" line="+23"/>
+        <location filename="../src/app/dialogs/CreateFolderController.cpp" line="+27"/>
         <source>Rename</source>
         <translation>Umbenennen</translation>
     </message>
@@ -1079,7 +1124,7 @@ Freie Software unter der GNU General Public License, Version 3 oder jeder späte
 <context>
     <name>HelpWindow</name>
     <message>
-        <location filename="../src/app/dialogs/HelpWindow.cpp" line="+21"/>
+        <location filename="../src/app/dialogs/HelpWindow.cpp" line="+22"/>
         <source>Quillbox Help</source>
         <translation>Quillbox-Hilfe</translation>
     </message>
@@ -1089,7 +1134,27 @@ Freie Software unter der GNU General Public License, Version 3 oder jeder späte
         <translation>Hilfetext</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+1"/>
+        <source>How to use Quillbox; links open in the browser</source>
+        <translation>So verwenden Sie Quillbox; Verweise öffnen sich im Browser</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>&amp;Close</source>
+        <translation>&amp;Schließen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Close this window (Esc)</source>
+        <translation>Dieses Fenster schließen (Esc)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <location line="+36"/>
         <source>Help cannot be shown</source>
         <translation>Die Hilfe kann nicht angezeigt werden</translation>
     </message>
@@ -1141,23 +1206,23 @@ Freie Software unter der GNU General Public License, Version 3 oder jeder späte
     </message>
     <message>
         <location line="+2"/>
-        <location line="+146"/>
+        <location line="+148"/>
         <source>Connect to a device, or disconnect from it</source>
         <translation>Mit einem Gerät verbinden oder die Verbindung trennen</translation>
     </message>
     <message>
-        <location line="-145"/>
+        <location line="-147"/>
         <source>Connect</source>
         <translation>Verbinden</translation>
     </message>
     <message>
         <location line="+5"/>
-        <location line="+176"/>
+        <location line="+178"/>
         <source>&amp;Back</source>
         <translation>&amp;Zurück</translation>
     </message>
     <message>
-        <location line="-175"/>
+        <location line="-177"/>
         <source>Go up one folder (Alt+Left, Backspace)</source>
         <translation>Einen Ordner nach oben (Alt+Links, Rücktaste)</translation>
     </message>
@@ -1183,12 +1248,12 @@ Freie Software unter der GNU General Public License, Version 3 oder jeder späte
     </message>
     <message>
         <location line="+5"/>
-        <location line="+152"/>
+        <location line="+154"/>
         <source>&amp;Delete</source>
         <translation>&amp;Löschen</translation>
     </message>
     <message>
-        <location line="-151"/>
+        <location line="-153"/>
         <source>Delete the selected files and folders from the device (Del)</source>
         <translation>Die ausgewählten Dateien und Ordner vom Gerät löschen (Entf)</translation>
     </message>
@@ -1204,12 +1269,12 @@ Freie Software unter der GNU General Public License, Version 3 oder jeder späte
     </message>
     <message>
         <location line="+1"/>
-        <location line="+122"/>
+        <location line="+124"/>
         <source>Send files or folders from this computer to this folder</source>
         <translation>Dateien oder Ordner von diesem Computer in diesen Ordner senden</translation>
     </message>
     <message>
-        <location line="-121"/>
+        <location line="-123"/>
         <source>Upload</source>
         <translation>Hochladen</translation>
     </message>
@@ -1220,12 +1285,12 @@ Freie Software unter der GNU General Public License, Version 3 oder jeder späte
     </message>
     <message>
         <location line="+1"/>
-        <location line="+119"/>
+        <location line="+121"/>
         <source>Copy the selected files and folders to this computer</source>
         <translation>Die ausgewählten Dateien und Ordner auf diesen Computer kopieren</translation>
     </message>
     <message>
-        <location line="-118"/>
+        <location line="-120"/>
         <source>Download</source>
         <translation>Herunterladen</translation>
     </message>
@@ -1300,7 +1365,7 @@ Freie Software unter der GNU General Public License, Version 3 oder jeder späte
         <translation>&amp;Ansicht</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+7"/>
         <source>&amp;Help</source>
         <translation>&amp;Hilfe</translation>
     </message>
@@ -1418,6 +1483,26 @@ Freie Software unter der GNU General Public License, Version 3 oder jeder späte
         <location line="+1"/>
         <source>F5</source>
         <translation>F5</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Open</source>
+        <translation>Ö&amp;ffnen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Show what is in the selected folder (Enter)</source>
+        <translation>Den Inhalt des ausgewählten Ordners zeigen (Eingabe)</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>F&amp;olders First</source>
+        <translation>&amp;Ordner zuerst</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>List folders before files, whichever column sorts the rows</source>
+        <translation>Ordner vor Dateien anzeigen, nach welcher Spalte auch immer sortiert wird</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1555,7 +1640,27 @@ Freie Software unter der GNU General Public License, Version 3 oder jeder späte
 <context>
     <name>ProgressView</name>
     <message>
-        <location filename="../src/app/dialogs/ProgressView.ui" line="+78"/>
+        <location filename="../src/app/dialogs/ProgressView.ui" line="+30"/>
+        <source>How much of the operation is done</source>
+        <translation>Wie viel des Vorgangs erledigt ist</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Progress</source>
+        <translation>Fortschritt</translation>
+    </message>
+    <message>
+        <location line="+51"/>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Stop the operation (Esc)</source>
+        <translation>Den Vorgang anhalten (Esc)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
@@ -1774,7 +1879,7 @@ Freie Software unter der GNU General Public License, Version 3 oder jeder späte
 <context>
     <name>Settings</name>
     <message>
-        <location filename="../src/core/settings/Settings.cpp" line="+34"/>
+        <location filename="../src/core/settings/Settings.cpp" line="+36"/>
         <source>the file there could not be read at start, so it was not replaced</source>
         <translation>die Datei dort konnte beim Start nicht gelesen werden, daher wurde sie nicht ersetzt</translation>
     </message>
@@ -1792,7 +1897,7 @@ Freie Software unter der GNU General Public License, Version 3 oder jeder späte
 <context>
     <name>TableRows</name>
     <message>
-        <location filename="../src/app/controller/TableRows.cpp" line="+20"/>
+        <location filename="../src/app/controller/TableRows.cpp" line="+22"/>
         <source>Name</source>
         <translation>Name</translation>
     </message>
@@ -1812,7 +1917,7 @@ Freie Software unter der GNU General Public License, Version 3 oder jeder späte
         <translation>Größe</translation>
     </message>
     <message>
-        <location line="+245"/>
+        <location line="+279"/>
         <source>Folder</source>
         <translation>Ordner</translation>
     </message>
@@ -1853,32 +1958,7 @@ Freie Software unter der GNU General Public License, Version 3 oder jeder späte
 <context>
     <name>TextFormat</name>
     <message>
-        <location filename="../src/core/local/TextFormat.cpp" line="+75"/>
-        <source>%lld bytes</source>
-        <translation>%lld Bytes</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>KB</source>
-        <translation>KB</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>MB</source>
-        <translation>MB</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>GB</source>
-        <translation>GB</translation>
-    </message>
-    <message>
-        <location line="+8"/>
-        <source>%.1f %s</source>
-        <translation>%.1f %s</translation>
-    </message>
-    <message>
-        <location line="+14"/>
+        <location filename="../src/core/local/TextFormat.cpp" line="+130"/>
         <source>and %zu more</source>
         <translation>und %zu weitere</translation>
     </message>
@@ -1886,29 +1966,14 @@ Freie Software unter der GNU General Public License, Version 3 oder jeder späte
 <context>
     <name>TransferRate</name>
     <message>
-        <location filename="../src/app/dialogs/TransferRate.cpp" line="+55"/>
+        <location filename="../src/app/dialogs/TransferRate.cpp" line="+58"/>
         <source>%s, %s left</source>
         <translation>%s, noch %s</translation>
     </message>
     <message>
         <location line="+7"/>
-        <source>%.0f B/s</source>
-        <translation>%.0f B/s</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>%.1f kB/s</source>
-        <translation>%.1f kB/s</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>%.1f MB/s</source>
-        <translation>%.1f MB/s</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>%.1f GB/s</source>
-        <translation>%.1f GB/s</translation>
+        <source>%s/s</source>
+        <translation>%s/s</translation>
     </message>
 </context>
 <context>

@@ -9,7 +9,12 @@
         <translation>À propos de Quillbox</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+8"/>
+        <source>Quillbox icon</source>
+        <translation>Icône de Quillbox</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>Quillbox</source>
         <translation>Quillbox</translation>
     </message>
@@ -190,7 +195,27 @@ Logiciel libre sous la licence publique générale GNU, version 3 ou toute versi
 <context>
     <name>BatchSummaryView</name>
     <message>
-        <location filename="../src/app/dialogs/BatchSummary.ui" line="+55"/>
+        <location filename="../src/app/dialogs/BatchSummary.ui" line="+30"/>
+        <source>Each item of the operation, and what became of it</source>
+        <translation>Chaque élément de l&apos;opération et ce qu&apos;il est devenu</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Items</source>
+        <translation>Éléments</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>&amp;Close</source>
+        <translation>&amp;Fermer</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Close this window (Esc)</source>
+        <translation>Fermer cette fenêtre (Échap)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>Close</source>
         <translation>Fermer</translation>
     </message>
@@ -223,7 +248,7 @@ Logiciel libre sous la licence publique générale GNU, version 3 ou toute versi
         <translation>%s - le nom contient %s et ne peut donc pas être envoyé à l&apos;appareil</translation>
     </message>
     <message>
-        <location filename="../src/core/protocol/ClientProtocol.h" line="+141"/>
+        <location filename="../src/core/protocol/ClientProtocol.h" line="+145"/>
         <source>Waiting for operation to finish</source>
         <translation>En attente de la fin de l&apos;opération</translation>
     </message>
@@ -286,18 +311,18 @@ Logiciel libre sous la licence publique générale GNU, version 3 ou toute versi
 <context>
     <name>Controller</name>
     <message>
-        <location filename="../src/app/controller/Controller.h" line="+55"/>
+        <location filename="../src/app/controller/Controller.h" line="+59"/>
         <source>Connection has been closed</source>
         <translation>La connexion a été fermée</translation>
     </message>
     <message>
-        <location filename="../src/app/controller/ControllerBrowser.cpp" line="+23"/>
+        <location filename="../src/app/controller/ControllerBrowser.cpp" line="+25"/>
         <source>Quillbox</source>
         <translation>Quillbox</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../src/app/controller/ControllerDownload.cpp" line="+37"/>
+        <location filename="../src/app/controller/ControllerDownload.cpp" line="+38"/>
         <location filename="../src/app/controller/UploadPlan.cpp" line="+21"/>
         <source>Reading Folder Contents</source>
         <translation>Lecture du contenu du dossier</translation>
@@ -318,7 +343,12 @@ Logiciel libre sous la licence publique générale GNU, version 3 ou toute versi
         <translation>Seule une partie de «&#xa0;%s&#xa0;» est affichée&#xa0;: l&apos;appareil a omis des entrées</translation>
     </message>
     <message>
-        <location line="+174"/>
+        <location line="+2"/>
+        <source>This folder is empty</source>
+        <translation>Ce dossier est vide</translation>
+    </message>
+    <message>
+        <location line="+252"/>
         <location line="+1"/>
         <source>Dis&amp;connect</source>
         <translation>Se décon&amp;necter</translation>
@@ -334,7 +364,7 @@ Logiciel libre sous la licence publique générale GNU, version 3 ou toute versi
         <translation>Se &amp;connecter...</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+32"/>
         <source>Connect to a device first</source>
         <translation>Connectez-vous d&apos;abord à un appareil</translation>
     </message>
@@ -415,7 +445,7 @@ Logiciel libre sous la licence publique générale GNU, version 3 ou toute versi
     </message>
     <message>
         <location filename="../src/app/controller/ControllerDownload.cpp" line="-8"/>
-        <location filename="../src/app/controller/ControllerDragDrop.cpp" line="+26"/>
+        <location filename="../src/app/controller/ControllerDragDrop.cpp" line="+34"/>
         <source>Download failed</source>
         <translation>Échec du téléchargement</translation>
     </message>
@@ -536,6 +566,11 @@ Logiciel libre sous la licence publique générale GNU, version 3 ou toute versi
         <location filename="../src/app/controller/ControllerUpload.cpp" line="+520"/>
         <source>Upload failed</source>
         <translation>Échec de l&apos;envoi</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The drag ended without a drop target taking the rows, so nothing was downloaded; use %s (%s) instead</source>
+        <translation>Le glisser s&apos;est terminé sans qu&apos;aucune cible ne prenne les lignes, rien n&apos;a donc été téléchargé ; utilisez plutôt %s (%s)</translation>
     </message>
     <message>
         <location filename="../src/app/controller/ControllerEdit.cpp" line="-209"/>
@@ -673,7 +708,7 @@ Logiciel libre sous la licence publique générale GNU, version 3 ou toute versi
         <translation>L&apos;appareil n&apos;a pas renommé «&#xa0;%s&#xa0;» en «&#xa0;%s&#xa0;».</translation>
     </message>
     <message>
-        <location filename="../src/app/controller/ControllerLifecycle.cpp" line="+67"/>
+        <location filename="../src/app/controller/ControllerLifecycle.cpp" line="+65"/>
         <source>A connection is being made. Stop it and quit?</source>
         <translation>Une connexion est en cours. L&apos;arrêter et quitter&#xa0;?</translation>
     </message>
@@ -713,7 +748,17 @@ Logiciel libre sous la licence publique générale GNU, version 3 ou toute versi
         <translation>Afficher la &amp;barre d&apos;outils</translation>
     </message>
     <message>
-        <location line="+165"/>
+        <location line="+78"/>
+        <source>More commands</source>
+        <translation>Autres commandes</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The commands the toolbar has no room to show</source>
+        <translation>Les commandes que la barre d&apos;outils n&apos;a pas la place d&apos;afficher</translation>
+    </message>
+    <message>
+        <location line="+110"/>
         <source>What is done so far stays; the item under way is not kept.</source>
         <translation>Ce qui est déjà fait est conservé&#xa0;; l&apos;élément en cours ne l&apos;est pas.</translation>
     </message>
@@ -932,7 +977,7 @@ Logiciel libre sous la licence publique générale GNU, version 3 ou toute versi
 <context>
     <name>CopyFolderController</name>
     <message>
-        <location filename="../src/app/dialogs/CopyFolderController.cpp" line="+73"/>
+        <location filename="../src/app/dialogs/CopyFolderController.cpp" line="+63"/>
         <source>Copy Folder</source>
         <translation>Copier le dossier</translation>
     </message>
@@ -962,7 +1007,7 @@ Logiciel libre sous la licence publique générale GNU, version 3 ou toute versi
         <translation>Voulez-vous le remplacer&#xa0;?</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+33"/>
         <source>&apos;%1&apos; on the device will be replaced by &apos;%2&apos;, converted.</source>
         <translation>«&#xa0;%1&#xa0;» sur l&apos;appareil sera remplacé par «&#xa0;%2&#xa0;», converti.</translation>
     </message>
@@ -1005,7 +1050,7 @@ Logiciel libre sous la licence publique générale GNU, version 3 ou toute versi
         <translation>&amp;Nom du nouveau dossier&#xa0;:</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+16"/>
         <source>Plain letters are kept; others become their nearest plain letters, and the name is cut to 24 characters</source>
         <translation>Les lettres simples sont conservées&#xa0;; les autres deviennent la lettre simple la plus proche, et le nom est coupé à 24 caractères</translation>
     </message>
@@ -1048,7 +1093,7 @@ Logiciel libre sous la licence publique générale GNU, version 3 ou toute versi
 <context>
     <name>CreateFolderController</name>
     <message>
-        <location filename="../src/app/dialogs/CreateFolderController.cpp" line="+23"/>
+        <location filename="../src/app/dialogs/CreateFolderController.cpp" line="+27"/>
         <source>Rename</source>
         <translation>Renommer</translation>
     </message>
@@ -1079,7 +1124,7 @@ Logiciel libre sous la licence publique générale GNU, version 3 ou toute versi
 <context>
     <name>HelpWindow</name>
     <message>
-        <location filename="../src/app/dialogs/HelpWindow.cpp" line="+21"/>
+        <location filename="../src/app/dialogs/HelpWindow.cpp" line="+22"/>
         <source>Quillbox Help</source>
         <translation>Aide de Quillbox</translation>
     </message>
@@ -1089,7 +1134,27 @@ Logiciel libre sous la licence publique générale GNU, version 3 ou toute versi
         <translation>Texte d&apos;aide</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+1"/>
+        <source>How to use Quillbox; links open in the browser</source>
+        <translation>Comment utiliser Quillbox ; les liens s&apos;ouvrent dans le navigateur</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>&amp;Close</source>
+        <translation>&amp;Fermer</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Close this window (Esc)</source>
+        <translation>Fermer cette fenêtre (Échap)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <location line="+36"/>
         <source>Help cannot be shown</source>
         <translation>Impossible d&apos;afficher l&apos;aide</translation>
     </message>
@@ -1141,23 +1206,23 @@ Logiciel libre sous la licence publique générale GNU, version 3 ou toute versi
     </message>
     <message>
         <location line="+2"/>
-        <location line="+146"/>
+        <location line="+148"/>
         <source>Connect to a device, or disconnect from it</source>
         <translation>Se connecter à un appareil, ou s&apos;en déconnecter</translation>
     </message>
     <message>
-        <location line="-145"/>
+        <location line="-147"/>
         <source>Connect</source>
         <translation>Se connecter</translation>
     </message>
     <message>
         <location line="+5"/>
-        <location line="+176"/>
+        <location line="+178"/>
         <source>&amp;Back</source>
         <translation>&amp;Retour</translation>
     </message>
     <message>
-        <location line="-175"/>
+        <location line="-177"/>
         <source>Go up one folder (Alt+Left, Backspace)</source>
         <translation>Remonter d&apos;un dossier (Alt+Gauche, Retour arrière)</translation>
     </message>
@@ -1183,12 +1248,12 @@ Logiciel libre sous la licence publique générale GNU, version 3 ou toute versi
     </message>
     <message>
         <location line="+5"/>
-        <location line="+152"/>
+        <location line="+154"/>
         <source>&amp;Delete</source>
         <translation>&amp;Supprimer</translation>
     </message>
     <message>
-        <location line="-151"/>
+        <location line="-153"/>
         <source>Delete the selected files and folders from the device (Del)</source>
         <translation>Supprimer de l&apos;appareil les fichiers et dossiers sélectionnés (Suppr)</translation>
     </message>
@@ -1204,12 +1269,12 @@ Logiciel libre sous la licence publique générale GNU, version 3 ou toute versi
     </message>
     <message>
         <location line="+1"/>
-        <location line="+122"/>
+        <location line="+124"/>
         <source>Send files or folders from this computer to this folder</source>
         <translation>Envoyer des fichiers ou des dossiers de cet ordinateur vers ce dossier</translation>
     </message>
     <message>
-        <location line="-121"/>
+        <location line="-123"/>
         <source>Upload</source>
         <translation>Envoyer</translation>
     </message>
@@ -1220,12 +1285,12 @@ Logiciel libre sous la licence publique générale GNU, version 3 ou toute versi
     </message>
     <message>
         <location line="+1"/>
-        <location line="+119"/>
+        <location line="+121"/>
         <source>Copy the selected files and folders to this computer</source>
         <translation>Copier les fichiers et dossiers sélectionnés sur cet ordinateur</translation>
     </message>
     <message>
-        <location line="-118"/>
+        <location line="-120"/>
         <source>Download</source>
         <translation>Télécharger</translation>
     </message>
@@ -1300,7 +1365,7 @@ Logiciel libre sous la licence publique générale GNU, version 3 ou toute versi
         <translation>Affic&amp;hage</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+7"/>
         <source>&amp;Help</source>
         <translation>&amp;Aide</translation>
     </message>
@@ -1418,6 +1483,26 @@ Logiciel libre sous la licence publique générale GNU, version 3 ou toute versi
         <location line="+1"/>
         <source>F5</source>
         <translation>F5</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Open</source>
+        <translation>&amp;Ouvrir</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Show what is in the selected folder (Enter)</source>
+        <translation>Afficher le contenu du dossier sélectionné (Entrée)</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>F&amp;olders First</source>
+        <translation>&amp;Dossiers en premier</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>List folders before files, whichever column sorts the rows</source>
+        <translation>Lister les dossiers avant les fichiers, quelle que soit la colonne de tri</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1555,7 +1640,27 @@ Logiciel libre sous la licence publique générale GNU, version 3 ou toute versi
 <context>
     <name>ProgressView</name>
     <message>
-        <location filename="../src/app/dialogs/ProgressView.ui" line="+78"/>
+        <location filename="../src/app/dialogs/ProgressView.ui" line="+30"/>
+        <source>How much of the operation is done</source>
+        <translation>La part de l&apos;opération déjà effectuée</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Progress</source>
+        <translation>Progression</translation>
+    </message>
+    <message>
+        <location line="+51"/>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Stop the operation (Esc)</source>
+        <translation>Arrêter l&apos;opération (Échap)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>Cancel</source>
         <translation>Annuler</translation>
     </message>
@@ -1774,7 +1879,7 @@ Logiciel libre sous la licence publique générale GNU, version 3 ou toute versi
 <context>
     <name>Settings</name>
     <message>
-        <location filename="../src/core/settings/Settings.cpp" line="+34"/>
+        <location filename="../src/core/settings/Settings.cpp" line="+36"/>
         <source>the file there could not be read at start, so it was not replaced</source>
         <translation>le fichier présent n&apos;a pas pu être lu au démarrage, il n&apos;a donc pas été remplacé</translation>
     </message>
@@ -1792,7 +1897,7 @@ Logiciel libre sous la licence publique générale GNU, version 3 ou toute versi
 <context>
     <name>TableRows</name>
     <message>
-        <location filename="../src/app/controller/TableRows.cpp" line="+20"/>
+        <location filename="../src/app/controller/TableRows.cpp" line="+22"/>
         <source>Name</source>
         <translation>Nom</translation>
     </message>
@@ -1812,7 +1917,7 @@ Logiciel libre sous la licence publique générale GNU, version 3 ou toute versi
         <translation>Taille</translation>
     </message>
     <message>
-        <location line="+245"/>
+        <location line="+279"/>
         <source>Folder</source>
         <translation>Dossier</translation>
     </message>
@@ -1853,32 +1958,7 @@ Logiciel libre sous la licence publique générale GNU, version 3 ou toute versi
 <context>
     <name>TextFormat</name>
     <message>
-        <location filename="../src/core/local/TextFormat.cpp" line="+75"/>
-        <source>%lld bytes</source>
-        <translation>%lld octets</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>KB</source>
-        <translation>Ko</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>MB</source>
-        <translation>Mo</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>GB</source>
-        <translation>Go</translation>
-    </message>
-    <message>
-        <location line="+8"/>
-        <source>%.1f %s</source>
-        <translation>%.1f %s</translation>
-    </message>
-    <message>
-        <location line="+14"/>
+        <location filename="../src/core/local/TextFormat.cpp" line="+130"/>
         <source>and %zu more</source>
         <translation>et %zu de plus</translation>
     </message>
@@ -1886,29 +1966,14 @@ Logiciel libre sous la licence publique générale GNU, version 3 ou toute versi
 <context>
     <name>TransferRate</name>
     <message>
-        <location filename="../src/app/dialogs/TransferRate.cpp" line="+55"/>
+        <location filename="../src/app/dialogs/TransferRate.cpp" line="+58"/>
         <source>%s, %s left</source>
         <translation>%s, encore %s</translation>
     </message>
     <message>
         <location line="+7"/>
-        <source>%.0f B/s</source>
-        <translation>%.0f o/s</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>%.1f kB/s</source>
-        <translation>%.1f ko/s</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>%.1f MB/s</source>
-        <translation>%.1f Mo/s</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>%.1f GB/s</source>
-        <translation>%.1f Go/s</translation>
+        <source>%s/s</source>
+        <translation>%s/s</translation>
     </message>
 </context>
 <context>
