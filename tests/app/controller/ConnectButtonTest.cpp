@@ -70,10 +70,12 @@ TEST_F(ControllerTest, NextConnectOpensOnTheTypedAddress)
                                [](QWidget& zrDialog)
                                {
                                    ClickButton(zrDialog, "mpEnterIP");
-                                   zrDialog.findChild<QLineEdit*>("ipTextField1")->setFocus();
+                                   // Pasted into the first field itself: the dialog need not
+                                   // be the active window yet for the keys to reach it.
+                                   auto* lpField = zrDialog.findChild<QLineEdit*>("ipTextField1");
+                                   lpField->setFocus();
                                    QApplication::clipboard()->setText(RETYPED_DEVICE_ADDRESS);
-                                   QTest::keyClick(QApplication::focusWidget(), Qt::Key_V,
-                                                   Qt::ControlModifier);
+                                   QTest::keyClick(lpField, Qt::Key_V, Qt::ControlModifier);
                                    ClickButton(zrDialog, "okDlg");
                                });
     QTest::mouseClick(&Button("mpConnectButton"), Qt::LeftButton);
