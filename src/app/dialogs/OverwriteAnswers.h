@@ -14,10 +14,8 @@ class cOverwriteAnswers
   public:
     // What to do with an item that exists already: COPY_YES (replace), COPY_NO (keep),
     // COPY_CANCEL (stop the batch) or COPY_SKIP_IDENTICAL (keep it when it has the new one's
-    // size, replace it otherwise). Asks in a prompt over zrOver unless an earlier answer holds.
-    int32_t Decide(QWidget& zrOver, bool zFolder, const std::string& zName);
-    // As above, the prompt saying what it is given (an upload replacing a device file of
-    // another name).
+    // size, replace it otherwise). Asks in a prompt over zrOver, saying what zrPrompt gives,
+    // unless an earlier answer holds.
     int32_t Decide(QWidget& zrOver, const CopyFolderController::sPrompt& zrPrompt);
     // A file that Skip Identical cannot decide about is asked about as any other, unless an
     // answer to All given at such a question holds: COPY_YES, COPY_NO or COPY_CANCEL.
@@ -28,6 +26,10 @@ class cOverwriteAnswers
     const std::vector<std::string>& GetSkippedIdentical() const { return mSkippedIdentical; }
 
   private:
+    // Asks, unless zrStanding holds an answer; an answer to All is kept there from then on.
+    static int32_t AskRemembering(QWidget& zrOver, const CopyFolderController::sPrompt& zrPrompt,
+                                  int32_t& zrStanding);
+
     // The answer standing for files and for folders, COPY_CANCEL while none does.
     int32_t mStandingFile = CopyFolderController::COPY_CANCEL;
     int32_t mStandingFolder = CopyFolderController::COPY_CANCEL;
