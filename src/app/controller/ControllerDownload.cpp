@@ -297,7 +297,6 @@ std::string Controller::DownloadFiles(const std::string& zDestination,
     progressDlg->canceled = false;
     // The walk listed subfolders: the shown folder is listed again, rights included.
     GetDirectoryContents(lpSession.get(), zrDeviceFileList.mDir);
-    ShowKnownFolderSizes();
     for (const std::string& lName : lWalk.mOverwrite.GetSkippedIdentical())
         lReport.AddSkipped(lName, TranslateText("Controller", DOWNLOAD_SKIPPED_IDENTICAL_TEXT));
     const bool lInUse = IsWindowInUse();
@@ -513,7 +512,6 @@ bool EnterFolder(size_t zIndex, std::vector<sHeldFolder>& zrHeld, sDownloadWalk&
                  std::string& zrRefusedFolder)
 {
     const sDownloadEntry& lrEntry = zrWalk.mEntries[zIndex];
-    const uint64_t lFilesInside = CountFilesInside(zrWalk, zIndex + 1, lrEntry.mLocalPath);
     sHeldFolder lFolder;
     lFolder.mLocalPath = lrEntry.mLocalPath;
     lFolder.mName = lrEntry.mLocalPath.substr(JoinLocalPath(zrHeld.back().mLocalPath, "").size());
@@ -523,7 +521,8 @@ bool EnterFolder(size_t zIndex, std::vector<sHeldFolder>& zrHeld, sDownloadWalk&
     if (lParent.Inspect(lFolder.mName) == cLocalFolder::ENTRY_LINK)
     {
         zrWalk.mrReport.AddRefusedFolder(
-            TranslateNamed("Controller", WALK_LINK_TEXT, lrEntry.mLocalPath), lFilesInside);
+            TranslateNamed("Controller", WALK_LINK_TEXT, lrEntry.mLocalPath),
+            CountFilesInside(zrWalk, zIndex + 1, lrEntry.mLocalPath));
         zrRefusedFolder = lrEntry.mLocalPath;
         return true;
     }
@@ -542,8 +541,9 @@ bool EnterFolder(size_t zIndex, std::vector<sHeldFolder>& zrHeld, sDownloadWalk&
         zrWalk.mError = lText + "; " + TranslateText("Controller", WALK_DISK_FULL_TEXT);
         return false;
     }
-    zrWalk.mrReport.AddRefusedFolder(
-        lText + "; " + TranslateText("Controller", WALK_FOLDER_NOT_MADE_TEXT), lFilesInside);
+    zrWalk.mrReport.AddRefusedFolder(lText + "; " +
+                                         TranslateText("Controller", WALK_FOLDER_NOT_MADE_TEXT),
+                                     CountFilesInside(zrWalk, zIndex + 1, lrEntry.mLocalPath));
     zrRefusedFolder = lrEntry.mLocalPath;
     return true;
 }
@@ -661,15 +661,13 @@ bool Controller::DownloadFile(const sDownloadEntry& zrEntry, sDownloadWalk& zrWa
         {
             zrWalk.mrReport.AddSkipped(zrEntry.mLocalPath,
                                        TranslateText("Controller", DOWNLOAD_KEPT_TEXT));
-            ++zrWalk.mFilesHandled;
-            zrWalk.mBytesHandled += zrEntry.mSize;
+            CountHandled(zrEntry, zrWalk);
             return true;
         }
         if (lAnswer == CopyFolderController::COPY_SKIP_IDENTICAL)
         {
             zrWalk.mOverwrite.AddSkippedIdentical(zrEntry.mLocalPath);
-            ++zrWalk.mFilesHandled;
-            zrWalk.mBytesHandled += zrEntry.mSize;
+            CountHandled(zrEntry, zrWalk);
             return true;
         }
     }
@@ -725,8 +723,7 @@ bool Controller::DownloadFile(const sDownloadEntry& zrEntry, sDownloadWalk& zrWa
     if (mpSocket->mDownloadLocalErrno != 0)
         return RecordLocalFailure(zrEntry, zrWalk, mpSocket->mDownloadLocalError,
                                   mpSocket->mDownloadLocalErrno, lExisted);
-    ++zrWalk.mFilesHandled;
-    zrWalk.mBytesHandled += zrEntry.mSize;
+    CountHandled(zrEntry, zrWalk);
     // Length 0 is the device's "no such file": for a file listed with bytes it is a failure.
     if (mpSocket->mDownloadArrivedEmpty && zrEntry.mSize > 0)
     {
