@@ -266,6 +266,8 @@ class Controller : public QMainWindow, public cTcpSocketDelegate
     // Rows for the current listing, sorted by the header's order, or by type when zByType
     // (which the header then shows).
     void RebuildTableRows(bool zByType);
+    // The rows in the header's order, folders first when the view says so.
+    void SortShownRows();
     void ClearTableRows();
     void sortDescriptorsDidChange();
     std::vector<int> GetSelectedRows() const;

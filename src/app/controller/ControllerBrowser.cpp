@@ -200,10 +200,7 @@ void Controller::RebuildTableRows(bool zByType)
         lpHeader->setSortIndicator(COLUMN_TYPE, Qt::AscendingOrder);
     }
     // Otherwise a folder listed again keeps the order the user sees.
-    SortTableRows(mTableEntries, lpHeader->sortIndicatorSection(),
-                  lpHeader->sortIndicatorOrder() == Qt::AscendingOrder,
-                  mpTableModel->GetFoldersFirst());
-    mpTableModel->Reload();
+    SortShownRows();
     ShowKnownFolderSizes();
     if (mCurrentDirList.mDir == mKeptFolder)
         SelectRowsByName(mKeptSelection);
@@ -214,11 +211,17 @@ void Controller::SetFoldersFirst(bool zOn)
     cSettings::Get().mFoldersFirst = zOn;
     mpTableModel->SetFoldersFirst(zOn);
     const std::vector<std::string> lNames = GetSelectedNames();
+    SortShownRows();
+    SelectRowsByName(lNames);
+}
+
+void Controller::SortShownRows()
+{
     const QHeaderView* lpHeader = mpUi->tableView->horizontalHeader();
     SortTableRows(mTableEntries, lpHeader->sortIndicatorSection(),
-                  lpHeader->sortIndicatorOrder() == Qt::AscendingOrder, zOn);
+                  lpHeader->sortIndicatorOrder() == Qt::AscendingOrder,
+                  mpTableModel->GetFoldersFirst());
     mpTableModel->Reload();
-    SelectRowsByName(lNames);
 }
 
 void Controller::sortDescriptorsDidChange()

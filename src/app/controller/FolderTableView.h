@@ -18,7 +18,6 @@ class cFolderTableView : public QTableView
 
     // Drawn in the empty table; "" draws nothing.
     void SetPlaceholderText(const QString& zText);
-    const QString& GetPlaceholderText() const { return mPlaceholderText; }
     // What a drag of these rows shows: each row's icon and name, no wider than the Name column.
     QPixmap MakeDragImage(const QModelIndexList& zrNames) const;
 
