@@ -425,10 +425,7 @@ bool HoldsFile(const cDirListIndex& zrListing, const sSentFile& zrFile)
     const std::vector<const cDeviceFileInfo*> lNamed = zrListing.FindAll(zrFile.mName);
     return std::any_of(lNamed.begin(), lNamed.end(),
                        [&zrFile](const cDeviceFileInfo* zpEntry)
-                       {
-                           return !zpEntry->mIsDir && zpEntry->mSize >= 0 &&
-                                  static_cast<uint64_t>(zpEntry->mSize) == zrFile.mSize;
-                       });
+                       { return !zpEntry->mIsDir && HasListedSize(*zpEntry, zrFile.mSize); });
 }
 
 // A lost connection is made again, once per batch, to find out what arrived. False when

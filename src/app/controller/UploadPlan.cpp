@@ -94,11 +94,6 @@ bool IsDeviceCopyAsNew(const cDeviceFileInfo& zrListed, const std::string& zLoca
            GetLocalModifiedTime(zLocalPath, lLocalSeconds) && lDeviceDate.mSeconds >= lLocalSeconds;
 }
 
-bool HasListedSize(const cDeviceFileInfo& zrListed, uint64_t zSize)
-{
-    return zrListed.mSize >= 0 && static_cast<uint64_t>(zrListed.mSize) == zSize;
-}
-
 // Why the dates cannot call the file identical to its device copy; null when they can, or
 // when the sizes tell the two apart already (a converted copy's size is known only once it
 // is made).
@@ -121,6 +116,11 @@ bool HasClash(const std::vector<const sPlannedFile*>& zrFiles)
     return false;
 }
 } // namespace
+
+bool HasListedSize(const cDeviceFileInfo& zrListed, uint64_t zSize)
+{
+    return zrListed.mSize >= 0 && static_cast<uint64_t>(zrListed.mSize) == zSize;
+}
 
 std::string GetShownDeviceFolder(const std::string& zDeviceName, const std::string& zFolder)
 {

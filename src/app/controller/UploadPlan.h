@@ -31,6 +31,8 @@ struct sPlannedFile
 
 // A device folder as the user knows it: "Test Device:/Music".
 std::string GetShownDeviceFolder(const std::string& zDeviceName, const std::string& zFolder);
+// The device lists the entry with exactly zSize bytes (an entry with no size never has).
+bool HasListedSize(const cClientProtocol::cDeviceFileInfo& zrListed, uint64_t zSize);
 
 // Where the files of one upload go on the device, settled before any is sent: files that the
 // ASCII form or the cut would give one name are shown, and the later ones named apart.
