@@ -3,6 +3,7 @@
 
 #include "dialogs/MessageBox.h"
 #include "toolkit/Log.h"
+#include "toolkit/ProgramData.h"
 #include "toolkit/WebPage.h"
 
 #include <QCoreApplication>
@@ -11,7 +12,6 @@
 #include <QFileInfo>
 #include <QPointer>
 #include <QPushButton>
-#include <QStandardPaths>
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -68,10 +68,7 @@ void ShowHelpWindow(QWidget* zpParent, const QUrl& zPage)
 std::string FindHelpPage()
 {
     // The page installed beside this program first, then one in the desktop's data folders.
-    QStringList lFolders{QCoreApplication::applicationDirPath() + "/../share/quillbox"};
-    for (const QString& lData :
-         QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation))
-        lFolders << lData + "/quillbox";
+    QStringList lFolders = GetProgramDataFolders();
 #ifdef QUILLBOX_SOURCE_DOCS_DIR
     lFolders << QString::fromUtf8(QUILLBOX_SOURCE_DOCS_DIR);
 #endif

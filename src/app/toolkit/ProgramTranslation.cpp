@@ -3,18 +3,18 @@
 
 #include "toolkit/CoreTranslation.h"
 #include "toolkit/Log.h"
+#include "toolkit/ProgramData.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QLibraryInfo>
 #include <QLocale>
-#include <QStandardPaths>
 
 namespace
 {
 const char* const TRANSLATION_PROGRAM_PREFIX = "quillbox_";
 const char* const TRANSLATION_TOOLKIT_PREFIX = "qtbase_";
-const char* const TRANSLATION_FOLDER = "/quillbox/translations";
+const char* const TRANSLATION_FOLDER = "/translations";
 
 // The system's names ("de-DE") as translation files name them ("de_DE").
 QString ToFileLanguage(const QString& zUiLanguage)
@@ -30,10 +30,8 @@ bool IsSourceLanguage(const QString& zLanguage)
 
 QStringList cProgramTranslation::GetFolders()
 {
-    QStringList lFolders{
-        QDir::cleanPath(QCoreApplication::applicationDirPath() + "/../share" + TRANSLATION_FOLDER)};
-    for (const QString& lData :
-         QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation))
+    QStringList lFolders;
+    for (const QString& lData : GetProgramDataFolders())
         lFolders << lData + TRANSLATION_FOLDER;
     return lFolders;
 }
