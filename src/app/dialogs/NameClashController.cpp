@@ -81,12 +81,13 @@ void NameClashController::FitNames()
     const QMargins lMargins = layout()->contentsMargins();
     const int lAround = lMargins.left() + lMargins.right() + 2 * mpClashes->frameWidth() +
                         mpClashes->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
-    int lWidth = std::max(CLASH_MIN_WIDTH, lNamesWidth + lAround);
+    // The dialog's minimum width holds below this, whatever the screen.
+    int lWidth = lNamesWidth + lAround;
     const QScreen* lpScreen = screen() != nullptr ? screen() : QGuiApplication::primaryScreen();
     if (lpScreen != nullptr)
         lWidth = std::min(
             lWidth, static_cast<int>(lpScreen->availableGeometry().width() * CLASH_SCREEN_SHARE));
-    resize(std::max(lWidth, CLASH_MIN_WIDTH), height());
+    resize(lWidth, height());
 }
 
 void NameClashController::onDistinctNames()
