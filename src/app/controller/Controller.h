@@ -4,6 +4,7 @@
 #include "controller/FileTableModel.h"
 #include "controller/SocketClientProtocol.h"
 #include "controller/TableRows.h"
+#include "engine/DeviceLink.h"
 #include "local/LocalCopies.h"
 #include "protocol/NetworkNumbers.h"
 #include "toolkit/TcpSocket.h"
@@ -44,14 +45,6 @@ enum eOperation
     OPERATION_CREATE_FOLDER,
     OPERATION_RENAME,
 };
-
-// Answers of CheckForReply and WaitForReply.
-constexpr int REPLY_WAITING = 0;
-constexpr int REPLY_DONE = 1;
-constexpr int REPLY_FAILED = 2;
-constexpr int REPLY_CANCELLED = 3;
-// The client would not start the command: nothing was sent, and the reason is given.
-constexpr int REPLY_REFUSED = 4;
 
 constexpr int32_t DESKTOP_DISCOVERY_PORT = 10241;
 // An operation that finds the connection gone, with no other text to give.

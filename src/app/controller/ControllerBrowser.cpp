@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "controller/Controller.h"
 
+#include "controller/WindowBatch.h"
 #include "dialogs/MessageBox.h"
 #include "dialogs/ProgressController.h"
+#include "engine/DeviceFolders.h"
 #include "local/LocalPaths.h"
 #include "local/TextFormat.h"
 #include "local/Translation.h"
@@ -109,33 +111,14 @@ int Controller::ReadDirectory(cModalSession* zpSession, const std::string& zPath
         lShownList = std::move(mCurrentDirList);
         mCurrentDirList = cDeviceDirList();
     }
-    zrRefusal = mpSocket->GetDirectory(zPath, lpTarget);
-    int lCode = zrRefusal.empty() ? REPLY_WAITING : REPLY_REFUSED;
-    while (lCode == REPLY_WAITING)
-        lCode = CheckForReply(zpSession);
-    if (lCode == REPLY_DONE && !mpSocket->mListingRefusal.empty())
-    {
-        zrRefusal = mpSocket->mListingRefusal;
-        lCode = REPLY_REFUSED;
-    }
+    cWindowLink lLink(*this, zpSession, lShownFolder);
+    bool lReconnected = false;
+    const int lCode = ListDeviceFolder(lLink, zPath, *lpTarget, zrRefusal, &lReconnected);
     if (lRefillsCurrent && lCode == REPLY_REFUSED)
         mCurrentDirList = std::move(lShownList);
-    bool lListed = lCode == REPLY_DONE || lCode == REPLY_REFUSED;
-    if (lCode == REPLY_CANCELLED)
-    {
-        // The reply may still come in; whatever it brings, the user asked for none of it.
-        const bool lCameIn = WaitForReply() != REPLY_WAITING;
-        mpSocket->mpDirList = nullptr;
-        lpTarget->mDir.clear();
-        lpTarget->mFile.clear();
-        // A device still busy with the listing would refuse every later command.
-        if (!lCameIn)
-            ReconnectToFolder(lShownFolder);
-        // Connected again, the folder was listed anew.
-        lListed = !lCameIn && IsConnected();
-    }
-    if (mpSocket != nullptr)
-        mpSocket->mpDirList = nullptr;
+    // Connected again after a cancel, the shown folder was listed anew.
+    const bool lListed = lCode == REPLY_DONE || lCode == REPLY_REFUSED ||
+                         (lCode == REPLY_CANCELLED && lReconnected && IsConnected());
     if (lRefillsCurrent && lCode != REPLY_REFUSED)
         ForgetChangedFolderSizes(lShownList);
     if (lRefillsCurrent && IsConnected())

@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "controller/Controller.h"
 
-#include "controller/BatchReport.h"
+#include "controller/WindowBatch.h"
+
 #include "dialogs/CopyFolderController.h"
 #include "dialogs/MessageBox.h"
-#include "dialogs/OverwriteAnswers.h"
 #include "dialogs/ProgressController.h"
+#include "engine/BatchReport.h"
+#include "engine/OverwriteAnswers.h"
 #include "local/DeviceDate.h"
 #include "local/LocalFiles.h"
 #include "local/LocalFolder.h"
@@ -119,27 +121,27 @@ void KeepListedDate(const cLocalFolder& zrFolder, const std::string& zName,
 // What to do with the file already at the local path: one of COPY_YES, COPY_NO, COPY_CANCEL,
 // or COPY_SKIP_IDENTICAL for a file shown to be the same. Skip Identical replaces what differs,
 // and a file whose date cannot tell is asked about again, saying why.
-int32_t DecideOverLocal(QWidget& zrOver, cOverwriteAnswers& zrAnswers,
-                        CopyFolderController::sPrompt zPrompt, eSameFile zSame)
+int32_t DecideOverLocal(cBatchQuestions& zrOver, cOverwriteAnswers& zrAnswers,
+                        sOverwritePrompt zPrompt, eSameFile zSame)
 {
     const int32_t lAnswer = zrAnswers.Decide(zrOver, zPrompt);
-    if (lAnswer != CopyFolderController::COPY_SKIP_IDENTICAL || zSame == eSameFile::SAME)
+    if (lAnswer != COPY_SKIP_IDENTICAL || zSame == eSameFile::SAME)
         return lAnswer;
     if (zSame == eSameFile::DIFFERENT)
-        return CopyFolderController::COPY_YES;
+        return COPY_YES;
     zPrompt.mDoubt = TranslateText("Controller", DOWNLOAD_DATE_DOUBT_TEXT);
     return zrAnswers.DecideDoubtful(zrOver, zPrompt);
 }
 
 // The question about the file at the local path, which the listed one would replace.
-CopyFolderController::sPrompt MakeLocalPrompt(const std::string& zLocalPath, uint64_t zSize,
-                                              const std::string& zDate)
+sOverwritePrompt MakeLocalPrompt(const std::string& zLocalPath, uint64_t zSize,
+                                 const std::string& zDate)
 {
-    CopyFolderController::sPrompt lPrompt;
+    sOverwritePrompt lPrompt;
     lPrompt.mName = GetLastPathComponent(zLocalPath);
     lPrompt.mWhere = ShownFolder(GetParentFolder(zLocalPath), QDir::homePath().toStdString());
-    lPrompt.mExisting = CopyFolderController::GetLocalFacts(zLocalPath);
-    lPrompt.mIncoming = CopyFolderController::GetDeviceFacts(static_cast<int64_t>(zSize), zDate);
+    lPrompt.mExisting = GetLocalFacts(zLocalPath);
+    lPrompt.mIncoming = GetDeviceFacts(static_cast<int64_t>(zSize), zDate);
     return lPrompt;
 }
 
@@ -649,22 +651,23 @@ bool Controller::DownloadFile(const sDownloadEntry& zrEntry, sDownloadWalk& zrWa
     {
         const eSameFile lSame =
             CompareWithLocal(lFolder, zrEntry.mName, zrEntry.mSize, zrEntry.mDate);
+        cWindowQuestions lQuestions(*this);
         const int32_t lAnswer = DecideOverLocal(
-            *this, zrWalk.mOverwrite,
+            lQuestions, zrWalk.mOverwrite,
             MakeLocalPrompt(zrEntry.mLocalPath, zrEntry.mSize, zrEntry.mDate), lSame);
-        if (lAnswer == CopyFolderController::COPY_CANCEL)
+        if (lAnswer == COPY_CANCEL)
         {
             zrWalk.mCancelled = true;
             return false;
         }
-        if (lAnswer == CopyFolderController::COPY_NO)
+        if (lAnswer == COPY_NO)
         {
             zrWalk.mrReport.AddSkipped(zrEntry.mLocalPath,
                                        TranslateText("Controller", DOWNLOAD_KEPT_TEXT));
             CountHandled(zrEntry, zrWalk);
             return true;
         }
-        if (lAnswer == CopyFolderController::COPY_SKIP_IDENTICAL)
+        if (lAnswer == COPY_SKIP_IDENTICAL)
         {
             zrWalk.mOverwrite.AddSkippedIdentical(zrEntry.mLocalPath);
             CountHandled(zrEntry, zrWalk);

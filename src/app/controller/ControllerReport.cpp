@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "controller/Controller.h"
 
-#include "controller/BatchReport.h"
 #include "dialogs/BatchSummary.h"
+#include "engine/BatchReport.h"
 #include "toolkit/Clock.h"
 #include "toolkit/DesktopNotification.h"
 #include "toolkit/Quitting.h"

@@ -1,13 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "controller/Controller.h"
 
+#include "controller/WindowBatch.h"
+
 #include "audio/UploadFile.h"
-#include "controller/BatchReport.h"
 #include "controller/UploadPlan.h"
 #include "dialogs/CopyFolderController.h"
 #include "dialogs/MessageBox.h"
-#include "dialogs/OverwriteAnswers.h"
 #include "dialogs/ProgressController.h"
+#include "engine/BatchReport.h"
+#include "engine/OverwriteAnswers.h"
 #include "local/LocalFiles.h"
 #include "local/LocalPaths.h"
 #include "local/TextFormat.h"
@@ -174,17 +176,17 @@ const cDeviceFileInfo* FindListedEntry(const cDirListIndex& zrListing,
 
 // The overwrite question for an item: a file the device holds under the name the upload
 // gives it, not under the item's own, is named as the device names it.
-CopyFolderController::sPrompt MakePrompt(const std::string& zItem, const std::string& zRelativePath,
-                                         const std::string& zDeviceName,
-                                         const cDeviceFileInfo& zrEntry, const std::string& zWhere)
+sOverwritePrompt MakePrompt(const std::string& zItem, const std::string& zRelativePath,
+                            const std::string& zDeviceName, const cDeviceFileInfo& zrEntry,
+                            const std::string& zWhere)
 {
-    CopyFolderController::sPrompt lPrompt;
+    sOverwritePrompt lPrompt;
     lPrompt.mFolder = zrEntry.mIsDir;
     lPrompt.mName = zRelativePath;
     lPrompt.mWhere = zWhere;
     lPrompt.mToDevice = true;
-    lPrompt.mExisting = CopyFolderController::GetDeviceFacts(zrEntry.mSize, zrEntry.mDate);
-    lPrompt.mIncoming = CopyFolderController::GetLocalFacts(zItem);
+    lPrompt.mExisting = GetDeviceFacts(zrEntry.mSize, zrEntry.mDate);
+    lPrompt.mIncoming = GetLocalFacts(zItem);
     if (!zrEntry.mIsDir && !EqualsNoCase(zrEntry.mName, zRelativePath) &&
         EqualsNoCase(zrEntry.mName, zDeviceName))
     {
@@ -236,11 +238,12 @@ bool AskAndCollect(Controller& zrController, const std::vector<std::string>& zrI
             // A file meeting a folder of its name, or the reverse, is passed over.
             if (lpEntry->mIsDir != lIsFolder)
                 continue;
+            cWindowQuestions lQuestions(zrController);
             const int32_t lAnswer = zrJob.mOverwrite.Decide(
-                zrController, MakePrompt(lItem, lRelative, lDeviceName, *lpEntry, lWhere));
-            if (lAnswer == CopyFolderController::COPY_CANCEL)
+                lQuestions, MakePrompt(lItem, lRelative, lDeviceName, *lpEntry, lWhere));
+            if (lAnswer == COPY_CANCEL)
                 return false;
-            if (lAnswer == CopyFolderController::COPY_NO)
+            if (lAnswer == COPY_NO)
                 continue;
         }
         if (lIsFolder)

@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "controller/UploadPlan.h"
 
+#include "controller/WindowBatch.h"
+
 #include "audio/DistinctName.h"
 #include "audio/UploadFile.h"
 #include "controller/Controller.h"
-#include "dialogs/OverwriteAnswers.h"
+#include "engine/OverwriteAnswers.h"
 #include "local/DeviceDate.h"
 #include "local/LocalFiles.h"
 #include "local/LocalPaths.h"
@@ -184,7 +186,7 @@ bool cUploadPlan::AskAboutUndated(Controller& zrController, const std::string& z
             continue;
         mCheckIdentical.erase(lFile.mLocalPath);
         const cDeviceFileInfo& lrListed = *lListed.front();
-        CopyFolderController::sPrompt lPrompt;
+        sOverwritePrompt lPrompt;
         lPrompt.mName = GetLastPathComponent(lFile.mRelativePath);
         if (!EqualsNoCase(lrListed.mName, lPrompt.mName))
             lPrompt.mReplacedName = lrListed.mName;
@@ -193,14 +195,15 @@ bool cUploadPlan::AskAboutUndated(Controller& zrController, const std::string& z
                                           ? zrDevicePath
                                           : JoinDeviceName(zrDevicePath, lFile.mDeviceFolder));
         lPrompt.mToDevice = true;
-        lPrompt.mExisting = CopyFolderController::GetDeviceFacts(lrListed.mSize, lrListed.mDate);
-        lPrompt.mIncoming = CopyFolderController::GetLocalFacts(lFile.mLocalPath);
+        lPrompt.mExisting = GetDeviceFacts(lrListed.mSize, lrListed.mDate);
+        lPrompt.mIncoming = GetLocalFacts(lFile.mLocalPath);
         lPrompt.mConverted = cUploadFile::WillConvert(lFile.mLocalPath);
         lPrompt.mDoubt = TranslateText("Controller", lpDoubt);
-        const int32_t lAnswer = zrAnswers.DecideDoubtful(zrController, lPrompt);
-        if (lAnswer == CopyFolderController::COPY_CANCEL)
+        cWindowQuestions lQuestions(zrController);
+        const int32_t lAnswer = zrAnswers.DecideDoubtful(lQuestions, lPrompt);
+        if (lAnswer == COPY_CANCEL)
             return false;
-        if (lAnswer != CopyFolderController::COPY_YES)
+        if (lAnswer != COPY_YES)
             mKept.insert(lFile.mLocalPath);
     }
     return true;

@@ -69,7 +69,7 @@ class cUploadPlan
         cClientProtocol::cDeviceDirList mList;
         std::unique_ptr<cDirListIndex> mpIndex;
     };
-    using tClashRows = std::vector<NameClashController::sClashRow>;
+    using tClashRows = std::vector<sClashRow>;
 
     // Lists a device folder below the target once, when it is there; a folder the device has
     // not got lists nothing. False when the user cancelled or the connection went.

@@ -15,13 +15,17 @@ namespace
 const size_t PROMPT_DATE_SHOWN_CHARACTERS = 40;
 
 // " (14.0 MB, 2026-12-18 18:34)", or "" when nothing is known.
-QString ShownFacts(const CopyFolderController::sFileFacts& zrFacts)
+QString ShownFacts(const sFileFacts& zrFacts)
 {
     QStringList lParts;
     if (zrFacts.mSize >= 0)
         lParts << QString::fromStdString(FormatFileSize(zrFacts.mSize));
-    if (!zrFacts.mDate.empty())
-        lParts << QString::fromStdString(zrFacts.mDate);
+    // A date this can read is shown as local dates are, any other as the device gave it.
+    if (zrFacts.mLocalTime >= 0)
+        lParts << FormatShortDateTime(zrFacts.mLocalTime);
+    else if (!zrFacts.mDeviceDate.empty())
+        lParts << QString::fromStdString(
+            ElideMiddle(ShowDeviceDate(zrFacts.mDeviceDate), PROMPT_DATE_SHOWN_CHARACTERS));
     return lParts.isEmpty() ? QString() : " (" + lParts.join(", ") + ")";
 }
 
@@ -74,26 +78,6 @@ void CopyFolderController::setText(bool zFolder, std::string zName)
             tr("A file with the name '%1' already exists.").arg(QString::fromStdString(zName)));
         mpText2->setText(tr("Do you want to replace it?"));
     }
-}
-
-CopyFolderController::sFileFacts CopyFolderController::GetLocalFacts(const std::string& zPath)
-{
-    sFileFacts lFacts;
-    int64_t lSeconds = 0;
-    if (!GetLocalModifiedTime(zPath, lSeconds))
-        return lFacts;
-    lFacts.mSize = static_cast<int64_t>(GetLocalFileSize(zPath));
-    lFacts.mDate = FormatShortDateTime(lSeconds).toStdString();
-    return lFacts;
-}
-
-CopyFolderController::sFileFacts CopyFolderController::GetDeviceFacts(int64_t zSize,
-                                                                      const std::string& zDateText)
-{
-    sFileFacts lFacts;
-    lFacts.mSize = zSize;
-    lFacts.mDate = ElideMiddle(ShowDeviceDate(zDateText), PROMPT_DATE_SHOWN_CHARACTERS);
-    return lFacts;
 }
 
 void CopyFolderController::setText(const sPrompt& zrPrompt)

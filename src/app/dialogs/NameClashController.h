@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "engine/BatchQuestions.h"
+
 #include <QDialog>
 
 #include <memory>
@@ -20,14 +22,7 @@ class NameClashController : public QDialog
     Q_OBJECT
 
   public:
-    // One file of a clash: its local name, the device name it shares, and the name it would
-    // get instead ("" for the first of the clash, which keeps the shared one).
-    struct sClashRow
-    {
-        std::string mLocalName;
-        std::string mSharedName;
-        std::string mDistinctName;
-    };
+    using sClashRow = ::sClashRow;
 
     explicit NameClashController(QWidget* zpParent = nullptr);
     ~NameClashController() override;

@@ -98,6 +98,8 @@ class cClientProtocol
     std::string Delete(const std::string& zPath);
     std::string MakeDirectory(const std::string& zPath);
     std::string GetDirectory(const std::string& zPath, cDeviceDirList* zpDirList);
+    // The list GetDirectory filled is the caller's again: a late reply no longer writes to it.
+    void ReleaseDirList() { mpDirList = nullptr; }
     bool GetDirRecurseInfo(const std::string& zPath);
     std::string DownloadFile(const std::string& zLocalPath, const std::string& zDeviceFolder,
                              const std::string& zFileName);

@@ -4,9 +4,9 @@
 #include "ControllerFixture.h"
 
 #include "ModalHelper.h"
-#include "controller/BatchReport.h"
 #include "dialogs/BatchSummary.h"
 #include "dialogs/ProgressController.h"
+#include "engine/BatchReport.h"
 #include "local/LocalPaths.h"
 #include "support/FileHelpers.h"
 #include "support/TestHome.h"

@@ -43,7 +43,7 @@ TEST(CopyFolderTest, FolderAndFileFormsShowTheirTextsWithTheNameLiterally)
         EXPECT_EQ(lDialog.mpText1->text().toStdString(), lrCase.mText1);
         EXPECT_EQ(lDialog.mpText2->text().toStdString(), lrCase.mText2);
         EXPECT_EQ(lDialog.mpText1->textFormat(), Qt::PlainText);
-        EXPECT_EQ(lDialog.GetResult(), CopyFolderController::COPY_CANCEL);
+        EXPECT_EQ(lDialog.GetResult(), COPY_CANCEL);
     }
 }
 
@@ -51,9 +51,9 @@ TEST(CopyFolderTest, FolderAndFileFormsShowTheirTextsWithTheNameLiterally)
 // and device texts are shown literally, and what is not known is left out.
 TEST(CopyFolderTest, FileQuestionNamesBothFilesAndWhereTheyAre)
 {
-    using sPrompt = CopyFolderController::sPrompt;
-    const CopyFolderController::sFileFacts lHere{14, "2026-12-18 18:34"};
-    const CopyFolderController::sFileFacts lThere{2048, "2026-12-18 19:02"};
+    using sPrompt = sOverwritePrompt;
+    const sFileFacts lHere{14, -1, "2026-12-18 18:34"};
+    const sFileFacts lThere{2048, -1, "2026-12-18 19:02"};
     struct sCase
     {
         sPrompt mPrompt;
@@ -76,7 +76,7 @@ TEST(CopyFolderTest, FileQuestionNamesBothFilesAndWhereTheyAre)
     lConverted.mConverted = true;
     sPrompt lHostile = lDownload;
     lHostile.mName = "%1 %2 <b>x</b>.wav";
-    lHostile.mIncoming = {-1, "%4 soon"};
+    lHostile.mIncoming = {-1, -1, "%4 soon"};
     lHostile.mDoubt = "The date cannot tell.";
     const std::string lSize = FormatFileSize(2048);
     const sCase lCases[] = {
@@ -136,26 +136,24 @@ TEST(CopyFolderTest, EachWayOfAnsweringGivesItsResult)
         int32_t mResult;
     };
     const sCase lCases[] = {
-        {"Yes", ClickingButton("onYes"), CopyFolderController::COPY_YES},
-        {"Yes to All", ClickingButton("onYesToAll"), CopyFolderController::COPY_YES_TO_ALL},
-        {"No", ClickingButton("onNo"), CopyFolderController::COPY_NO},
-        {"No to All", ClickingButton("onNoToAll"), CopyFolderController::COPY_NO_TO_ALL},
-        {"Skip Identical", ClickingButton("onSkipIdentical"),
-         CopyFolderController::COPY_SKIP_IDENTICAL},
-        {"Cancel", ClickingButton("onCancel"), CopyFolderController::COPY_CANCEL},
-        {"Return", PressingKey(Qt::Key_Return), CopyFolderController::COPY_YES},
-        {"Escape", PressingKey(Qt::Key_Escape), CopyFolderController::COPY_CANCEL},
-        {"close box", ClosingWindow(), CopyFolderController::COPY_CANCEL},
+        {"Yes", ClickingButton("onYes"), COPY_YES},
+        {"Yes to All", ClickingButton("onYesToAll"), COPY_YES_TO_ALL},
+        {"No", ClickingButton("onNo"), COPY_NO},
+        {"No to All", ClickingButton("onNoToAll"), COPY_NO_TO_ALL},
+        {"Skip Identical", ClickingButton("onSkipIdentical"), COPY_SKIP_IDENTICAL},
+        {"Cancel", ClickingButton("onCancel"), COPY_CANCEL},
+        {"Return", PressingKey(Qt::Key_Return), COPY_YES},
+        {"Escape", PressingKey(Qt::Key_Escape), COPY_CANCEL},
+        {"close box", ClosingWindow(), COPY_CANCEL},
         // Each button has a letter of its own.
-        {"Alt+Y", PressingMnemonic(Qt::Key_Y), CopyFolderController::COPY_YES},
-        {"Alt+A", PressingMnemonic(Qt::Key_A), CopyFolderController::COPY_YES_TO_ALL},
-        {"Alt+N", PressingMnemonic(Qt::Key_N), CopyFolderController::COPY_NO},
-        {"Alt+O", PressingMnemonic(Qt::Key_O), CopyFolderController::COPY_NO_TO_ALL},
-        {"Alt+S", PressingMnemonic(Qt::Key_S), CopyFolderController::COPY_SKIP_IDENTICAL},
-        {"Alt+C", PressingMnemonic(Qt::Key_C), CopyFolderController::COPY_CANCEL},
+        {"Alt+Y", PressingMnemonic(Qt::Key_Y), COPY_YES},
+        {"Alt+A", PressingMnemonic(Qt::Key_A), COPY_YES_TO_ALL},
+        {"Alt+N", PressingMnemonic(Qt::Key_N), COPY_NO},
+        {"Alt+O", PressingMnemonic(Qt::Key_O), COPY_NO_TO_ALL},
+        {"Alt+S", PressingMnemonic(Qt::Key_S), COPY_SKIP_IDENTICAL},
+        {"Alt+C", PressingMnemonic(Qt::Key_C), COPY_CANCEL},
         // The keyboard starts on Yes; Tab goes on from Cancel, left to right.
-        {"Tab to No to All, Space", TabbingAndPressingSpace(3),
-         CopyFolderController::COPY_NO_TO_ALL},
+        {"Tab to No to All, Space", TabbingAndPressingSpace(3), COPY_NO_TO_ALL},
     };
     for (const sCase& lrCase : lCases)
     {

@@ -14,7 +14,7 @@
 
 namespace
 {
-using tRows = std::vector<NameClashController::sClashRow>;
+using tRows = std::vector<sClashRow>;
 
 TEST(NameClashTest, ListsEachFileWithTheSharedNameAndTheNameItWouldGet)
 {

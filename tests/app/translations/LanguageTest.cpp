@@ -3,9 +3,9 @@
 // session sets them before the program starts, choose the files the build made, and the main
 // window, the core's sentences and the toolkit's own buttons speak that language, with every
 // mnemonic of a window or menu its own. ctest runs it once for each language.
-#include "controller/BatchReport.h"
 #include "controller/Controller.h"
 #include "controller/TableRows.h"
+#include "engine/BatchReport.h"
 #include "local/Translation.h"
 #include "protocol/ClientProtocol.h"
 #include "toolkit/ProgramTranslation.h"

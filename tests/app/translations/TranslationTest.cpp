@@ -3,8 +3,8 @@
 // Designer files and of the core, names and all.
 #include "local/Translation.h"
 #include "audio/UploadFile.h"
-#include "controller/BatchReport.h"
 #include "dialogs/CopyFolderController.h"
+#include "engine/BatchReport.h"
 #include "local/TextFormat.h"
 #include "protocol/ClientProtocol.h"
 #include "support/TestHome.h"

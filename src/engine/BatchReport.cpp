@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "controller/BatchReport.h"
+#include "engine/BatchReport.h"
 
-#include "controller/TableRows.h"
 #include "local/TextFormat.h"
 #include "local/Translation.h"
 

@@ -1,0 +1,37 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "engine/DeviceFolders.h"
+
+int ListDeviceFolder(cDeviceLink& zrLink, const std::string& zPath,
+                     cClientProtocol::cDeviceDirList& zrList, std::string& zrRefusal,
+                     bool* zpReconnected)
+{
+    if (zpReconnected != nullptr)
+        *zpReconnected = false;
+    if (!zrLink.IsConnected())
+        return REPLY_FAILED;
+    cClientProtocol& lrClient = zrLink.GetClient();
+    zrRefusal = lrClient.GetDirectory(zPath, &zrList);
+    int lCode = zrRefusal.empty() ? REPLY_WAITING : REPLY_REFUSED;
+    while (lCode == REPLY_WAITING)
+        lCode = zrLink.CheckForReply();
+    if (lCode == REPLY_DONE && !lrClient.mListingRefusal.empty())
+    {
+        zrRefusal = lrClient.mListingRefusal;
+        lCode = REPLY_REFUSED;
+    }
+    if (lCode == REPLY_CANCELLED)
+    {
+        // The reply may still come in; whatever it brings, the user asked for none of it.
+        const bool lCameIn = zrLink.WaitForReply() != REPLY_WAITING;
+        lrClient.ReleaseDirList();
+        zrList.mDir.clear();
+        zrList.mFile.clear();
+        // A device still busy with the listing would refuse every later command.
+        if (!lCameIn)
+            zrLink.Reconnect();
+        if (zpReconnected != nullptr)
+            *zpReconnected = !lCameIn;
+    }
+    lrClient.ReleaseDirList();
+    return lCode;
+}
