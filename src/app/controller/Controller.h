@@ -6,9 +6,9 @@
 #include "controller/TableRows.h"
 #include "engine/DeviceLink.h"
 #include "local/LocalCopies.h"
+#include "net/TcpSocket.h"
+#include "net/WaitBounds.h"
 #include "protocol/NetworkNumbers.h"
-#include "toolkit/TcpSocket.h"
-#include "toolkit/WaitBounds.h"
 
 #include <QList>
 #include <QMainWindow>

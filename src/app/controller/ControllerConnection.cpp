@@ -7,11 +7,11 @@
 #include "local/Assert.h"
 #include "local/TextFormat.h"
 #include "local/Translation.h"
-#include "toolkit/Clock.h"
-#include "toolkit/Log.h"
+#include "net/Clock.h"
+#include "net/Log.h"
+#include "net/Quitting.h"
+#include "net/TimeSlice.h"
 #include "toolkit/ModalSession.h"
-#include "toolkit/Quitting.h"
-#include "toolkit/TimeSlice.h"
 #include "toolkit/WindowPlacement.h"
 
 #include <algorithm>

@@ -8,9 +8,9 @@
 #include "local/LocalPaths.h"
 #include "local/TextFormat.h"
 #include "local/Translation.h"
+#include "net/Quitting.h"
 #include "protocol/DirListIndex.h"
 #include "toolkit/ModalSession.h"
-#include "toolkit/Quitting.h"
 #include "ui_MainWindow.h"
 
 #include <algorithm>

@@ -15,12 +15,12 @@
 #include "local/TextFormat.h"
 #include "local/Translation.h"
 #include "local/Unicode.h"
+#include "net/Clock.h"
+#include "net/Quitting.h"
 #include "protocol/DirListIndex.h"
 #include "settings/Settings.h"
-#include "toolkit/Clock.h"
 #include "toolkit/ModalSession.h"
 #include "toolkit/OpenPanel.h"
-#include "toolkit/Quitting.h"
 
 #include <QDir>
 
