@@ -18,6 +18,9 @@ constexpr int32_t COPY_SKIP_IDENTICAL = 5;
 // Keep the existing file and save the new one beside it under a free name ("take001 (2).wav").
 // Scripts answer it; the window's dialog does not offer it.
 constexpr int32_t COPY_RENAME = 6;
+// Keep the existing item and count the new one refused, for the reason the questions give: no
+// one was there to decide (a script that chose no policy).
+constexpr int32_t COPY_REFUSE = 7;
 
 // What the user can tell one file by; whoever asks shows it in their own way.
 struct sFileFacts
