@@ -13,10 +13,6 @@ cCliQuestions::cCliQuestions(eCliExisting zExisting, std::function<bool()> zIsSt
 
 int32_t cCliQuestions::AskOverwrite(const sOverwritePrompt& zrPrompt)
 {
-    // An existing folder is gone into, as cp -r and rsync do: each file in it is decided on
-    // its own.
-    if (zrPrompt.mFolder && mExisting != eCliExisting::ASK)
-        return COPY_YES;
     switch (mExisting)
     {
     case eCliExisting::ASK:
