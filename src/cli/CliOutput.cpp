@@ -144,7 +144,8 @@ void cCliOutput::Item(const std::string& zAction, const std::string& zPath,
                            {QStringLiteral("outcome"), QString::fromStdString(zOutcome)},
                            {QStringLiteral("reason"), FromDevice(zReason)}});
     const bool lProblem = IsProblemOutcome(zOutcome);
-    if (mJson && !lProblem)
+    // What was done is told, for people, by the command's status line.
+    if ((mJson || zOutcome == "done") && !lProblem)
         return;
     if (!lProblem && mQuiet)
         return;

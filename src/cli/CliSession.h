@@ -23,6 +23,8 @@ class cCliSession
     // Chooses the device and connects: "" once connected, else why not.
     std::string Open();
     cDeviceLink& GetLink();
+    // The device as the user knows it: the name its welcome gave.
+    std::string GetDeviceName() const;
     // The exit code of a command that found zProblems (items failed or refused) and did
     // something or nothing (zAnythingDone): 130 after Ctrl+C, 2 when the connection was lost
     // before anything was done.
