@@ -137,8 +137,8 @@ TEST_F(cCliDeviceTest, ListsFoldersTreesAndSizes)
     const std::vector<QJsonObject> lEntries = OfType(ParseJsonLines(lJson.mOut), "entry");
     ASSERT_EQ(lEntries.size(), 3u) << lJson.mOut;
     for (const QJsonObject& lrEntry : lEntries)
-        if (lrEntry.value("path").toString() == "B/y.bin")
-            EXPECT_EQ(lrEntry.value("size").toInt(), 1000);
+        EXPECT_TRUE(lrEntry.value("path").toString() != "B/y.bin" ||
+                    lrEntry.value("size").toInt() == 1000);
 
     const sCliResult lMissing = Run({"ls", "/nowhere"});
     EXPECT_EQ(lMissing.mExit, 3);
@@ -264,9 +264,11 @@ TEST_P(cCliExistingTest, AnswersAsTold)
     EXPECT_EQ(ReadTestFile(mLocal + "/top.txt"), lrCase.mKept);
     EXPECT_EQ(ListFolder(mLocal), lrCase.mFiles);
     if (lrCase.mExisting.empty())
+    {
         EXPECT_NE(lResult.mErr.find("top.txt - exists already; --existing not given"),
                   std::string::npos)
             << lResult.mErr;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
