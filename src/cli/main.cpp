@@ -26,9 +26,9 @@ struct sCommandRun
     tCommand mpRun;
 };
 const sCommandRun CLI_RUNS[] = {
-    {eCliCommand::DEVICES, RunDevices}, {eCliCommand::LS, RunList},
-    {eCliCommand::DU, RunTreeSize},     {eCliCommand::GET, RunGet},
-    {eCliCommand::PUT, RunPut},         {eCliCommand::RM, RunRemove},
+    {eCliCommand::DEVICES, RunDevices},  {eCliCommand::LS, RunList},
+    {eCliCommand::DU, RunTreeSize},      {eCliCommand::GET, RunGet},
+    {eCliCommand::PUT, RunPut},          {eCliCommand::RM, RunRemove},
     {eCliCommand::MKDIR, RunMakeFolder}, {eCliCommand::MV, RunRename},
 };
 
