@@ -9,6 +9,9 @@
 
 namespace
 {
+// A device heard but not answering must not hold the list up for the whole connect bound.
+const double CLI_VERSION_CONNECT_SECONDS = 2.0;
+
 // The version a device's welcome gives; "" when it did not answer.
 std::string AskVersion(const HostRecord& zrDevice)
 {
@@ -16,6 +19,7 @@ std::string AskVersion(const HostRecord& zrDevice)
     cDeviceConnection& lrConnection = lLink.GetConnection();
     lrConnection.mAddress = zrDevice.hostValue;
     lrConnection.mPort = zrDevice.portValue;
+    lrConnection.mWaitBounds.mConnectSeconds = CLI_VERSION_CONNECT_SECONDS;
     if (WasCliInterrupted() || !lLink.Connect())
         return "";
     const std::string lVersion = lLink.GetClient().mServerVersionText;

@@ -50,7 +50,7 @@ void Count(const cBatchReport::sItem& zrItem, sCliSummary& zrSummary)
 } // namespace
 
 void TellBatchReport(cCliOutput& zrOutput, const char* zpAction, const cBatchReport& zrReport,
-                     sCliSummary& zrSummary)
+                     sCliSummary& zrSummary, bool zPlanOnly)
 {
     for (const cBatchReport::sItem& lrItem : zrReport.GetItems())
     {
@@ -67,8 +67,9 @@ void TellBatchReport(cCliOutput& zrOutput, const char* zpAction, const cBatchRep
     }
     zrSummary.mDone += zrReport.GetFilesDone();
     zrSummary.mBytes += zrReport.GetBytesDone();
-    zrOutput.Note(zrReport.WasCancelled() ? zrReport.GetCancelledText()
-                                          : zrReport.GetStatusText(GetHomeFolder()));
+    if (!zPlanOnly)
+        zrOutput.Note(zrReport.WasCancelled() ? zrReport.GetCancelledText()
+                                              : zrReport.GetStatusText(GetHomeFolder()));
 }
 
 bool HasProblems(const sCliSummary& zrSummary)

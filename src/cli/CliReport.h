@@ -5,8 +5,9 @@
 #include "engine/BatchReport.h"
 
 // Tells what a batch did: each item the report names (failures and refusals on stderr), the
-// failure that ended it, and the status line; adds its counts to zrSummary.
+// failure that ended it, and the status line unless zPlanOnly (a dry run did nothing to
+// tell); adds its counts to zrSummary.
 void TellBatchReport(cCliOutput& zrOutput, const char* zpAction, const cBatchReport& zrReport,
-                     sCliSummary& zrSummary);
+                     sCliSummary& zrSummary, bool zPlanOnly = false);
 // Whether the counts hold anything that failed or was refused.
 bool HasProblems(const sCliSummary& zrSummary);

@@ -189,14 +189,15 @@ std::vector<std::string> SelectLocalItems(sTransfer& zrTransfer)
     return lItems;
 }
 
-void PlanUpload(sTransfer& zrTransfer, const cUploadBatch& zrBatch, const std::string& zFolder)
+void PlanUpload(sTransfer& zrTransfer, const cUploadBatch& zrBatch, const std::string& zFolder,
+                bool zPlanOnly)
 {
     for (const sUploadEntry& lrEntry : zrBatch.GetPlannedFiles())
         zrTransfer.mrContext.mrOutput.Plan(
             "put", lrEntry.mLocalPath,
             ShownDevicePath(AppendPathComponent(zFolder, lrEntry.mDeviceName)));
-    TellBatchReport(zrTransfer.mrContext.mrOutput, "put", zrBatch.MakeReport(),
-                    zrTransfer.mSummary);
+    TellBatchReport(zrTransfer.mrContext.mrOutput, "put", zrBatch.MakeReport(), zrTransfer.mSummary,
+                    zPlanOnly);
 }
 
 // Opens the session; false, with the failure told, when no device was reached.
@@ -245,7 +246,7 @@ int RunPut(const sCliContext& zrContext)
         lTransfer.Fail("put", ShownDevicePath(lFolder), lError);
     else if (lStep == cUploadBatch::STEP_NOTHING ||
              (lStep == cUploadBatch::STEP_READY && zrContext.mrOptions.mDryRun))
-        PlanUpload(lTransfer, lBatch, lFolder);
+        PlanUpload(lTransfer, lBatch, lFolder, zrContext.mrOptions.mDryRun);
     else if (lStep == cUploadBatch::STEP_READY)
         TellBatchReport(zrContext.mrOutput, "put", lBatch.Send(lrLink, lTransfer.mProgress),
                         lTransfer.mSummary);
