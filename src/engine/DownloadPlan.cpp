@@ -145,7 +145,7 @@ bool cDownloadPlan::PlanSubfolder(const std::string& zLocalPath, const std::stri
     const uint64_t lBytesBefore = mBytesListed;
     if (!PlanEntries(zLocalPath, lSubList, zDepth))
         return false;
-    // The tree's size, for the folder's row.
+    // The tree's size: every file listed in it, those passed over too.
     mFolderSizes[zDevicePath] = static_cast<int64_t>(mBytesListed - lBytesBefore);
     return true;
 }

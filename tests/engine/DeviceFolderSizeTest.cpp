@@ -3,6 +3,7 @@
 
 #include "engine/DeviceFolderSize.h"
 #include "support/FileHelpers.h"
+#include "support/ScriptedDevice.h"
 
 #include <sys/stat.h>
 
@@ -58,5 +59,36 @@ TEST_F(EngineTest, FolderSizeRefusesAPathThatCannotBeSent)
     std::string lFailure;
     EXPECT_EQ(GetDeviceFolderSize(mLink, mProgress, "a<b", lSize, lFailure), REPLY_REFUSED);
     EXPECT_NE(lFailure.find("a<b"), std::string::npos) << lFailure;
+}
+
+// A device's count is its word: one below nothing is no count, and the engine walks the tree
+// itself; a folder that lists itself ends at the nesting bound, and the size says so.
+TEST_F(EngineTest, FolderSizeWalksWhenTheDeviceCountIsNoCount)
+{
+    const std::string lListing =
+        "<dir>Rights = \"cd-\"<Type = \"File\" Date = \"2026-12-18 10:00:00\" Size = \"10\" "
+        "Rights = \"cd-\" Name = \"a.wav\"><Type = \"Dir\" Date = \"2026-12-18 10:00:00\" "
+        "Size = \"1\" Rights = \"cd-\" Name = \"Loop\"></dir>";
+    cScriptedDevice lDevice(
+        [&lListing](const std::string& zCommand)
+        {
+            if (zCommand.rfind("<cmd dir_recurse>", 0) == 0)
+                return cScriptedDevice::sReply{
+                    "<dir_recurse>Size = \"-5\" NumFiles = \"-1\"</dir_recurse>"};
+            return cScriptedDevice::sReply{lListing};
+        });
+    ASSERT_NE(lDevice.GetPort(), 0);
+    ASSERT_TRUE(mLink.Open(cScriptedDevice::GetAddress(), lDevice.GetPort()));
+
+    sFolderSize lSize;
+    std::string lFailure;
+    ASSERT_EQ(GetDeviceFolderSize(mLink, mProgress, "Loop", lSize, lFailure), REPLY_DONE)
+        << lFailure;
+    EXPECT_FALSE(lSize.mCountedByDevice);
+    // Each of the 64 levels the bound lets through lists one file of 10 bytes.
+    EXPECT_EQ(lSize.mFiles, 64u);
+    EXPECT_EQ(lSize.mBytes, 640u);
+    ASSERT_EQ(lSize.mPassedOver.size(), 1u);
+    EXPECT_NE(lSize.mPassedOver[0].find("folder nesting too deep"), std::string::npos);
 }
 } // namespace
