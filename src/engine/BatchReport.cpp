@@ -88,11 +88,12 @@ void cBatchReport::AddRefusedFolder(const std::string& zLine, uint64_t zFiles)
 
 void cBatchReport::AddRenamed(const std::string& zName, const std::string& zNewName)
 {
+    const char* const lpFormat = mKind == eKind::DOWNLOAD
+                                     ? QT_TRANSLATE_NOOP("BatchReport", "saved as %s")
+                                     : QT_TRANSLATE_NOOP("BatchReport", "sent as %s");
     mItems.push_back(
-        {eOutcome::RENAMED,
-         zName + REPORT_NAME_SEPARATOR +
-             TranslateFormat("BatchReport", QT_TRANSLATE_NOOP("BatchReport", "sent as %s"),
-                             zNewName.c_str())});
+        {eOutcome::RENAMED, zName + REPORT_NAME_SEPARATOR +
+                                TranslateFormat("BatchReport", lpFormat, zNewName.c_str())});
 }
 
 void cBatchReport::AddConverted(const std::string& zName, const std::string& zHow)

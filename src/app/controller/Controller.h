@@ -147,19 +147,6 @@ class Controller : public QMainWindow, public cTcpSocketDelegate
     std::string ChooseDownloadFolder();
     std::string DownloadFiles(const std::string& zDestination,
                               const cDeviceDirList& zrDeviceFileList);
-    // The state of one download: the sizing step's plan, then the transfers it lists.
-    struct sDownloadWalk;
-    struct sDownloadEntry;
-    // The sizing step: lists every folder of the job, depth first, into the walk's plan.
-    // Each answers false when the walk stops there.
-    bool PlanDownload(const std::string& zDestination, const cDeviceDirList& zrDeviceFileList,
-                      sDownloadWalk& zrWalk, int32_t zDepth);
-    bool PlanFolder(const std::string& zLocalPath, const std::string& zDevicePath,
-                    sDownloadWalk& zrWalk, int32_t zDepth);
-    // Makes the planned folders and fetches the planned files, in their order.
-    bool DownloadPlanned(sDownloadWalk& zrWalk);
-    bool DownloadFile(const sDownloadEntry& zrEntry, sDownloadWalk& zrWalk);
-    void ShowDownloadProgress(const sDownloadEntry& zrEntry, const sDownloadWalk& zrWalk);
     // Tree sizes the sizing step found, by device folder path, while the shown folder lists
     // those folders as it did (ForgetChangedFolderSizes).
     std::map<std::string, int64_t> mKnownFolderSizes;
