@@ -4,6 +4,7 @@
 #include "protocol/ClientProtocol.h"
 
 #include <cstdint>
+#include <string_view>
 
 // The commands the client sends, and the welcome it reads: one row each. How a command goes
 // out, what the client waits in then, and how its reply is told and read all come from here.
@@ -31,10 +32,10 @@ struct sClientCommand
     // for a command the device does not answer.
     int32_t mSendState;
     int32_t mWaitState;
-    // A reply of text: complete once its closing tag has come, then read by mpParse. All
-    // nullptr when the reply, if any, is no text.
-    const char* mpOpenTag;
-    const char* mpCloseTag;
+    // A reply of text: complete once its closing tag has come, then read by mpParse. Empty
+    // tags and nullptr when the reply, if any, is no text.
+    std::string_view mOpenTag;
+    std::string_view mCloseTag;
     bool (cClientProtocol::*mpParse)();
     // The reply is a body, its 4-byte length first: nothing that came before it belongs to it.
     bool mBodyReply;

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <string>
+#include <string_view>
 #include <vector>
 
 struct sClientCommand;
@@ -227,7 +228,7 @@ class cClientProtocol
     // Text for the command whose reply is awaited (nullptr while none is).
     void ReceiveReplyBytes(const uint8_t* zpData, int32_t zLength, const sClientCommand* zpAwaited);
     // Whether the closing tag is in the buffer; searches only what earlier calls have not.
-    bool FindClosingTag(const char* zpTag, size_t zOldLength);
+    bool FindClosingTag(std::string_view zTag, size_t zOldLength);
     // The listing passed the reply limit: what mReplyBuffer holds and the bytes that did not fit
     // are dropped, and so is all that follows up to the listing's end.
     void StartDiscardingListing(const sClientCommand& zrCommand, const uint8_t* zpRest,

@@ -158,7 +158,6 @@ void ReadEntryValues(const char* zpText, const char* zpEnd, std::string* const z
         }
     }
 }
-
 } // namespace
 
 void cClientProtocol::ReceiveBytes(const uint8_t* zpData, int32_t zReceivedLength)
@@ -194,7 +193,7 @@ void cClientProtocol::ReceiveReplyBytes(const uint8_t* zpData, int32_t zLength,
     // Bytes that come while no reply is awaited are searched in full once one is.
     if (zpAwaited == nullptr)
         mReplySearched = 0;
-    if (zpAwaited == nullptr || !FindClosingTag(zpAwaited->mpCloseTag, lBefore))
+    if (zpAwaited == nullptr || !FindClosingTag(zpAwaited->mCloseTag, lBefore))
     {
         // A listing's end can still be told from the rest, so the session can go on after it.
         if (lOverflows && zpAwaited != nullptr && zpAwaited->mDropsOverflow)
@@ -213,16 +212,16 @@ void cClientProtocol::ReceiveReplyBytes(const uint8_t* zpData, int32_t zLength,
     }
 }
 
-bool cClientProtocol::FindClosingTag(const char* zpTag, size_t zOldLength)
+bool cClientProtocol::FindClosingTag(std::string_view zTag, size_t zOldLength)
 {
     // The first mReplySearched bytes hold no closing tag, unless the buffer has been emptied
     // since (it is then shorter than that).
-    const size_t lTagLength = std::strlen(zpTag);
+    const size_t lTagLength = zTag.size();
     size_t lFrom = 0;
     if (mReplySearched <= zOldLength)
         lFrom = mReplySearched - std::min(mReplySearched, lTagLength - 1);
     // A tag split across reads starts at most its length less one before the new bytes.
-    const bool lFound = mReplyBuffer.find(zpTag, lFrom) != std::string::npos;
+    const bool lFound = mReplyBuffer.find(zTag.data(), lFrom, lTagLength) != std::string::npos;
     mReplySearched = lFound ? 0 : mReplyBuffer.size();
     return lFound;
 }
@@ -233,7 +232,7 @@ void cClientProtocol::StartDiscardingListing(const sClientCommand& zrCommand, co
     mpDiscarding = &zrCommand;
     mDiscardedBytes = mReplyBuffer.size();
     // The closing tag may have begun in what was kept.
-    const size_t lTail = std::min(mReplyBuffer.size(), std::strlen(zrCommand.mpCloseTag) - 1);
+    const size_t lTail = std::min(mReplyBuffer.size(), zrCommand.mCloseTag.size() - 1);
     mDiscardTail.assign(mReplyBuffer, mReplyBuffer.size() - lTail, lTail);
     mReplyBuffer.clear();
     mReplySearched = 0;
@@ -243,14 +242,14 @@ void cClientProtocol::StartDiscardingListing(const sClientCommand& zrCommand, co
 
 void cClientProtocol::DiscardListingBytes(const uint8_t* zpData, size_t zLength)
 {
-    const char* const lpCloseTag = mpDiscarding->mpCloseTag;
+    const std::string_view lCloseTag = mpDiscarding->mCloseTag;
     mDiscardedBytes += zLength;
     std::string lWindow = mDiscardTail;
     lWindow.append(reinterpret_cast<const char*>(zpData), zLength);
-    const bool lEnded = lWindow.find(lpCloseTag) != std::string::npos;
+    const bool lEnded = lWindow.find(lCloseTag.data(), 0, lCloseTag.size()) != std::string::npos;
     if (!lEnded && mDiscardedBytes < PROTOCOL_DISCARD_LIMIT)
     {
-        const size_t lTail = std::min(lWindow.size(), std::strlen(lpCloseTag) - 1);
+        const size_t lTail = std::min(lWindow.size(), lCloseTag.size() - 1);
         mDiscardTail.assign(lWindow, lWindow.size() - lTail, lTail);
         return;
     }
@@ -266,9 +265,11 @@ void cClientProtocol::DiscardListingBytes(const uint8_t* zpData, size_t zLength)
 bool cClientProtocol::CutReplyElement(const sClientCommand& zrCommand, bool zBodyOnly,
                                       std::string& zrElement)
 {
-    const size_t lOpenLength = std::strlen(zrCommand.mpOpenTag);
-    const size_t lOpen = mReplyBuffer.find(zrCommand.mpOpenTag);
-    const size_t lClose = mReplyBuffer.rfind(zrCommand.mpCloseTag);
+    const std::string_view lOpenTag = zrCommand.mOpenTag;
+    const std::string_view lCloseTag = zrCommand.mCloseTag;
+    const size_t lOpenLength = lOpenTag.size();
+    const size_t lOpen = mReplyBuffer.find(lOpenTag.data(), 0, lOpenLength);
+    const size_t lClose = mReplyBuffer.rfind(lCloseTag.data(), std::string::npos, lCloseTag.size());
     if (lOpen == std::string::npos || lClose == std::string::npos || lClose < lOpen + lOpenLength)
         return false;
     mReplyBuffer.resize(lClose);
