@@ -5,6 +5,7 @@
 #include "engine/DeviceEdits.h"
 #include "support/DeviceProcess.h"
 #include "support/FileHelpers.h"
+#include "support/ScriptedDevice.h"
 #include "support/TestHome.h"
 
 #include <gtest/gtest.h>
@@ -55,6 +56,17 @@ bool HasLine(const std::vector<std::string>& zrLines, const std::string& zLine)
         if (lLine == zLine)
             return true;
     return false;
+}
+
+// A scripted dir reply: each entry by its name and whether it is a folder.
+std::string FormatListing(const std::vector<std::pair<std::string, bool>>& zrEntries)
+{
+    std::string lReply = "<dir>Rights = \"cd-\"";
+    for (const auto& [lName, lIsDir] : zrEntries)
+        lReply += std::string("<Type = \"") + (lIsDir ? "Dir" : "File") +
+                  "\" Date = \"2026-12-18 10:00:00\" Size = \"1\" Rights = \"cd-\" Name = \"" +
+                  lName + "\">";
+    return lReply + "</dir>";
 }
 
 // What a run showed: the steps it named.
@@ -342,5 +354,37 @@ TEST_F(EditEngine, RenameSendsOnlyANameTheClientCanSendAndNoOtherEntryHas)
                                                   {"README", "file:README"},
                                                   {"Songs of the summer 2024", "folder"},
                                                   {"abcdefghijklmnopqrstuvwx.wav", "file:a.wav"}}));
+}
+// A device's names are untrusted: one that is no entry of its folder ("..", "a/b", "") would
+// delete another entry, and is refused; its folder is kept.
+TEST(EditEngineHostile, NamesThatAreNoEntryOfTheirFolderAreNeverDeleted)
+{
+    const std::string lRoot = FormatListing({{"Tree", true}});
+    const std::string lTree = FormatListing(
+        {{"..", false}, {"..", true}, {"a/b", false}, {"", false}, {"ok.wav", false}});
+    cScriptedDevice lDevice(
+        [&](const std::string& zCommand) -> cScriptedDevice::sReply
+        {
+            if (zCommand.rfind("<cmd dir>", 0) != 0)
+                return {};
+            return {cScriptedDevice::GetValue(zCommand, "Path") == "User/Tree" ? lTree : lRoot};
+        });
+    cSocketLink lLink;
+    ASSERT_TRUE(lLink.Open(lDevice.GetAddress(), lDevice.GetPort()));
+    cSeenProgress lProgress;
+
+    cDeviceDelete lDelete(std::vector<std::string>{"Tree"});
+    lDelete.Run(lLink, lProgress, true);
+
+    std::vector<std::string> lDeleted;
+    for (const std::string& lCommand : lDevice.GetCommands())
+        if (lCommand.rfind("<cmd del>", 0) == 0)
+            lDeleted.push_back(cScriptedDevice::GetValue(lCommand, "Path"));
+    EXPECT_EQ(lDeleted, std::vector<std::string>{"User/Tree/ok.wav"});
+    EXPECT_EQ(lDelete.CountItems(eOutcome::REFUSED), 4u);
+    EXPECT_EQ(lDelete.CountItems(eOutcome::STILL_LISTED), 1u);
+    EXPECT_EQ(lDelete.CountItems(eOutcome::NOT_EMPTY), 1u);
+    EXPECT_EQ(lDelete.GetItems().size(), 6u);
+    EXPECT_TRUE(HasLine(LinesOf(lDelete), "a/b - a folder name cannot hold '/'"));
 }
 } // namespace
