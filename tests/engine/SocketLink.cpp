@@ -13,6 +13,7 @@ bool cSocketLink::Open(const std::string& zAddress, uint16_t zPort)
 {
     mAddress = zAddress;
     mPort = zPort;
+    ++mConnects;
     mConnected = mClient.OpenSession(zAddress, zPort);
     return mConnected;
 }
@@ -91,12 +92,14 @@ bool cSocketLink::ConnectAgain()
     mClient.EndSession();
     mClient.Close();
     mWaiting = false;
+    ++mConnects;
     mConnected = mClient.OpenSession(mAddress, mPort);
     return mConnected;
 }
 
-void cSocketLink::Disconnect(const std::string&)
+void cSocketLink::Disconnect(const std::string& zReason)
 {
+    mDisconnectReasons.push_back(zReason);
     mClient.EndSession();
     mClient.Close();
     mConnected = false;

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 // The engine's connection over a real socket to a real device, without the window: each turn
 // of a wait serves the socket a little, and a reply that does not end within the bound fails
@@ -32,6 +33,9 @@ class cSocketLink : public cDeviceLink
     // The user stops the batch at the zTurns-th turn of a wait from now.
     void CancelAfterTurns(int zTurns) { mTurnsToCancel = zTurns; }
     int GetReconnects() const { return mReconnects; }
+    // Sessions opened, the first one too.
+    int GetConnects() const { return mConnects; }
+    const std::vector<std::string>& GetDisconnectReasons() const { return mDisconnectReasons; }
 
   private:
     bool HasReplyEnded() const;
@@ -43,6 +47,8 @@ class cSocketLink : public cDeviceLink
     bool mCancelled = false;
     int mTurnsToCancel = -1;
     int mReconnects = 0;
+    int mConnects = 0;
+    std::vector<std::string> mDisconnectReasons;
     // When the running command's wait began; a turn with no command running has none.
     bool mWaiting = false;
     std::chrono::steady_clock::time_point mWaitStarted;

@@ -15,6 +15,18 @@ cWindowLink::cWindowLink(Controller& zrController, cModalSession* zpSession, std
 {
 }
 
+cWindowLink::cWindowLink(Controller& zrController, std::string zFolder, std::string zTitle)
+    : mrController(zrController), mpSession(nullptr), mFolder(std::move(zFolder)),
+      mOwnTitle(std::move(zTitle))
+{
+}
+
+cWindowLink::~cWindowLink()
+{
+    if (mpOwnSession != nullptr)
+        mrController.EndProgressDialogue(mpOwnSession);
+}
+
 cClientProtocol& cWindowLink::GetClient()
 {
     return *mrController.mpSocket;
@@ -27,6 +39,11 @@ bool cWindowLink::IsConnected() const
 
 int cWindowLink::CheckForReply()
 {
+    if (mpSession == nullptr && !mOwnTitle.empty())
+    {
+        mpOwnSession = mrController.InitProgressDialogue(mOwnTitle);
+        mpSession = mpOwnSession.get();
+    }
     return mrController.CheckForReply(mpSession);
 }
 

@@ -1,11 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "controller/UploadPlan.h"
-
-#include "controller/WindowBatch.h"
+#include "engine/UploadPlan.h"
 
 #include "audio/DistinctName.h"
 #include "audio/UploadFile.h"
-#include "controller/Controller.h"
+#include "engine/DeviceFolders.h"
 #include "engine/OverwriteAnswers.h"
 #include "local/DeviceDate.h"
 #include "local/LocalFiles.h"
@@ -13,20 +11,19 @@
 #include "local/TextFormat.h"
 #include "local/Translation.h"
 #include "local/Unicode.h"
-#include "toolkit/ModalSession.h"
 
 #include <algorithm>
 #include <unordered_map>
 
 namespace
 {
-const char* const PLAN_READING_TITLE = QT_TRANSLATE_NOOP("Controller", "Reading Folder Contents");
 const char* const PLAN_OLDER_TEXT =
-    QT_TRANSLATE_NOOP("Controller", "The device's copy is older than yours.");
+    QT_TRANSLATE_NOOP("Engine", "The device's copy is older than yours.");
 const char* const PLAN_NO_DATE_TEXT =
-    QT_TRANSLATE_NOOP("Controller", "The date of the device's copy cannot be compared with yours.");
+    QT_TRANSLATE_NOOP("Engine", "The date of the device's copy cannot be compared with yours.");
 
 using cDeviceFileInfo = cClientProtocol::cDeviceFileInfo;
+using cDeviceDirList = cClientProtocol::cDeviceDirList;
 
 std::string JoinDeviceName(const std::string& zFolder, const std::string& zName)
 {
@@ -117,6 +114,15 @@ bool HasClash(const std::vector<const sPlannedFile*>& zrFiles)
             return true;
     return false;
 }
+
+// The folder's device listing tells how its files are named: they clash, or one of them is
+// to be named apart from the device's copy.
+bool NeedsNaming(const sFolderFiles& zrFolder)
+{
+    return HasClash(zrFolder.mFiles) ||
+           std::any_of(zrFolder.mFiles.begin(), zrFolder.mFiles.end(),
+                       [](const sPlannedFile* zpFile) { return zpFile->mKeepExisting; });
+}
 } // namespace
 
 bool HasListedSize(const cDeviceFileInfo& zrListed, uint64_t zSize)
@@ -129,45 +135,69 @@ std::string GetShownDeviceFolder(const std::string& zDeviceName, const std::stri
     return ShownName(zDeviceName) + ":/" + ShownName(zFolder);
 }
 
-cUploadPlan::ePrepared cUploadPlan::Prepare(Controller& zrController,
-                                            const std::string& zrDevicePath,
-                                            const std::vector<sPlannedFile>& zrFiles,
-                                            cOverwriteAnswers& zrAnswers, std::string& zrError)
+sOverwritePrompt MakeUploadPrompt(const std::string& zLocalPath, const std::string& zShownName,
+                                  const std::string& zDeviceName, const cDeviceFileInfo& zrEntry,
+                                  const std::string& zWhere)
+{
+    sOverwritePrompt lPrompt;
+    lPrompt.mFolder = zrEntry.mIsDir;
+    lPrompt.mName = zShownName;
+    lPrompt.mWhere = zWhere;
+    lPrompt.mToDevice = true;
+    lPrompt.mExisting = GetDeviceFacts(zrEntry.mSize, zrEntry.mDate);
+    lPrompt.mIncoming = GetLocalFacts(zLocalPath);
+    if (!zrEntry.mIsDir && !EqualsNoCase(zrEntry.mName, zShownName) &&
+        EqualsNoCase(zrEntry.mName, zDeviceName))
+    {
+        lPrompt.mReplacedName = zrEntry.mName;
+        lPrompt.mConverted = cUploadFile::WillConvert(zLocalPath);
+    }
+    return lPrompt;
+}
+
+cUploadPlan::ePrepared cUploadPlan::ListFolders(cDeviceLink& zrLink,
+                                                const std::string& zrDevicePath,
+                                                const cDeviceDirList& zrTarget,
+                                                const std::vector<sPlannedFile>& zrFiles,
+                                                std::string& zrError)
 {
     for (const sPlannedFile& lFile : zrFiles)
         if (lFile.mCheckIdentical)
             mCheckIdentical.insert(lFile.mLocalPath);
-    std::unique_ptr<cModalSession> lpSession;
-    tClashRows lRows;
-    bool lGoesOn = true;
+    sListedFolder& lrTarget = mListed[GetCaselessKey("")];
+    lrTarget.mList = zrTarget;
+    lrTarget.mpIndex = std::make_unique<cDirListIndex>(lrTarget.mList);
     for (const sFolderFiles& lFolder : GroupByFolder(zrFiles))
     {
-        const bool lClashes = HasClash(lFolder.mFiles);
         const bool lChecks =
             std::any_of(lFolder.mFiles.begin(), lFolder.mFiles.end(),
                         [](const sPlannedFile* zpFile) { return zpFile->mCheckIdentical; });
-        if (!lClashes && !lChecks)
+        if (!NeedsNaming(lFolder) && !lChecks)
             continue;
-        lGoesOn = ListFolder(zrController, zrDevicePath, lFolder.mFolder, lpSession, zrError);
-        if (!lGoesOn)
-            break;
-        if (lClashes)
-            NameClashesApart(lFolder.mFolder, lFolder.mFiles, lRows);
+        if (!ListFolder(zrLink, zrDevicePath, lFolder.mFolder, zrError))
+            return zrError.empty() ? PLAN_CANCELLED : PLAN_FAILED;
     }
-    if (lpSession != nullptr)
-        zrController.EndProgressDialogue(lpSession);
-    if (!lGoesOn)
-        return zrError.empty() ? PLAN_CANCELLED : PLAN_FAILED;
-    if (!lRows.empty() && !NameClashController::Ask(zrController, lRows))
-    {
-        mDistinctNames.clear();
-        return PLAN_CANCELLED;
-    }
-    return AskAboutUndated(zrController, zrDevicePath, zrFiles, zrAnswers) ? PLAN_READY
-                                                                           : PLAN_CANCELLED;
+    return PLAN_READY;
 }
 
-bool cUploadPlan::AskAboutUndated(Controller& zrController, const std::string& zrDevicePath,
+bool cUploadPlan::Ask(cBatchQuestions& zrQuestions, const std::string& zDeviceName,
+                      const std::string& zrDevicePath, const std::vector<sPlannedFile>& zrFiles,
+                      cOverwriteAnswers& zrAnswers)
+{
+    tClashRows lRows;
+    for (const sFolderFiles& lFolder : GroupByFolder(zrFiles))
+        if (NeedsNaming(lFolder))
+            NameFilesApart(lFolder.mFolder, lFolder.mFiles, lRows);
+    if (!lRows.empty() && !zrQuestions.AskNameClash(lRows))
+    {
+        mDistinctNames.clear();
+        return false;
+    }
+    return AskAboutUndated(zrQuestions, zDeviceName, zrDevicePath, zrFiles, zrAnswers);
+}
+
+bool cUploadPlan::AskAboutUndated(cBatchQuestions& zrQuestions, const std::string& zDeviceName,
+                                  const std::string& zrDevicePath,
                                   const std::vector<sPlannedFile>& zrFiles,
                                   cOverwriteAnswers& zrAnswers)
 {
@@ -185,22 +215,15 @@ bool cUploadPlan::AskAboutUndated(Controller& zrController, const std::string& z
         if (lpDoubt == nullptr)
             continue;
         mCheckIdentical.erase(lFile.mLocalPath);
-        const cDeviceFileInfo& lrListed = *lListed.front();
-        sOverwritePrompt lPrompt;
-        lPrompt.mName = GetLastPathComponent(lFile.mRelativePath);
-        if (!EqualsNoCase(lrListed.mName, lPrompt.mName))
-            lPrompt.mReplacedName = lrListed.mName;
-        lPrompt.mWhere = GetShownDeviceFolder(
-            zrController.mDeviceName, lFile.mDeviceFolder.empty()
-                                          ? zrDevicePath
-                                          : JoinDeviceName(zrDevicePath, lFile.mDeviceFolder));
-        lPrompt.mToDevice = true;
-        lPrompt.mExisting = GetDeviceFacts(lrListed.mSize, lrListed.mDate);
-        lPrompt.mIncoming = GetLocalFacts(lFile.mLocalPath);
-        lPrompt.mConverted = cUploadFile::WillConvert(lFile.mLocalPath);
-        lPrompt.mDoubt = TranslateText("Controller", lpDoubt);
-        cWindowQuestions lQuestions(zrController);
-        const int32_t lAnswer = zrAnswers.DecideDoubtful(lQuestions, lPrompt);
+        const std::string lWhere = GetShownDeviceFolder(
+            zDeviceName, lFile.mDeviceFolder.empty()
+                             ? zrDevicePath
+                             : JoinDeviceName(zrDevicePath, lFile.mDeviceFolder));
+        sOverwritePrompt lPrompt =
+            MakeUploadPrompt(lFile.mLocalPath, GetLastPathComponent(lFile.mRelativePath),
+                             GetLastPathComponent(lDeviceName), *lListed.front(), lWhere);
+        lPrompt.mDoubt = TranslateText("Engine", lpDoubt);
+        const int32_t lAnswer = zrAnswers.DecideDoubtful(zrQuestions, lPrompt);
         if (lAnswer == COPY_CANCEL)
             return false;
         if (lAnswer != COPY_YES)
@@ -209,44 +232,35 @@ bool cUploadPlan::AskAboutUndated(Controller& zrController, const std::string& z
     return true;
 }
 
-bool cUploadPlan::ListFolder(Controller& zrController, const std::string& zrDevicePath,
-                             const std::string& zFolder, std::unique_ptr<cModalSession>& zrpSession,
-                             std::string& zrError)
+bool cUploadPlan::ListFolder(cDeviceLink& zrLink, const std::string& zrDevicePath,
+                             const std::string& zFolder, std::string& zrError)
 {
+    // The target folder is listed before the walk begins.
     const std::string lKey = GetCaselessKey(zFolder);
     if (mListed.count(lKey) != 0)
         return true;
     sListedFolder& lrListed = mListed[lKey];
-    if (zFolder.empty())
-    {
-        lrListed.mList = zrController.mCurrentDirList;
-        lrListed.mpIndex = std::make_unique<cDirListIndex>(lrListed.mList);
-        return true;
-    }
     lrListed.mpIndex = std::make_unique<cDirListIndex>(lrListed.mList);
     // Only a folder its parent lists is asked for; the others are made by the upload.
     std::string lParent;
     std::string lName;
     SplitDeviceName(zFolder, lParent, lName);
-    if (!ListFolder(zrController, zrDevicePath, lParent, zrpSession, zrError))
+    if (!ListFolder(zrLink, zrDevicePath, lParent, zrError))
         return false;
     const sListedFolder* lpParent = FindListed(lParent);
     const cDeviceFileInfo* lpEntry = lpParent->mpIndex->Find(lName);
     if (lpEntry == nullptr || !lpEntry->mIsDir)
         return true;
-    if (zrpSession == nullptr)
-        zrpSession =
-            zrController.InitProgressDialogue(TranslateText("Controller", PLAN_READING_TITLE));
     std::string lRefusal;
-    const int lCode = zrController.ReadDirectory(
-        zrpSession.get(), AppendPathComponent(zrDevicePath, zFolder), &lrListed.mList, lRefusal);
+    const int lCode = ListDeviceFolder(zrLink, AppendPathComponent(zrDevicePath, zFolder),
+                                       lrListed.mList, lRefusal);
     lrListed.mpIndex = std::make_unique<cDirListIndex>(lrListed.mList);
     if (lCode == REPLY_CANCELLED)
         return false;
     // A folder that cannot be listed is taken as empty, unless the connection went with it.
-    if (lCode == REPLY_FAILED && !zrController.IsConnected())
+    if (lCode == REPLY_FAILED && !zrLink.IsConnected())
     {
-        zrError = zrController.GetTransferFailure();
+        zrError = zrLink.GetTransferFailure();
         return false;
     }
     return true;
@@ -258,9 +272,9 @@ const cUploadPlan::sListedFolder* cUploadPlan::FindListed(const std::string& zFo
     return lFound == mListed.end() ? nullptr : &lFound->second;
 }
 
-void cUploadPlan::NameClashesApart(const std::string& zFolder,
-                                   const std::vector<const sPlannedFile*>& zrFiles,
-                                   tClashRows& zrRows)
+void cUploadPlan::NameFilesApart(const std::string& zFolder,
+                                 const std::vector<const sPlannedFile*>& zrFiles,
+                                 tClashRows& zrRows)
 {
     const sListedFolder* lpListed = FindListed(zFolder);
     const std::vector<std::vector<const sPlannedFile*>> lGroups = GroupByName(zrFiles);
@@ -268,26 +282,30 @@ void cUploadPlan::NameClashesApart(const std::string& zFolder,
     std::set<std::string> lTaken;
     for (const std::vector<const sPlannedFile*>& lGroup : lGroups)
         lTaken.insert(GetCaselessKey(lGroup.front()->mDeviceFileName));
+    const auto lIsListed = [lpListed](const std::string& zName)
+    { return lpListed != nullptr && lpListed->mpIndex->Find(zName) != nullptr; };
     const auto lIsTaken = [&](const std::string& zName)
+    { return lTaken.count(GetCaselessKey(zName)) != 0 || lIsListed(zName); };
+    const auto lNameApart = [&](const sPlannedFile& zrFile)
     {
-        return lTaken.count(GetCaselessKey(zName)) != 0 ||
-               (lpListed != nullptr && lpListed->mpIndex->Find(zName) != nullptr);
+        const std::string lName = MakeDistinctUploadName(zrFile.mDeviceFileName, lIsTaken);
+        lTaken.insert(GetCaselessKey(lName));
+        const std::string lDistinct = JoinDeviceName(zFolder, lName);
+        mDistinctNames[zrFile.mLocalPath] = lDistinct;
+        return lDistinct;
     };
     for (const std::vector<const sPlannedFile*>& lGroup : lGroups)
     {
+        const sPlannedFile& lrFirst = *lGroup.front();
+        // The device keeps its copy: the first of the name goes apart from it too.
+        const std::string lFirstName =
+            lrFirst.mKeepExisting && lIsListed(lrFirst.mDeviceFileName) ? lNameApart(lrFirst) : "";
         if (lGroup.size() < 2)
             continue;
-        const std::string lShared = JoinDeviceName(zFolder, lGroup.front()->mDeviceFileName);
-        zrRows.push_back({lGroup.front()->mRelativePath, lShared, ""});
+        const std::string lShared = JoinDeviceName(zFolder, lrFirst.mDeviceFileName);
+        zrRows.push_back({lrFirst.mRelativePath, lShared, lFirstName});
         for (size_t lIndex = 1; lIndex < lGroup.size(); ++lIndex)
-        {
-            const sPlannedFile& lrFile = *lGroup[lIndex];
-            const std::string lName = MakeDistinctUploadName(lrFile.mDeviceFileName, lIsTaken);
-            lTaken.insert(GetCaselessKey(lName));
-            const std::string lDistinct = JoinDeviceName(zFolder, lName);
-            mDistinctNames[lrFile.mLocalPath] = lDistinct;
-            zrRows.push_back({lrFile.mRelativePath, lShared, lDistinct});
-        }
+            zrRows.push_back({lGroup[lIndex]->mRelativePath, lShared, lNameApart(*lGroup[lIndex])});
     }
 }
 
