@@ -249,7 +249,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* zpData, size_t zSize)
             lClient.ProcessSend();
         }
         else if (lAction == 1)
-            lClient.mpDirList = nullptr;
+            lClient.ReleaseDirList();
         else if (lAction == 2)
         {
             const std::string lBlock(FUZZ_BIG_BLOCK,
@@ -272,7 +272,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* zpData, size_t zSize)
         // The owner forgets the listing once the client is done with it.
         if (lClient.mState == cClientProtocol::FTS_IDLE ||
             lClient.mState == cClientProtocol::FTS_ERROR)
-            lClient.mpDirList = nullptr;
+            lClient.ReleaseDirList();
     }
 
     lClient.EndSession();

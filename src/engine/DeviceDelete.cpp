@@ -300,8 +300,10 @@ bool cDeviceDelete::DeleteTree(cDeviceLink& zrLink, cBatchProgress& zrProgress, 
         }
         if (lCode != REPLY_DONE)
             return false;
-        // Kept whole: what it holds goes one by one, and the folder once it is empty.
+        // Kept whole: what it holds goes one by one, and the folder, once it is empty, with a
+        // del of its own.
         mItems[zItem].mOutcome = eOutcome::NOT_REACHED;
+        ++mSteps;
     }
     return DeleteEntries(zrLink, zrProgress, lTree);
 }

@@ -9,6 +9,18 @@
 #include <algorithm>
 #include <cerrno>
 
+// A folder of the destination the walk holds open while it handles what lies in it.
+struct cDownloadBatch::sHeldFolder
+{
+    cLocalFolder mFolder;
+    // As the plan names it.
+    std::string mLocalPath;
+    std::string mName;
+    std::string mDevicePath;
+    // The walk made it.
+    bool mMade = false;
+};
+
 namespace
 {
 const char* const BATCH_SKIPPED_IDENTICAL_TEXT =
@@ -45,20 +57,10 @@ uint64_t CountFilesInside(const std::vector<sDownloadEntry>& zrEntries, size_t z
 }
 } // namespace
 
-// A folder of the destination the walk holds open while it handles what lies in it.
-struct sHeldFolder
-{
-    cLocalFolder mFolder;
-    // As the plan names it.
-    std::string mLocalPath;
-    std::string mName;
-    std::string mDevicePath;
-    // The walk made it.
-    bool mMade = false;
-};
-
 namespace
 {
+using sHeldFolder = cDownloadBatch::sHeldFolder;
+
 // The folder led only to levels past the nesting bound: a folder that lists itself.
 bool LedPastTheBound(const sHeldFolder& zrFolder, const std::vector<std::string>& zrTooDeep)
 {

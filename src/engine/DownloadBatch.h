@@ -14,7 +14,6 @@
 #include <vector>
 
 class cLocalFolder;
-struct sHeldFolder;
 
 // One download: the sizing step plans the job, then the planned folders are made and the
 // planned files fetched, in their order, into the destination held open. Every item ends in
@@ -28,6 +27,9 @@ class cDownloadBatch
         std::string mDevicePath;
         std::string mLocalPath;
     };
+
+    // A folder of the destination the walk holds open; known to the walk alone.
+    struct sHeldFolder;
 
     cDownloadBatch(cDeviceLink& zrLink, cBatchQuestions& zrQuestions, cBatchProgress& zrProgress,
                    cBatchReport& zrReport);

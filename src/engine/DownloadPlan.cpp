@@ -19,13 +19,6 @@ const char* const PLAN_NOT_LISTED_TEXT = QT_TRANSLATE_NOOP(
     "Engine", "%s - the device did not list this folder, so nothing in it was downloaded");
 const char* const PLAN_NAME_SEPARATOR = " - ";
 
-// A device tree is far shallower and smaller than this; a folder that lists itself is not.
-const int32_t PLAN_MAX_DEPTH = 64;
-const size_t PLAN_MAX_ENTRIES = 100000;
-const char* const PLAN_TOO_DEEP_TEXT = QT_TRANSLATE_NOOP("Engine", "%s - folder nesting too deep");
-const char* const PLAN_TOO_MANY_TEXT =
-    QT_TRANSLATE_NOOP("Engine", "%s - the folder tree holds more than %s entries");
-
 // The size a listing gives; one that is no size counts as none.
 uint64_t GetEntrySize(const cDeviceFileInfo& zrEntry)
 {
@@ -97,9 +90,9 @@ bool cDownloadPlan::PlanEntries(const std::string& zDestination, const cDeviceDi
             mBytesPlanned += GetEntrySize(lEntry);
             continue;
         }
-        if (zDepth + 1 > PLAN_MAX_DEPTH)
+        if (zDepth + 1 > DEVICE_WALK_MAX_DEPTH)
         {
-            mTooDeep.push_back(TranslateNamed("Engine", PLAN_TOO_DEEP_TEXT, lDevicePath));
+            mTooDeep.push_back(GetTooDeepText(lDevicePath));
             continue;
         }
         if (!PlanSubfolder(lLocalPath, lDevicePath, zDepth + 1))
@@ -135,17 +128,16 @@ bool cDownloadPlan::PlanSubfolder(const std::string& zLocalPath, const std::stri
     if (lCode != REPLY_DONE)
         return PassOverUnlisted(zDevicePath);
     mEntriesListed += lSubList.mFile.size();
-    if (mEntriesListed > PLAN_MAX_ENTRIES)
+    if (mEntriesListed > DEVICE_WALK_MAX_ENTRIES)
     {
-        mError = TranslateNamed("Engine", PLAN_TOO_MANY_TEXT, zDevicePath,
-                                std::to_string(PLAN_MAX_ENTRIES));
+        mError = GetTooManyText(zDevicePath);
         return false;
     }
     ShowSizing();
     const uint64_t lBytesBefore = mBytesListed;
     if (!PlanEntries(zLocalPath, lSubList, zDepth))
         return false;
-    // The tree's size, for the folder's row.
+    // The tree's size: every file listed in it, those passed over too.
     mFolderSizes[zDevicePath] = static_cast<int64_t>(mBytesListed - lBytesBefore);
     return true;
 }

@@ -15,8 +15,8 @@ constexpr int32_t COPY_NO_TO_ALL = 4;
 // Pass over this item and every later one shown to be the same (size and date); replace what
 // differs, and ask about the rest.
 constexpr int32_t COPY_SKIP_IDENTICAL = 5;
-// Keep the existing file and save the new one beside it under a free name ("take001 (2).wav").
-// Scripts answer it; the window's dialog does not offer it.
+// Keep the existing item and give the new one a distinct name ("take001 (2).wav" for a
+// download). Scripts answer it; the window's dialog does not offer it.
 constexpr int32_t COPY_RENAME = 6;
 // Keep the existing item and count the new one refused, for the reason the questions give: no
 // one was there to decide (a script that chose no policy).

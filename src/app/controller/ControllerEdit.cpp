@@ -7,7 +7,6 @@
 #include "dialogs/ProgressController.h"
 #include "engine/DeviceDelete.h"
 #include "engine/DeviceEdits.h"
-#include "local/LocalPaths.h"
 #include "local/TextFormat.h"
 #include "local/Translation.h"
 #include "net/Quitting.h"

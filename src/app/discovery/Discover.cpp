@@ -135,9 +135,7 @@ void Discover::sendString()
         std::string(DISCOVER_OWN_NAME) + ":" + optionName + ":" + std::to_string(optionPort) + ";";
     if (socket)
         socket->SendData(QByteArray::fromStdString(lText), address4, 0);
-    const double lNow = mClock();
-    ExpireHosts(desktopList, lNow, "desktop");
-    const bool lDevicesGone = ExpireHosts(deviceList, lNow, "device");
+    const bool lDevicesGone = ExpireHosts(mClock());
     mLog.Flush();
     if (lDevicesGone)
         TellDeviceListChanged();
@@ -145,31 +143,31 @@ void Discover::sendString()
 
 // A host that keeps announcing stays only as long as others leave room: a flood of senders
 // cannot hide for good a device that came after it.
-bool Discover::MakeRoom(std::vector<HostRecord>& zrList, const char* zpKind)
+bool Discover::MakeRoom()
 {
-    auto lStalest = zrList.end();
-    for (auto lIt = zrList.begin(); lIt != zrList.end(); ++lIt)
+    auto lStalest = deviceList.end();
+    for (auto lIt = deviceList.begin(); lIt != deviceList.end(); ++lIt)
         if (lIt->hostValue != mKeptHost &&
-            (lStalest == zrList.end() || lIt->dateValue < lStalest->dateValue))
+            (lStalest == deviceList.end() || lIt->dateValue < lStalest->dateValue))
             lStalest = lIt;
-    if (lStalest == zrList.end())
+    if (lStalest == deviceList.end())
         return false;
-    const std::string lText = "Discover - Dropping " + std::string(zpKind) + " host for room";
+    const std::string lText = "Discover - Dropping device host for room";
     mLog.LogLine(lText, lText + ": " + lStalest->nameValue);
-    zrList.erase(lStalest);
+    deviceList.erase(lStalest);
     return true;
 }
 
-bool Discover::ExpireHosts(std::vector<HostRecord>& zrList, double zNow, const char* zpKind)
+bool Discover::ExpireHosts(double zNow)
 {
     const auto lExpired =
-        std::stable_partition(zrList.begin(), zrList.end(),
+        std::stable_partition(deviceList.begin(), deviceList.end(),
                               [&](const HostRecord& zrRecord)
                               { return zNow - zrRecord.dateValue <= DISCOVER_EXPIRY_SECONDS; });
-    for (auto lIt = lExpired; lIt != zrList.end(); ++lIt)
-        LogLine("Discover - Removing " + std::string(zpKind) + " host: " + lIt->nameValue);
-    const bool lAnyGone = lExpired != zrList.end();
-    zrList.erase(lExpired, zrList.end());
+    for (auto lIt = lExpired; lIt != deviceList.end(); ++lIt)
+        LogLine("Discover - Removing device host: " + lIt->nameValue);
+    const bool lAnyGone = lExpired != deviceList.end();
+    deviceList.erase(lExpired, deviceList.end());
     return lAnyGone;
 }
 
@@ -227,27 +225,28 @@ bool Discover::onUdpSocketDidReceiveData(cUdpSocket& zrSocket, const QByteArray&
 
 bool Discover::FileRecord(const cAnnouncement& zrRecord, const std::string& zHost)
 {
-    const bool lIsDesktop = zrRecord.mServiceType == DISCOVER_NAME_DESKTOP;
-    if (!lIsDesktop && zrRecord.mServiceType != DISCOVER_NAME_DEVICE)
+    // Other desktop programs announce themselves too: nothing here needs them.
+    if (zrRecord.mServiceType == DISCOVER_NAME_DESKTOP)
+        return false;
+    if (zrRecord.mServiceType != DISCOVER_NAME_DEVICE)
     {
         mLog.LogLine(DISCOVER_UNKNOWN_TEXT, DISCOVER_UNKNOWN_TEXT + (": " + zrRecord.mServiceType));
         return false;
     }
-    std::vector<HostRecord>& lrList = lIsDesktop ? desktopList : deviceList;
     std::string lName = zrRecord.mName;
     CutUtf8(lName, TEXT_NAME_KEPT_BYTES);
-    if (HostRecord* lpKnown = FindHost(lrList, zHost))
+    if (HostRecord* lpKnown = FindHost(deviceList, zHost))
     {
         const bool lChanged = lpKnown->nameValue != lName || lpKnown->portValue != zrRecord.mPort;
         lpKnown->nameValue = lName;
         lpKnown->portValue = zrRecord.mPort;
         lpKnown->dateValue = mClock();
-        return lChanged && !lIsDesktop;
+        return lChanged;
     }
-    if (lrList.size() >= DISCOVER_MAX_HOSTS && !MakeRoom(lrList, lIsDesktop ? "desktop" : "device"))
+    if (deviceList.size() >= DISCOVER_MAX_HOSTS && !MakeRoom())
         return false;
-    const char* lpNewText = lIsDesktop ? "New desktop host" : "New device host";
+    const char* lpNewText = "New device host";
     mLog.LogLine(lpNewText, lpNewText + (": " + zHost));
-    lrList.push_back(HostRecord{zHost, lName, zrRecord.mPort, mClock()});
-    return !lIsDesktop;
+    deviceList.push_back(HostRecord{zHost, lName, zrRecord.mPort, mClock()});
+    return true;
 }

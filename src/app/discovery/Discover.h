@@ -22,13 +22,13 @@ const int DISCOVER_TYPE_DEVICE = 2;
 const double DISCOVER_ANNOUNCE_SECONDS = 4.0;
 // A host silent for longer than this is dropped at the next announcement.
 const double DISCOVER_EXPIRY_SECONDS = 10.0;
-// A list holds at most this many hosts, so spoofed senders cannot grow it: past it a new
+// The device list holds at most this many hosts, so spoofed senders cannot grow it: past it a new
 // sender takes the place of the one heard least recently, never that of the kept host.
 const size_t DISCOVER_MAX_HOSTS = 256;
 
 // Finds the devices of the local network: announces this program to the discovery group and
-// keeps the devices ("FileServer") and desktop programs ("ReziviZuzori") that announce
-// themselves there, as long as they keep doing so.
+// keeps the devices ("FileServer") that announce themselves there, as long as they keep doing
+// so. Other desktop programs ("ReziviZuzori") announce there too; they are passed over.
 class Discover : public cUdpSocketDelegate
 {
   public:
@@ -73,13 +73,13 @@ class Discover : public cUdpSocketDelegate
     void FailToStart(const std::string& zText, const std::string& zLogLine);
     // True when the device list changed.
     bool FileRecord(const cAnnouncement& zrRecord, const std::string& zHost);
-    // Room for one more host in a full list; false when every host there must stay.
-    bool MakeRoom(std::vector<HostRecord>& zrList, const char* zpKind);
-    bool ExpireHosts(std::vector<HostRecord>& zrList, double zNow, const char* zpKind);
+    // Room for one more device in a full list; false when every device there must stay.
+    bool MakeRoom();
+    // Drops the devices silent since before zNow less the expiry; true when any went.
+    bool ExpireHosts(double zNow);
     void TellDeviceListChanged();
 
     std::vector<HostRecord> deviceList;
-    std::vector<HostRecord> desktopList;
     std::unique_ptr<cUdpSocket> socket;
     std::unique_ptr<cRepeatingTimer> timer;
     sockaddr_in address4;

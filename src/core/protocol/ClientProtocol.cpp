@@ -5,6 +5,7 @@
 #include "local/LocalPaths.h"
 #include "local/TextFormat.h"
 #include "local/Translation.h"
+#include "protocol/ClientCommands.h"
 
 #include <climits>
 
@@ -29,7 +30,7 @@ void cClientProtocol::ResetCounters()
     mReceiveFileSize = 0;
     mSendBufferStart = 0;
     mSendBufferFill = 0;
-    mDiscardingListing = false;
+    mpDiscarding = nullptr;
     mDiscardedBytes = 0;
     mDiscardTail.clear();
 }
@@ -52,42 +53,19 @@ void cClientProtocol::SetState(int32_t zState)
 
 void cClientProtocol::ProcessSend()
 {
-    switch (mState)
+    if (mState == FTS_UPLOADING)
     {
-    case FTS_SEND_DIR:
-        if (SendCommand(mCommand))
-            mState = FTS_WAIT_DIR;
-        break;
-    case FTS_SEND_DIR_RECURSE:
-        if (SendCommand(mCommand))
-            mState = FTS_WAIT_DIR_RECURSE;
-        break;
-    case FTS_SEND_UPLOAD:
-        // The body's first piece leaves on the next call, when the command has been written.
-        if (SendCommand(mCommand))
-            mState = FTS_UPLOADING;
-        break;
-    case FTS_SEND_DOWNLOAD:
-        if (SendCommand(mCommand))
-        {
-            // The body follows the command: nothing that came before it belongs to it.
-            mReplyBuffer.clear();
-            mState = FTS_DOWNLOADING;
-        }
-        break;
-    case FTS_SEND_MD:
-    case FTS_SEND_DEL:
-    case FTS_SEND_RENAME:
-        // The device answers none of these.
-        if (SendCommand(mCommand))
-            mState = FTS_IDLE;
-        break;
-    case FTS_UPLOADING:
         SendUploadPiece();
-        break;
-    default:
-        break;
+        return;
     }
+    // A command's text leaves whole or not at all; an upload's first piece follows on the
+    // next call, once the text has been written.
+    const sClientCommand* lpCommand = FindSendingCommand(mState);
+    if (lpCommand == nullptr || !SendCommand(mCommand))
+        return;
+    if (lpCommand->mBodyReply)
+        mReplyBuffer.clear();
+    mState = lpCommand->mWaitState;
 }
 
 void cClientProtocol::BeginSession()
@@ -99,7 +77,7 @@ void cClientProtocol::BeginSession()
     mLastError.clear();
     mListingRefusal.clear();
     mWelcomeRefused = false;
-    mState = FTS_WAIT_WELCOME;
+    mState = GetClientCommand(CLIENT_WELCOME).mWaitState;
 }
 
 void cClientProtocol::EndSession()
@@ -176,60 +154,63 @@ std::string cClientProtocol::GetUnsendableRefusal(const std::string& zPath)
     return "";
 }
 
-void cClientProtocol::StartCommand(int32_t zPendingState, const std::string& zCommand)
+std::string cClientProtocol::CheckCommandStart()
 {
+    if (mState != FTS_IDLE)
+        return TranslateText("ClientProtocol", PROTOCOL_BUSY_TEXT);
+    QB_ASSERT(mpFile == NULL);
     ResetCounters();
+    return "";
+}
+
+void cClientProtocol::StartCommand(const sClientCommand& zrCommand, const std::string& zPairs)
+{
     mReplyBuffer.clear();
-    mCommand = zCommand;
-    SetState(zPendingState);
+    mCommand = StringFormat("<cmd %s>", zrCommand.mpName) + zPairs + "</cmd>";
+    SetState(zrCommand.mSendState);
 }
 
 std::string cClientProtocol::Rename(const std::string& zFrom, const std::string& zTo)
 {
-    if (mState != FTS_IDLE)
-        return TranslateText("ClientProtocol", PROTOCOL_BUSY_TEXT);
-    QB_ASSERT(mpFile == NULL);
+    std::string lRefusal = CheckCommandStart();
     for (const std::string* lpPath : {&zFrom, &zTo})
-    {
-        const std::string lRefusal = GetUnsendableRefusal(*lpPath);
-        if (!lRefusal.empty())
-            return lRefusal;
-    }
-    StartCommand(FTS_SEND_RENAME,
-                 StringFormat("<cmd rename>From = \"%s\" To = \"%s\"</cmd>",
-                              MakeDevicePath(zFrom).c_str(), MakeDevicePath(zTo).c_str()));
+        if (lRefusal.empty())
+            lRefusal = GetUnsendableRefusal(*lpPath);
+    if (!lRefusal.empty())
+        return lRefusal;
+    StartCommand(GetClientCommand(CLIENT_RENAME),
+                 StringFormat("From = \"%s\" To = \"%s\"", MakeDevicePath(zFrom).c_str(),
+                              MakeDevicePath(zTo).c_str()));
     return "";
 }
 
-std::string cClientProtocol::StartPathCommand(int32_t zPendingState, const char* zpCommandName,
+std::string cClientProtocol::StartPathCommand(const sClientCommand& zrCommand,
                                               const std::string& zPath)
 {
-    if (mState != FTS_IDLE)
-        return TranslateText("ClientProtocol", PROTOCOL_BUSY_TEXT);
-    QB_ASSERT(mpFile == NULL);
-    const std::string lRefusal = GetUnsendableRefusal(zPath);
+    std::string lRefusal = CheckCommandStart();
+    if (lRefusal.empty())
+        lRefusal = GetUnsendableRefusal(zPath);
     if (!lRefusal.empty())
         return lRefusal;
-    StartCommand(zPendingState, StringFormat("<cmd %s>Path = \"%s\"</cmd>", zpCommandName,
-                                             MakeDevicePath(zPath).c_str()));
+    StartCommand(zrCommand, StringFormat("Path = \"%s\"", MakeDevicePath(zPath).c_str()));
     return "";
 }
 
 std::string cClientProtocol::Delete(const std::string& zPath)
 {
-    return StartPathCommand(FTS_SEND_DEL, "del", zPath);
+    return StartPathCommand(GetClientCommand(CLIENT_DEL), zPath);
 }
 
 std::string cClientProtocol::MakeDirectory(const std::string& zPath)
 {
-    return StartPathCommand(FTS_SEND_MD, "md", zPath);
+    return StartPathCommand(GetClientCommand(CLIENT_MD), zPath);
 }
 
 std::string cClientProtocol::GetDirectory(const std::string& zPath, cDeviceDirList* zpDirList)
 {
-    if (mState != FTS_IDLE)
-        return TranslateText("ClientProtocol", PROTOCOL_BUSY_TEXT);
-    QB_ASSERT(mpFile == NULL);
+    const std::string lBusy = CheckCommandStart();
+    if (!lBusy.empty())
+        return lBusy;
     QB_ASSERT(zpDirList != NULL);
     mListingRefusal.clear();
     const std::string lRefusal = GetUnsendableRefusal(zPath);
@@ -242,28 +223,24 @@ std::string cClientProtocol::GetDirectory(const std::string& zPath, cDeviceDirLi
     mpDirList->mFile.clear();
     mpDirList->mIncomplete = false;
     mpDirList->mLeftOut = 0;
-    StartCommand(FTS_SEND_DIR,
-                 StringFormat("<cmd dir>Path = \"%s\"</cmd>", MakeDevicePath(zPath).c_str()));
+    StartCommand(GetClientCommand(CLIENT_DIR),
+                 StringFormat("Path = \"%s\"", MakeDevicePath(zPath).c_str()));
     return "";
 }
 
 bool cClientProtocol::GetDirRecurseInfo(const std::string& zPath)
 {
-    // The dir_recurse command exists from server version 1.10 on.
-    if (mState != FTS_IDLE || mServerVersion < 110)
+    if (!SupportsDirRecurse() || !CheckCommandStart().empty() ||
+        !GetUnsendableRefusal(zPath).empty())
         return false;
-    QB_ASSERT(mpFile == NULL);
-    if (!GetUnsendableRefusal(zPath).empty())
-        return false;
-    const std::string lPath = MakeDevicePath(zPath);
     mDirRecurseSize = 0;
     mDirRecurseNumFiles = 0;
-    StartCommand(FTS_SEND_DIR_RECURSE,
-                 StringFormat("<cmd dir_recurse>Path = \"%s\"</cmd>", lPath.c_str()));
+    StartCommand(GetClientCommand(CLIENT_DIR_RECURSE),
+                 StringFormat("Path = \"%s\"", MakeDevicePath(zPath).c_str()));
     return true;
 }
 
 bool cClientProtocol::SupportsDirRecurse() const
 {
-    return mServerVersion > 109;
+    return mServerVersion >= GetClientCommand(CLIENT_DIR_RECURSE).mSinceVersion;
 }

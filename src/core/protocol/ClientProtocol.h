@@ -8,11 +8,15 @@
 #include <cstdint>
 #include <cstdio>
 #include <string>
+#include <string_view>
 #include <vector>
 
+struct sClientCommand;
+
 // Client side of the device's file-server protocol. Runs one operation at a time through
-// mState; owns no socket: bytes leave through SendBytes, and the owner feeds every block it
-// reads to ReceiveBytes and calls ProcessSend on every data-written report.
+// mState, each command as its row in ClientCommands.h has it; owns no socket: bytes leave through
+// SendBytes, and the owner feeds every block it reads to ReceiveBytes and calls ProcessSend on
+// every data-written report.
 class cClientProtocol
 {
   public:
@@ -192,9 +196,10 @@ class cClientProtocol
   private:
     // How much of the front of mReplyBuffer is known to hold no closing tag.
     size_t mReplySearched = 0;
-    // A listing past the reply limit is being read to its "</dir>" and dropped: the bytes so
-    // far, and the last few, where a closing tag may have begun.
-    bool mDiscardingListing = false;
+    // The command whose reply, past the reply limit, is being read to its closing tag and
+    // dropped (nullptr when none is): the bytes so far, and the last few, where the tag may
+    // have begun.
+    const sClientCommand* mpDiscarding = nullptr;
     uint64_t mDiscardedBytes = 0;
     std::string mDiscardTail;
     // The part of the upload source in mpSendBuffer: its offset in the file and its length.
@@ -208,22 +213,26 @@ class cClientProtocol
     mode_t mNewFileMode = 0;
 
     void ResetCounters();
-    void StartCommand(int32_t zPendingState, const std::string& zCommand);
+    // "" when a command may start now (the last one's counters are cleared then); otherwise
+    // the text that refuses it.
+    std::string CheckCommandStart();
+    // Sends the command with its key-value pairs, as far as the transport takes it now.
+    void StartCommand(const sClientCommand& zrCommand, const std::string& zPairs);
     // Del and md: a command that names one folder or file by its Path.
-    std::string StartPathCommand(int32_t zPendingState, const char* zpCommandName,
-                                 const std::string& zPath);
+    std::string StartPathCommand(const sClientCommand& zrCommand, const std::string& zPath);
     // Empty when a transfer of the file may start now, with its device path in zrDevicePath;
     // otherwise the text that refuses it.
     std::string CheckTransferStart(const std::string& zDeviceFolder, const std::string& zFileName,
-                                   std::string& zrDevicePath) const;
-    bool CutReplyElement(const char* zpOpenTag, const char* zpCloseTag, bool zBodyOnly,
-                         std::string& zrElement);
-    void ReceiveReplyBytes(const uint8_t* zpData, int32_t zLength);
+                                   std::string& zrDevicePath);
+    bool CutReplyElement(const sClientCommand& zrCommand, bool zBodyOnly, std::string& zrElement);
+    // Text for the command whose reply is awaited (nullptr while none is).
+    void ReceiveReplyBytes(const uint8_t* zpData, int32_t zLength, const sClientCommand* zpAwaited);
     // Whether the closing tag is in the buffer; searches only what earlier calls have not.
-    bool FindClosingTag(const char* zpTag, size_t zOldLength);
+    bool FindClosingTag(std::string_view zTag, size_t zOldLength);
     // The listing passed the reply limit: what mReplyBuffer holds and the bytes that did not fit
     // are dropped, and so is all that follows up to the listing's end.
-    void StartDiscardingListing(const uint8_t* zpRest, size_t zLength);
+    void StartDiscardingListing(const sClientCommand& zrCommand, const uint8_t* zpRest,
+                                size_t zLength);
     void DiscardListingBytes(const uint8_t* zpData, size_t zLength);
     void ReceiveDownloadBytes(const uint8_t* zpData, int32_t zLength);
     int32_t TakeDownloadLength(const uint8_t* zpData, int32_t zLength);

@@ -4,6 +4,7 @@
 #include "local/Assert.h"
 #include "local/TextFormat.h"
 #include "local/Translation.h"
+#include "protocol/ClientCommands.h"
 #include "protocol/ProtocolNumbers.h"
 
 #include <algorithm>
@@ -16,8 +17,6 @@ const char* const PROTOCOL_OVERFLOW_TEXT = "Receive buffer overflow";
 const char* const PROTOCOL_LISTING_TOO_LONG_FORMAT =
     QT_TRANSLATE_NOOP("ClientProtocol", "'%s' lists more entries than a device listing can hold; "
                                         "nothing of it was fetched");
-const char* const PROTOCOL_DIR_CLOSE = "</dir>";
-const size_t PROTOCOL_DIR_CLOSE_LENGTH = 6;
 
 bool IsKeyCharacter(char zChar)
 {
@@ -159,32 +158,18 @@ void ReadEntryValues(const char* zpText, const char* zpEnd, std::string* const z
         }
     }
 }
-
-const char* GetClosingTag(int32_t zState)
-{
-    switch (zState)
-    {
-    case cClientProtocol::FTS_WAIT_WELCOME:
-        return "</welcome>";
-    case cClientProtocol::FTS_WAIT_DIR:
-        return "</dir>";
-    case cClientProtocol::FTS_WAIT_DIR_RECURSE:
-        return "</dir_recurse>";
-    default:
-        return nullptr;
-    }
-}
 } // namespace
 
 void cClientProtocol::ReceiveBytes(const uint8_t* zpData, int32_t zReceivedLength)
 {
     QB_ASSERT(zReceivedLength > 0);
-    if (mState == FTS_DOWNLOADING)
+    const sClientCommand* lpAwaited = FindAwaitedReply(mState);
+    if (lpAwaited != nullptr && lpAwaited->mBodyReply)
         ReceiveDownloadBytes(zpData, zReceivedLength);
-    else if (mDiscardingListing)
+    else if (mpDiscarding != nullptr)
         DiscardListingBytes(zpData, static_cast<size_t>(zReceivedLength));
     else
-        ReceiveReplyBytes(zpData, zReceivedLength);
+        ReceiveReplyBytes(zpData, zReceivedLength, lpAwaited);
 }
 
 std::string cClientProtocol::GetListingTooLongText(const std::string& zFolder)
@@ -193,7 +178,8 @@ std::string cClientProtocol::GetListingTooLongText(const std::string& zFolder)
                            ShownName(zFolder.empty() ? "/" : zFolder).c_str());
 }
 
-void cClientProtocol::ReceiveReplyBytes(const uint8_t* zpData, int32_t zLength)
+void cClientProtocol::ReceiveReplyBytes(const uint8_t* zpData, int32_t zLength,
+                                        const sClientCommand* zpAwaited)
 {
     // Only what fits below the limit is kept: a reply that closes there is still taken, and
     // the buffer never grows past the limit.
@@ -204,55 +190,49 @@ void cClientProtocol::ReceiveReplyBytes(const uint8_t* zpData, int32_t zLength)
     const size_t lKept = std::min(static_cast<size_t>(zLength), lRoom);
     mReplyBuffer.append(reinterpret_cast<const char*>(zpData), lKept);
 
-    const char* lpClosingTag = GetClosingTag(mState);
     // Bytes that come while no reply is awaited are searched in full once one is.
-    if (lpClosingTag == nullptr)
+    if (zpAwaited == nullptr)
         mReplySearched = 0;
-    if (lpClosingTag == nullptr || !FindClosingTag(lpClosingTag, lBefore))
+    if (zpAwaited == nullptr || !FindClosingTag(zpAwaited->mCloseTag, lBefore))
     {
         // A listing's end can still be told from the rest, so the session can go on after it.
-        if (lOverflows && mState == FTS_WAIT_DIR)
-            StartDiscardingListing(zpData + lKept, static_cast<size_t>(zLength) - lKept);
+        if (lOverflows && zpAwaited != nullptr && zpAwaited->mDropsOverflow)
+            StartDiscardingListing(*zpAwaited, zpData + lKept,
+                                   static_cast<size_t>(zLength) - lKept);
         else if (lOverflows)
             SetError(PROTOCOL_OVERFLOW_TEXT);
         return;
     }
-    bool lParsed = false;
-    if (mState == FTS_WAIT_WELCOME)
-        lParsed = ParseWelcomeReply();
-    else if (mState == FTS_WAIT_DIR)
-        lParsed = ParseDirReply();
-    else
-        lParsed = ParseDirRecurseReply();
-    if (lParsed)
+    if ((this->*zpAwaited->mpParse)())
         EndOperation(false);
     else
     {
-        mWelcomeRefused = mState == FTS_WAIT_WELCOME;
+        mWelcomeRefused = zpAwaited == &GetClientCommand(CLIENT_WELCOME);
         SetError("");
     }
 }
 
-bool cClientProtocol::FindClosingTag(const char* zpTag, size_t zOldLength)
+bool cClientProtocol::FindClosingTag(std::string_view zTag, size_t zOldLength)
 {
     // The first mReplySearched bytes hold no closing tag, unless the buffer has been emptied
     // since (it is then shorter than that).
-    const size_t lTagLength = std::strlen(zpTag);
+    const size_t lTagLength = zTag.size();
     size_t lFrom = 0;
     if (mReplySearched <= zOldLength)
         lFrom = mReplySearched - std::min(mReplySearched, lTagLength - 1);
     // A tag split across reads starts at most its length less one before the new bytes.
-    const bool lFound = mReplyBuffer.find(zpTag, lFrom) != std::string::npos;
+    const bool lFound = mReplyBuffer.find(zTag.data(), lFrom, lTagLength) != std::string::npos;
     mReplySearched = lFound ? 0 : mReplyBuffer.size();
     return lFound;
 }
 
-void cClientProtocol::StartDiscardingListing(const uint8_t* zpRest, size_t zLength)
+void cClientProtocol::StartDiscardingListing(const sClientCommand& zrCommand, const uint8_t* zpRest,
+                                             size_t zLength)
 {
-    mDiscardingListing = true;
+    mpDiscarding = &zrCommand;
     mDiscardedBytes = mReplyBuffer.size();
     // The closing tag may have begun in what was kept.
-    const size_t lTail = std::min(mReplyBuffer.size(), PROTOCOL_DIR_CLOSE_LENGTH - 1);
+    const size_t lTail = std::min(mReplyBuffer.size(), zrCommand.mCloseTag.size() - 1);
     mDiscardTail.assign(mReplyBuffer, mReplyBuffer.size() - lTail, lTail);
     mReplyBuffer.clear();
     mReplySearched = 0;
@@ -262,13 +242,14 @@ void cClientProtocol::StartDiscardingListing(const uint8_t* zpRest, size_t zLeng
 
 void cClientProtocol::DiscardListingBytes(const uint8_t* zpData, size_t zLength)
 {
+    const std::string_view lCloseTag = mpDiscarding->mCloseTag;
     mDiscardedBytes += zLength;
     std::string lWindow = mDiscardTail;
     lWindow.append(reinterpret_cast<const char*>(zpData), zLength);
-    const bool lEnded = lWindow.find(PROTOCOL_DIR_CLOSE) != std::string::npos;
+    const bool lEnded = lWindow.find(lCloseTag.data(), 0, lCloseTag.size()) != std::string::npos;
     if (!lEnded && mDiscardedBytes < PROTOCOL_DISCARD_LIMIT)
     {
-        const size_t lTail = std::min(lWindow.size(), PROTOCOL_DIR_CLOSE_LENGTH - 1);
+        const size_t lTail = std::min(lWindow.size(), lCloseTag.size() - 1);
         mDiscardTail.assign(lWindow, lWindow.size() - lTail, lTail);
         return;
     }
@@ -281,12 +262,14 @@ void cClientProtocol::DiscardListingBytes(const uint8_t* zpData, size_t zLength)
     mListingRefusal = lText;
 }
 
-bool cClientProtocol::CutReplyElement(const char* zpOpenTag, const char* zpCloseTag, bool zBodyOnly,
+bool cClientProtocol::CutReplyElement(const sClientCommand& zrCommand, bool zBodyOnly,
                                       std::string& zrElement)
 {
-    const size_t lOpenLength = std::strlen(zpOpenTag);
-    const size_t lOpen = mReplyBuffer.find(zpOpenTag);
-    const size_t lClose = mReplyBuffer.rfind(zpCloseTag);
+    const std::string_view lOpenTag = zrCommand.mOpenTag;
+    const std::string_view lCloseTag = zrCommand.mCloseTag;
+    const size_t lOpenLength = lOpenTag.size();
+    const size_t lOpen = mReplyBuffer.find(lOpenTag.data(), 0, lOpenLength);
+    const size_t lClose = mReplyBuffer.rfind(lCloseTag.data(), std::string::npos, lCloseTag.size());
     if (lOpen == std::string::npos || lClose == std::string::npos || lClose < lOpen + lOpenLength)
         return false;
     mReplyBuffer.resize(lClose);
@@ -332,7 +315,7 @@ bool cClientProtocol::GetAttributeLong(const std::string& zText, const char* zpK
 bool cClientProtocol::ParseWelcomeReply()
 {
     std::string lElement;
-    if (!CutReplyElement("<welcome>", "</welcome>", false, lElement))
+    if (!CutReplyElement(GetClientCommand(CLIENT_WELCOME), false, lElement))
         return false;
     GetAttribute(lElement, "Name", mServerName);
     CutUtf8(mServerName, TEXT_NAME_KEPT_BYTES);
@@ -345,7 +328,7 @@ bool cClientProtocol::ParseWelcomeReply()
 bool cClientProtocol::ParseDirReply()
 {
     std::string lBody;
-    if (!CutReplyElement("<dir>", "</dir>", true, lBody))
+    if (!CutReplyElement(GetClientCommand(CLIENT_DIR), true, lBody))
         return false;
     // The owner has withdrawn the list (a listing given up on): the late reply is dropped.
     if (mpDirList == nullptr)
@@ -392,7 +375,7 @@ bool cClientProtocol::ParseDirReply()
 bool cClientProtocol::ParseDirRecurseReply()
 {
     std::string lElement;
-    if (!CutReplyElement("<dir_recurse>", "</dir_recurse>", false, lElement))
+    if (!CutReplyElement(GetClientCommand(CLIENT_DIR_RECURSE), false, lElement))
         return false;
     GetAttributeLong(lElement, "Size", mDirRecurseSize);
     GetAttributeInt(lElement, "NumFiles", mDirRecurseNumFiles);

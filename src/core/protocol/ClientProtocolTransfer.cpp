@@ -6,6 +6,7 @@
 #include "local/LocalPaths.h"
 #include "local/TextFormat.h"
 #include "local/Translation.h"
+#include "protocol/ClientCommands.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -75,11 +76,12 @@ std::string cClientProtocol::GetDownloadSizeRefusal(const std::string& zPath, in
 
 std::string cClientProtocol::CheckTransferStart(const std::string& zDeviceFolder,
                                                 const std::string& zFileName,
-                                                std::string& zrDevicePath) const
+                                                std::string& zrDevicePath)
 {
-    if (mState != FTS_IDLE)
-        return TranslateText("ClientProtocol", PROTOCOL_BUSY_TEXT);
-    QB_ASSERT(mpFile == NULL && !mDownloadFile.IsOpen());
+    const std::string lBusy = CheckCommandStart();
+    if (!lBusy.empty())
+        return lBusy;
+    QB_ASSERT(!mDownloadFile.IsOpen());
     zrDevicePath = MakeDeviceFilePath(zDeviceFolder, zFileName);
     return GetUnsendableRefusal(AppendPathComponent(zDeviceFolder, zFileName));
 }
@@ -126,8 +128,8 @@ std::string cClientProtocol::DownloadFile(const cLocalFolder& zrFolder,
         mDownloadLocalErrno = lError;
         return DescribeDownloadFailure(lError);
     }
-    StartCommand(FTS_SEND_DOWNLOAD,
-                 StringFormat("<cmd download>Name = \"%s\"</cmd>", lDevicePath.c_str()));
+    StartCommand(GetClientCommand(CLIENT_DOWNLOAD),
+                 StringFormat("Name = \"%s\"", lDevicePath.c_str()));
     return "";
 }
 
@@ -227,7 +229,6 @@ std::string cClientProtocol::UploadFile(const std::string& zLocalPath,
         mpFile = nullptr;
         return TranslateText("ClientProtocol", TRANSFER_TOO_LARGE_TEXT);
     }
-    ResetCounters();
     mSendFileSize = static_cast<uint32_t>(lSize);
     // A source that cannot be read at all is refused before anything is sent.
     errno = 0;
@@ -237,10 +238,9 @@ std::string cClientProtocol::UploadFile(const std::string& zLocalPath,
         EndOperation(true);
         return DescribeUploadReadFailure(zLocalPath, lError, TRANSFER_READ_TEXT);
     }
-    mReplyBuffer.clear();
-    mCommand = StringFormat("<cmd upload>Name = \"%s\" Length = \"%d\"</cmd>", lDevicePath.c_str(),
-                            static_cast<int>(mSendFileSize));
-    SetState(FTS_SEND_UPLOAD);
+    StartCommand(GetClientCommand(CLIENT_UPLOAD),
+                 StringFormat("Name = \"%s\" Length = \"%d\"", lDevicePath.c_str(),
+                              static_cast<int>(mSendFileSize)));
     return "";
 }
 

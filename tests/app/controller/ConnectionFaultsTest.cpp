@@ -303,7 +303,7 @@ TEST_F(ControllerTest, ListingArrivingInOneLargeReadIsTakenWhole)
                                 static_cast<int32_t>(lReply.size()));
     EXPECT_EQ(mpController->mpSocket->mState, cClientProtocol::FTS_IDLE);
     EXPECT_EQ(lList.mFile.size(), static_cast<size_t>(lEntries));
-    mpController->mpSocket->mpDirList = nullptr;
+    mpController->mpSocket->ReleaseDirList();
 }
 
 TEST_F(ControllerTest, SendingWithoutAConnectionIsRefused)

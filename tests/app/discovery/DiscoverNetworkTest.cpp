@@ -194,20 +194,16 @@ TEST_F(DiscoverNetworkTest, LoopbackDeviceIsListedAndDroppedWhenSilent)
     EXPECT_FALSE(WaitFor(lIsOurs, 2500));
 }
 
-TEST_F(DiscoverNetworkTest, OwnAnnouncementGoesOutAndIsNotTaken)
+TEST_F(DiscoverNetworkTest, OwnAnnouncementGoesOutToTheGroup)
 {
     QUdpSocket lListener;
     ASSERT_TRUE(lListener.bind(QHostAddress::AnyIPv4, DISCOVER_UDP_PORT,
                                QAbstractSocket::ShareAddress | QAbstractSocket::ReuseAddressHint));
     if (!lListener.joinMulticastGroup(TEST_GROUP))
         GTEST_SKIP() << "no default multicast interface: " << lListener.errorString().toStdString();
-    testing::internal::CaptureStderr();
     StartDiscover();
     if (mpDiscover->GetLocalIPs().empty())
-    {
-        testing::internal::GetCapturedStderr();
         GTEST_SKIP() << "this machine has no IPv4 address besides loopback";
-    }
 
     bool lHeardOwn = false;
     ASSERT_TRUE(WaitFor(
@@ -222,9 +218,6 @@ TEST_F(DiscoverNetworkTest, OwnAnnouncementGoesOutAndIsNotTaken)
             }
             return lHeardOwn;
         }));
-    SendMarkerAndWait("marker");
-    const std::string lLog = testing::internal::GetCapturedStderr();
-    EXPECT_EQ(lLog.find("New desktop host"), std::string::npos) << lLog;
 }
 
 TEST_F(DiscoverNetworkTest, ReceivingGoesOnAfterBadDatagrams)

@@ -95,7 +95,7 @@ TEST_F(DiscoverHandlerTest, RecordsOfOneDatagramAreFiledUnderItsSender)
     ASSERT_EQ(Devices().size(), 1u);
     EXPECT_EQ(Devices()[0].hostValue, "10.0.0.9");
     EXPECT_EQ(Devices()[0].nameValue, "a");
-    EXPECT_EQ(mLog, "New device host: 10.0.0.9\nNew desktop host: 10.0.0.9\n");
+    EXPECT_EQ(mLog, "New device host: 10.0.0.9\n");
 
     Receive("first:FileServer:1;second:FileServer:2;", "10.0.0.8");
     ASSERT_EQ(Devices().size(), 2u);
@@ -153,8 +153,7 @@ TEST_F(DiscoverHandlerTest, HostsSilentForMoreThanTenSecondsGoAtTheNextTick)
     Receive("Tablet:FileServer:10240;", "10.0.0.2");
     Advance(9.75);
     Tick();
-    EXPECT_EQ(mLog,
-              "Discover - Removing desktop host: Mac\nDiscover - Removing device host: Phone\n");
+    EXPECT_EQ(mLog, "Discover - Removing device host: Phone\n");
     ASSERT_EQ(Devices().size(), 1u);
     EXPECT_EQ(Devices()[0].nameValue, "Tablet");
 
@@ -246,7 +245,7 @@ std::string FloodHost(size_t zIndex)
 }
 
 // A full list takes a new sender in the place of the one heard least recently; the hosts it
-// holds are refreshed in place, and the other list is apart.
+// holds are refreshed in place, and a desktop program beside them is passed over.
 TEST_F(DiscoverHandlerTest, FullListTakesANewSenderInPlaceOfTheStalest)
 {
     for (size_t i = 0; i < DISCOVER_MAX_HOSTS; ++i)
@@ -258,7 +257,7 @@ TEST_F(DiscoverHandlerTest, FullListTakesANewSenderInPlaceOfTheStalest)
     Advance(1);
     Receive("Kept:FileServer:2;Desk:ReziviZuzori:3;", FloodHost(0));
     EXPECT_EQ(Devices()[0].nameValue, "Kept");
-    EXPECT_EQ(mLog, "New desktop host: " + FloodHost(0) + "\n");
+    EXPECT_EQ(mLog, "");
 
     int lCalls = 0;
     mpDiscover->SetDeviceListListener([&] { ++lCalls; });

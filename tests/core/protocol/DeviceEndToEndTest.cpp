@@ -62,7 +62,7 @@ class ProtocolDevice : public testing::Test
         mClient.GetDirectory(zPath, &lList);
         EXPECT_TRUE(mClient.WaitForOperation())
             << "listing " << zPath << ": " << mClient.mLastError;
-        mClient.mpDirList = nullptr;
+        mClient.ReleaseDirList();
         return lList;
     }
 

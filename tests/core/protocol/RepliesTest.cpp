@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <functional>
 
 namespace
 {
@@ -146,21 +147,30 @@ TEST(ProtocolWelcome, VersionTextGivesVersionTimes100AndGatesDirRecurse)
         {"1e3", 100, false},
         {"99999999999", INT32_MAX, true},
     };
+    testing::internal::CaptureStdout(); // the earlier session's tree size prints a line
     for (const cVersionCase& lCase : lCases)
     {
         SCOPED_TRACE(lCase.mText);
+        // A size from an earlier session, which only a started dir_recurse clears.
         cRecordingClient lClient;
+        lClient.Connect("1.10");
+        ASSERT_TRUE(lClient.GetDirRecurseInfo("Music"));
+        lClient.Feed("<dir_recurse>Size = \"5\" NumFiles = \"1\"</dir_recurse>");
+        ASSERT_EQ(lClient.mDirRecurseSize, 5);
+        lClient.EndSession();
+        lClient.mOffered.clear();
+
         lClient.Connect(lCase.mText);
         ASSERT_EQ(lClient.mState, cClient::FTS_IDLE);
         EXPECT_EQ(lClient.mServerVersionText, lCase.mText);
         EXPECT_EQ(lClient.mServerVersion, lCase.mVersion);
         EXPECT_EQ(lClient.SupportsDirRecurse(), lCase.mDirRecurse);
 
-        lClient.mDirRecurseSize = 5;
         EXPECT_EQ(lClient.GetDirRecurseInfo("Music"), lCase.mDirRecurse);
         EXPECT_EQ(lClient.mOffered.size(), lCase.mDirRecurse ? 1u : 0u);
         EXPECT_EQ(lClient.mDirRecurseSize, lCase.mDirRecurse ? 0 : 5);
     }
+    testing::internal::GetCapturedStdout();
 }
 
 TEST(ProtocolWelcome, SplitWelcomeCompletesOnlyWithItsClosingTag)
@@ -400,7 +410,7 @@ TEST(ProtocolDir, ReplyForAWithdrawnListChangesNothing)
     ASSERT_EQ(lClient.mDirRights, 7);
 
     lClient.GetDirectory("Music", &lList);
-    lClient.mpDirList = nullptr;
+    lClient.ReleaseDirList();
     lList.mDir = "Elsewhere";
     lList.mFile.resize(1);
     lClient.Feed("<dir>Rights = \"---\"" + Entry("a", "File", "1", "---") + "</dir>");
@@ -433,6 +443,101 @@ TEST(ProtocolDirRecurse, ReplyWithoutItsOpeningTagFails)
     lClient.Feed("Size = \"1\" NumFiles = \"1\"</dir_recurse>");
     EXPECT_EQ(lClient.mState, cClient::FTS_ERROR);
     EXPECT_EQ(lClient.mLastError, "");
+}
+
+struct sAwaitedCase
+{
+    const char* mLabel;
+    std::function<void(cRecordingClient&, cClient::cDeviceDirList&)> mEnter;
+    int32_t mState;
+    std::string mOpenTag;
+    std::string mReply;
+    std::function<bool(const cRecordingClient&, const cClient::cDeviceDirList&)> mRead;
+};
+
+std::vector<sAwaitedCase> MakeAwaitedCases()
+{
+    return {
+        {"welcome",
+         [](cRecordingClient& zrClient, cClient::cDeviceDirList&) { zrClient.BeginSession(); },
+         cClient::FTS_WAIT_WELCOME, "<welcome>", MakeWelcome("Recorder", "1.10", "ID-5"),
+         [](const cRecordingClient& zrClient, const cClient::cDeviceDirList&)
+         { return zrClient.mServerID == "ID-5" && zrClient.mServerVersion == 110; }},
+        {"listing",
+         [](cRecordingClient& zrClient, cClient::cDeviceDirList& zrList)
+         {
+             zrClient.Connect();
+             zrClient.GetDirectory("Music", &zrList);
+         },
+         cClient::FTS_WAIT_DIR, "<dir>",
+         "<dir>Rights = \"cd-\"" + Entry("a.wav", "File", "3", "---") + "</dir>",
+         [](const cRecordingClient& zrClient, const cClient::cDeviceDirList& zrList)
+         {
+             return zrClient.mDirRights == 3 && zrList.mDir == "Music" &&
+                    zrList.mFile.size() == 1 && zrList.mFile[0].mName == "a.wav";
+         }},
+        {"tree size",
+         [](cRecordingClient& zrClient, cClient::cDeviceDirList&)
+         {
+             zrClient.Connect();
+             zrClient.GetDirRecurseInfo("Music");
+         },
+         cClient::FTS_WAIT_DIR_RECURSE, "<dir_recurse>",
+         "<dir_recurse>Size = \"7\" NumFiles = \"2\"</dir_recurse>",
+         [](const cRecordingClient& zrClient, const cClient::cDeviceDirList&)
+         { return zrClient.mDirRecurseSize == 7 && zrClient.mDirRecurseNumFiles == 2; }},
+    };
+}
+
+// Each wait ends with its own reply, read by its own parser; another command's whole reply
+// does not end it, and comes first in the buffer without spoiling the reading.
+TEST(ProtocolReplies, EachWaitEndsOnlyWithItsOwnReply)
+{
+    const std::vector<sAwaitedCase> lCases = MakeAwaitedCases();
+    testing::internal::CaptureStdout(); // the tree size prints a line
+    for (const sAwaitedCase& lCase : lCases)
+        for (const sAwaitedCase& lOther : lCases)
+        {
+            if (&lOther == &lCase)
+                continue;
+            SCOPED_TRACE(std::string(lCase.mLabel) + " after a reply of " + lOther.mLabel);
+            cRecordingClient lClient;
+            cClient::cDeviceDirList lList;
+            lCase.mEnter(lClient, lList);
+            ASSERT_EQ(lClient.mState, lCase.mState);
+            lClient.Feed(lOther.mReply);
+            EXPECT_EQ(lClient.mState, lCase.mState);
+            EXPECT_FALSE(lCase.mRead(lClient, lList));
+            lClient.Feed(lCase.mReply);
+            EXPECT_EQ(lClient.mState, cClient::FTS_IDLE);
+            EXPECT_TRUE(lCase.mRead(lClient, lList));
+            EXPECT_EQ(lClient.mReplyBuffer, "");
+        }
+    testing::internal::GetCapturedStdout();
+}
+
+// Past the reply limit only a listing is read on to its end; any other reply ends the session.
+TEST(ProtocolReplyLimit, OnlyAListingIsReadOnPastTheLimit)
+{
+    for (const sAwaitedCase& lCase : MakeAwaitedCases())
+    {
+        SCOPED_TRACE(lCase.mLabel);
+        cRecordingClient lClient;
+        cClient::cDeviceDirList lList;
+        lCase.mEnter(lClient, lList);
+        lClient.Feed(lCase.mOpenTag + std::string(cClient::PROTOCOL_REPLY_LIMIT, ' '));
+        if (lCase.mState != cClient::FTS_WAIT_DIR)
+        {
+            EXPECT_EQ(lClient.mState, cClient::FTS_ERROR);
+            EXPECT_EQ(lClient.mLastError, "Receive buffer overflow");
+            continue;
+        }
+        EXPECT_EQ(lClient.mState, cClient::FTS_WAIT_DIR);
+        lClient.Feed(lCase.mReply);
+        EXPECT_EQ(lClient.mState, cClient::FTS_IDLE);
+        EXPECT_FALSE(lClient.mListingRefusal.empty());
+        EXPECT_TRUE(lList.mFile.empty());
+    }
 }
 
 // Fills the reply buffer of an idle client to the given size without reaching the limit.

@@ -84,7 +84,7 @@ TEST(ProtocolRobustness, HostileBytesInEveryStateKeepTheClientWithinBounds)
          {
              zrClient.Connect();
              zrClient.GetDirectory("Music", &zrList);
-             zrClient.mpDirList = nullptr;
+             zrClient.ReleaseDirList();
          }},
         {"tree size",
          [](cRecordingClient& zrClient, cClient::cDeviceDirList&, const std::string&)
