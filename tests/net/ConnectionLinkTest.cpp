@@ -4,6 +4,7 @@
 #include "net/ConnectionLink.h"
 #include "engine/DeviceFolders.h"
 #include "net/Clock.h"
+#include "net/Quitting.h"
 #include "net/StopSignals.h"
 #include "support/DeviceProcess.h"
 #include "support/FileHelpers.h"
@@ -63,7 +64,12 @@ class ConnectionLinkTest : public ::testing::Test
         return lCode;
     }
 
-    void TearDown() override { mLink.GetClient().ReleaseDirList(); }
+    void TearDown() override
+    {
+        mLink.GetClient().ReleaseDirList();
+        // Only a test makes the program live on after it began to end.
+        EndQuitting();
+    }
 
     cConnectionLink mLink;
     std::string mRoot;
@@ -216,5 +222,24 @@ TEST_F(ConnectionLinkTest, SigintCancelsTheWaitUnderWay)
     EXPECT_LT(lSeconds, TEST_MARGIN_SECONDS);
     EXPECT_TRUE(mLink.IsConnected());
     mLink.Disconnect("");
+}
+
+// A program that begins to end fails the wait under way and starts no new connect.
+TEST_F(ConnectionLinkTest, QuittingEndsTheWaitAsFailedAndConnectsNoMore)
+{
+    cScriptedDevice lDevice(
+        [](const std::string&) {
+            return cScriptedDevice::sReply{"", 0, true};
+        });
+    mLink.GetConnection().mWaitBounds.mStallSeconds = 60.0;
+    ASSERT_TRUE(ConnectToScripted(lDevice));
+    QTimer::singleShot(200, [] { BeginQuitting(); });
+    double lSeconds = 0;
+    EXPECT_EQ(WaitForListing(lSeconds), REPLY_FAILED);
+    EXPECT_LT(lSeconds, TEST_MARGIN_SECONDS);
+    EXPECT_TRUE(mLink.IsEnding());
+    EXPECT_FALSE(mLink.ConnectAgain());
+    EXPECT_FALSE(mLink.IsConnected());
+    EXPECT_EQ(lDevice.GetConnectionCount(), 1);
 }
 } // namespace
