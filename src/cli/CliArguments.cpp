@@ -23,6 +23,8 @@ enum eAllowed : unsigned
     ALLOW_EXISTING = 16,
     ALLOW_DEVICE_CHOICE = 32
 };
+// How many kinds of option eAllowed tells apart.
+const size_t CLI_OPTION_KINDS = 6;
 
 struct sCommandRule
 {
@@ -60,11 +62,12 @@ const sExistingName CLI_EXISTING_NAMES[] = {
     {"rename", eCliExisting::RENAME},
 };
 
-// The options that were given, to be checked against the command once it is known.
+// The options that were given, to be checked against the command once it is known: the
+// kinds, and the first option of each kind, to name it.
 struct sGiven
 {
     unsigned mAllowedNeeded = 0;
-    std::string mFirstOption[6];
+    std::string mFirstOption[CLI_OPTION_KINDS];
 };
 
 const sCommandRule* FindCommand(const std::string& zName)

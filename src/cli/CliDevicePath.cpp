@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/CliDevicePath.h"
 
-#include "engine/DeviceFolders.h"
-#include "local/Translation.h"
+#include "engine/DeviceEdits.h"
 
 std::string ToDevicePath(const std::string& zUserPath)
 {
@@ -49,29 +48,17 @@ int FindDeviceEntry(cDeviceLink& zrLink, const std::string& zPath,
         return REPLY_DONE;
     }
     cClientProtocol::cDeviceDirList lList;
-    std::string lRefusal;
-    const int lCode = ListDeviceFolder(zrLink, lFolder, lList, lRefusal);
+    const int lCode = ListForEdit(zrLink, lFolder, lList, zrFailure);
     if (lCode == REPLY_CANCELLED)
         return lCode;
-    if (lCode == REPLY_REFUSED)
-    {
-        zrFailure = lRefusal;
-        return REPLY_FAILED;
-    }
     if (lCode != REPLY_DONE)
+        return REPLY_FAILED;
+    const cClientProtocol::cDeviceFileInfo* lpEntry = FindExactly(lList, lName);
+    if (lpEntry == nullptr)
     {
-        zrFailure = zrLink.GetTransferFailure();
+        zrFailure = GetNoEntryText(ShownDevicePath(zPath));
         return REPLY_FAILED;
     }
-    for (const cClientProtocol::cDeviceFileInfo& lrEntry : lList.mFile)
-        if (lrEntry.mName == lName)
-        {
-            zrEntry = lrEntry;
-            return REPLY_DONE;
-        }
-    zrFailure = TranslateNamed("Cli",
-                               QT_TRANSLATE_NOOP("Cli", "%s - no such file or folder on "
-                                                        "the device"),
-                               ShownDevicePath(zPath));
-    return REPLY_FAILED;
+    zrEntry = *lpEntry;
+    return REPLY_DONE;
 }

@@ -17,6 +17,7 @@
 #include "local/LocalPaths.h"
 #include "local/Translation.h"
 
+#include <cerrno>
 #include <unistd.h>
 #include <vector>
 
@@ -27,7 +28,6 @@ using cDeviceDirList = cClientProtocol::cDeviceDirList;
 
 const char* const CLI_FOLDER_NEEDS_R_TEXT =
     QT_TRANSLATE_NOOP("Cli", "%s - a folder; give -r to transfer it with all it holds");
-const char* const CLI_NO_LOCAL_ITEM_TEXT = QT_TRANSLATE_NOOP("Cli", "%s - no such file or folder");
 
 // What get and put share: the session, the answers, the progress, the counts.
 struct sTransfer
@@ -180,7 +180,7 @@ std::vector<std::string> SelectLocalItems(sTransfer& zrTransfer)
     {
         const std::string& lrGiven = lrOptions.mArguments[lIndex];
         if (!LocalPathExists(lrGiven))
-            zrTransfer.Fail("put", lrGiven, TranslateNamed("Cli", CLI_NO_LOCAL_ITEM_TEXT, lrGiven));
+            zrTransfer.Fail("put", lrGiven, DescribeLocalFailure(lrGiven, ENOENT));
         else if (IsLocalFolder(lrGiven) && !lrOptions.mRecursive)
             zrTransfer.Refuse("put", lrGiven, CLI_FOLDER_NEEDS_R_TEXT);
         else
