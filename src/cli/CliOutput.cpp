@@ -126,8 +126,6 @@ void cCliOutput::Plan(const std::string& zAction, const std::string& zPath,
                            {QStringLiteral("detail"), FromDevice(zDetail)}});
         return;
     }
-    if (mQuiet)
-        return;
     std::string lLine = zAction + "\t" + ToVisibleName(zPath);
     if (!zDetail.empty())
         lLine += "\t" + ToVisibleText(zDetail);

@@ -39,7 +39,7 @@ class cCliOutput
     void Entry(const sCliEntry& zrEntry, bool zLong);
     // The size of a device folder's tree.
     void TreeSize(const std::string& zPath, int64_t zBytes, int64_t zFiles);
-    // What a dry run would do with one item.
+    // What a dry run would do with one item: what was asked for, so --quiet keeps it.
     void Plan(const std::string& zAction, const std::string& zPath, const std::string& zDetail);
     // What became of one item. Failures and refusals go to stderr, the rest to stdout.
     void Item(const std::string& zAction, const std::string& zPath, const std::string& zOutcome,

@@ -19,7 +19,7 @@
 
 #include <algorithm>
 #include <csignal>
-#include <regex>
+#include <iterator>
 #include <string>
 #include <sys/stat.h>
 #include <vector>
@@ -29,7 +29,8 @@ namespace
 using tLines = std::vector<std::string>;
 
 // What a command sends that changes something on the device, as the device logs it.
-const std::regex CHANGING_COMMAND("quillbox-device: (md|del|rename|upload) ");
+const char* const CHANGING_COMMANDS[] = {"quillbox-device: md ", "quillbox-device: del ",
+                                         "quillbox-device: rename ", "quillbox-device: upload "};
 
 tLines Sorted(tLines zLines)
 {
@@ -102,7 +103,10 @@ class cCliDeviceTest : public testing::Test
 
     bool DeviceWasChanged() const
     {
-        return std::regex_search(ReadTestFile(mLogPath), CHANGING_COMMAND);
+        const std::string lLog = ReadTestFile(mLogPath);
+        return std::any_of(std::begin(CHANGING_COMMANDS), std::end(CHANGING_COMMANDS),
+                           [&lLog](const char* zpCommand)
+                           { return lLog.find(zpCommand) != std::string::npos; });
     }
 
     std::string mRoot;
