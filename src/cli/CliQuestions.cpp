@@ -14,6 +14,14 @@ cCliQuestions::cCliQuestions(eCliExisting zExisting, std::function<bool()> zIsSt
 
 int32_t cCliQuestions::AskOverwrite(const sOverwritePrompt& zrPrompt)
 {
+    const int32_t lAnswer = Answer(zrPrompt);
+    if (zrPrompt.mToDevice && (lAnswer == COPY_NO || lAnswer == COPY_NO_TO_ALL))
+        mKeptOnDevice.push_back(zrPrompt.mName);
+    return lAnswer;
+}
+
+int32_t cCliQuestions::Answer(const sOverwritePrompt& zrPrompt)
+{
     switch (mExisting)
     {
     case eCliExisting::ASK:
@@ -25,7 +33,8 @@ int32_t cCliQuestions::AskOverwrite(const sOverwritePrompt& zrPrompt)
         return lAnswer;
     }
     case eCliExisting::SKIP:
-        return COPY_NO_TO_ALL;
+        // Asked about each, so that each kept one is named.
+        return COPY_NO;
     case eCliExisting::SKIP_IDENTICAL:
         // A file whose sameness cannot be told is replaced, as one shown to differ.
         return zrPrompt.mDoubt.empty() ? COPY_SKIP_IDENTICAL : COPY_YES;

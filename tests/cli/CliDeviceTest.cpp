@@ -318,6 +318,11 @@ TEST_F(cCliDeviceTest, UploadOverAnExistingFileIsRefusedWithoutAnAnswer)
     EXPECT_NE(lRefused.mErr.find("exists already; --existing not given"), std::string::npos)
         << lRefused.mErr;
     EXPECT_EQ(ReadTestFile(mRoot + "/top.txt"), "top of the tree\n");
+    const sCliResult lKept = Run({"--existing=skip", "put", lSource + "/top.txt", "/"});
+    EXPECT_EQ(lKept.mExit, 0) << lKept.mErr;
+    EXPECT_NE(lKept.mOut.find("top.txt - kept as it is on the device"), std::string::npos)
+        << lKept.mOut;
+    EXPECT_EQ(ReadTestFile(mRoot + "/top.txt"), "top of the tree\n");
     const sCliResult lReplaced = Run({"--existing=replace", "put", lSource + "/top.txt", "/"});
     EXPECT_EQ(lReplaced.mExit, 0) << lReplaced.mErr;
     EXPECT_EQ(ReadTestFile(mRoot + "/top.txt"), "other");
