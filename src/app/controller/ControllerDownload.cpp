@@ -10,8 +10,8 @@
 #include "local/LocalFiles.h"
 #include "local/LocalPaths.h"
 #include "local/Translation.h"
+#include "net/Clock.h"
 #include "settings/Settings.h"
-#include "toolkit/Clock.h"
 #include "toolkit/ModalSession.h"
 #include "toolkit/OpenPanel.h"
 

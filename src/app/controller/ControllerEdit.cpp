@@ -9,8 +9,8 @@
 #include "engine/DeviceEdits.h"
 #include "local/TextFormat.h"
 #include "local/Translation.h"
+#include "net/Quitting.h"
 #include "toolkit/ModalSession.h"
-#include "toolkit/Quitting.h"
 #include "ui_MainWindow.h"
 
 #include <functional>

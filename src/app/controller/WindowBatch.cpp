@@ -5,8 +5,8 @@
 #include "dialogs/CopyFolderController.h"
 #include "dialogs/NameClashController.h"
 #include "dialogs/ProgressController.h"
+#include "net/Quitting.h"
 #include "toolkit/ModalSession.h"
-#include "toolkit/Quitting.h"
 
 #include <utility>
 

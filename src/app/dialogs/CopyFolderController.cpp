@@ -4,8 +4,8 @@
 #include "local/LocalFiles.h"
 #include "local/TextFormat.h"
 #include "local/Unicode.h"
+#include "net/Quitting.h"
 #include "toolkit/LocaleText.h"
-#include "toolkit/Quitting.h"
 #include "toolkit/WindowPlacement.h"
 #include "ui_CopyFolder.h"
 

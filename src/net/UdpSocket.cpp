@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "toolkit/UdpSocket.h"
+#include "net/UdpSocket.h"
 
 #include <QCoreApplication>
 #include <QHostAddress>

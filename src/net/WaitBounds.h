@@ -17,7 +17,8 @@ constexpr double REPLY_GRACE_SECONDS = 4.0;
 // Bytes still queued when a graceful close starts get this long to leave.
 constexpr int SOCKET_CLOSE_BOUND_MS = 2000;
 
-// The bounds a window waits by; tests shorten them to run in seconds.
+// The bounds the waits on a device keep, in the window and on the command line alike; tests
+// shorten them to run in seconds.
 struct sWaitBounds
 {
     double mConnectSeconds = WAIT_CONNECT_SECONDS;

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "toolkit/Log.h"
+#include "net/Log.h"
 
 #include <QLoggingCategory>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "toolkit/RepeatingTimer.h"
+#include "net/RepeatingTimer.h"
 
 #include <QTimer>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "toolkit/StopSignals.h"
+#include "net/StopSignals.h"
 
 #include <QSocketNotifier>
 

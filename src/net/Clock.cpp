@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "toolkit/Clock.h"
+#include "net/Clock.h"
 
 #include <chrono>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "toolkit/TimeSlice.h"
+#include "net/TimeSlice.h"
 
 #include "local/Assert.h"
 #include "local/TextFormat.h"

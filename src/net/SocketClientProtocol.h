@@ -3,14 +3,15 @@
 
 #include "protocol/ClientProtocol.h"
 
-class Controller;
+class cDeviceConnection;
 
-// The protocol client of the main window: its bytes go out through the controller's socket.
+// The protocol client of a device connection: its bytes go out through the connection's socket.
 class cSocketClientProtocol : public cClientProtocol
 {
   public:
-    explicit cSocketClientProtocol(Controller& zrController);
+    explicit cSocketClientProtocol(cDeviceConnection& zrConnection);
     int32_t SendBytes(const uint8_t* zpData, int32_t zLength) override;
 
-    Controller* mpController;
+  private:
+    cDeviceConnection& mrConnection;
 };

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "toolkit/TcpSocket.h"
+#include "net/TcpSocket.h"
 
 #include <QHostAddress>
 #include <QTcpServer>

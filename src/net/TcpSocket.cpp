@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "toolkit/TcpSocket.h"
+#include "net/TcpSocket.h"
 
 #include "local/Assert.h"
-#include "toolkit/Clock.h"
-#include "toolkit/WaitBounds.h"
+#include "net/Clock.h"
+#include "net/WaitBounds.h"
 
 #include <QCoreApplication>
 #include <QMetaObject>
