@@ -80,8 +80,10 @@ void cRunningDigest::HandOver()
     ++mQueued;
     mFillIndex = (mFillIndex + 1) % DIGEST_PIECES;
     mChanged.notify_all();
-    // The next piece is free once the thread has hashed what it held.
-    mChanged.wait(lLock, [this] { return mQueued < DIGEST_PIECES; });
+    // When every piece waits, this waits until half of them are hashed: woken for each one,
+    // the two threads would take turns piece by piece.
+    if (mQueued == DIGEST_PIECES)
+        mChanged.wait(lLock, [this] { return mQueued <= DIGEST_PIECES / 2; });
     mPieceFill[mFillIndex] = 0;
 }
 

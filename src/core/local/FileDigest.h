@@ -21,7 +21,7 @@ class cRunningDigest
 {
   public:
     static constexpr size_t DIGEST_PIECE_BYTES = 256 * 1024;
-    static constexpr size_t DIGEST_PIECES = 4;
+    static constexpr size_t DIGEST_PIECES = 8;
 
     cRunningDigest() = default;
     ~cRunningDigest();

@@ -1,11 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "local/FileWriter.h"
 
+#include "local/FileDigest.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <unistd.h>
 #include <utility>
+
+// Here, where the digest's type is whole.
+cFileWriter::cFileWriter() = default;
 
 cFileWriter::~cFileWriter()
 {

@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "local/FileDigest.h"
-
 #include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
+
+class cRunningDigest;
 
 // Writes a file from pieces of any size, in writes of at most FILE_WRITE_PIECE_BYTES at
 // offsets that are multiples of it, with no stdio stream in between. It owns the descriptor
@@ -21,7 +21,7 @@ class cFileWriter
     // time there, in 256 KiB writes 0.2 s, as on a machine of its own.
     static constexpr size_t FILE_WRITE_PIECE_BYTES = 256 * 1024;
 
-    cFileWriter() = default;
+    cFileWriter();
     ~cFileWriter();
     cFileWriter(const cFileWriter&) = delete;
     cFileWriter& operator=(const cFileWriter&) = delete;
