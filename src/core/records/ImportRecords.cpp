@@ -38,16 +38,22 @@ const char* const SQL_SCHEMA = "CREATE TABLE IF NOT EXISTS imports ("
                                " sha256 TEXT NOT NULL CHECK (length(sha256) = 64),"
                                " imported_at INTEGER NOT NULL,"
                                " PRIMARY KEY (device_id, device_path, size, date))";
-const char* const SQL_COLUMNS = "SELECT device_id, device_path, size, date, device_name,"
-                                " device_address, local_path, sha256, imported_at FROM imports";
-const char* const SQL_FIND_PATH = " WHERE device_id = ?1 AND device_path = ?2"
-                                  " ORDER BY imported_at DESC, rowid DESC LIMIT 1";
-const char* const SQL_FIND_KEY =
-    " WHERE device_id = ?1 AND device_path = ?2 AND size = ?3 AND date = ?4";
-const char* const SQL_ADD = "INSERT OR REPLACE INTO imports (device_id, device_path, size, date,"
-                            " device_name, device_address, local_path, sha256, imported_at)"
-                            " VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9)";
-const char* const SQL_COUNT = "SELECT count(*) FROM imports WHERE device_id = ?1";
+#define RECORDS_COLUMNS                                                                            \
+    "SELECT device_id, device_path, size, date, device_name, device_address, local_path,"          \
+    " sha256, imported_at FROM imports"
+// By the order of cImportRecords::eStatement.
+const char* const SQL_STATEMENTS[] = {
+    RECORDS_COLUMNS " WHERE device_id = ?1 AND device_path = ?2"
+                    " ORDER BY imported_at DESC, rowid DESC LIMIT 1",
+    RECORDS_COLUMNS " WHERE device_id = ?1 AND device_path = ?2 AND size = ?3 AND date = ?4",
+    "INSERT OR REPLACE INTO imports (device_id, device_path, size, date, device_name,"
+    " device_address, local_path, sha256, imported_at)"
+    " VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9)",
+    "SELECT count(*) FROM imports WHERE device_id = ?1",
+    "BEGIN IMMEDIATE",
+    "COMMIT",
+};
+#undef RECORDS_COLUMNS
 
 // 64 lower-case hex digits, as the digests are written.
 bool IsDigestText(const std::string& zText)
@@ -75,6 +81,8 @@ sImportRecord ReadRow(const cRecordsStatement& zrRow)
     return lRecord;
 }
 } // namespace
+
+cImportRecords::cImportRecords() = default;
 
 cImportRecords::~cImportRecords()
 {
@@ -144,6 +152,8 @@ std::string cImportRecords::CreateSchema()
 
 void cImportRecords::Close()
 {
+    for (std::unique_ptr<cRecordsStatement>& lrStatement : mpStatements)
+        lrStatement.reset();
     if (mpDatabase != nullptr)
         sqlite3_close_v2(mpDatabase);
     mpDatabase = nullptr;
@@ -152,10 +162,15 @@ void cImportRecords::Close()
 std::string cImportRecords::Execute(const char* zpSql)
 {
     cRecordsStatement lStatement(mpDatabase, zpSql);
-    while (lStatement.Step())
+    return StepToEnd(lStatement);
+}
+
+std::string cImportRecords::StepToEnd(cRecordsStatement& zrStatement) const
+{
+    while (zrStatement.Step())
     {
     }
-    return lStatement.GetResult() == SQLITE_OK ? "" : Fail(lStatement.GetResult());
+    return zrStatement.GetResult() == SQLITE_OK ? "" : Fail(zrStatement.GetResult());
 }
 
 std::string cImportRecords::Fail(int zResult) const
@@ -163,23 +178,40 @@ std::string cImportRecords::Fail(int zResult) const
     return DescribeRecordsFailure(mPath, zResult);
 }
 
-std::string cImportRecords::ReadRecord(const char* zpWhere, const sRecordKey& zrKey, bool zWholeKey,
+cRecordsStatement& cImportRecords::Use(eStatement zStatement)
+{
+    static_assert(sizeof SQL_STATEMENTS / sizeof *SQL_STATEMENTS == STATEMENT_KINDS);
+    std::unique_ptr<cRecordsStatement>& lrStatement = mpStatements[zStatement];
+    if (!lrStatement || !lrStatement->Reset())
+        lrStatement = std::make_unique<cRecordsStatement>(mpDatabase, SQL_STATEMENTS[zStatement]);
+    return *lrStatement;
+}
+
+std::string cImportRecords::Run(eStatement zStatement)
+{
+    return StepToEnd(Use(zStatement));
+}
+
+std::string cImportRecords::ReadRecord(eStatement zStatement, const sRecordKey& zrKey,
                                        std::optional<sImportRecord>& zrRecord)
 {
     zrRecord.reset();
     if (mpDatabase == nullptr)
         return TranslateText("Records", RECORDS_CLOSED_TEXT);
-    cRecordsStatement lFind(mpDatabase, (std::string(SQL_COLUMNS) + zpWhere).c_str());
-    lFind.BindText(1, zrKey.mDeviceID);
-    lFind.BindText(2, zrKey.mDevicePath);
-    if (zWholeKey)
+    cRecordsStatement& lrFind = Use(zStatement);
+    lrFind.BindText(1, zrKey.mDeviceID);
+    lrFind.BindText(2, zrKey.mDevicePath);
+    if (zStatement == STATEMENT_FIND_KEY)
     {
-        lFind.BindInt(3, zrKey.mSize);
-        lFind.BindText(4, zrKey.mDate);
+        lrFind.BindInt(3, zrKey.mSize);
+        lrFind.BindText(4, zrKey.mDate);
     }
-    if (lFind.Step())
-        zrRecord = ReadRow(lFind);
-    return lFind.GetResult() == SQLITE_OK ? "" : Fail(lFind.GetResult());
+    if (lrFind.Step())
+        zrRecord = ReadRow(lrFind);
+    const int lResult = lrFind.GetResult();
+    // Ended here, so no read stays open between lookups.
+    lrFind.Reset();
+    return lResult == SQLITE_OK ? "" : Fail(lResult);
 }
 
 std::string cImportRecords::FindRecord(const std::string& zDeviceID, const std::string& zDevicePath,
@@ -188,13 +220,13 @@ std::string cImportRecords::FindRecord(const std::string& zDeviceID, const std::
     sRecordKey lKey;
     lKey.mDeviceID = zDeviceID;
     lKey.mDevicePath = zDevicePath;
-    return ReadRecord(SQL_FIND_PATH, lKey, false, zrRecord);
+    return ReadRecord(STATEMENT_FIND_PATH, lKey, zrRecord);
 }
 
 std::string cImportRecords::FindImport(const sRecordKey& zrKey,
                                        std::optional<sImportRecord>& zrRecord)
 {
-    return ReadRecord(SQL_FIND_KEY, zrKey, true, zrRecord);
+    return ReadRecord(STATEMENT_FIND_KEY, zrKey, zrRecord);
 }
 
 std::string cImportRecords::IsImported(const sRecordKey& zrKey, bool& zrImported)
@@ -213,30 +245,32 @@ std::string cImportRecords::AddRecord(const sImportRecord& zrRecord)
         return TranslateNamed("Records", RECORDS_NO_LOCAL_PATH_FORMAT, zrRecord.mKey.mDevicePath);
     if (mpDatabase == nullptr)
         return TranslateText("Records", RECORDS_CLOSED_TEXT);
-    std::string lText = Execute("BEGIN IMMEDIATE");
+    std::string lText = Run(STATEMENT_BEGIN);
     if (!lText.empty())
         return lText;
-    {
-        cRecordsStatement lAdd(mpDatabase, SQL_ADD);
-        lAdd.BindText(1, zrRecord.mKey.mDeviceID);
-        lAdd.BindText(2, zrRecord.mKey.mDevicePath);
-        lAdd.BindInt(3, zrRecord.mKey.mSize);
-        lAdd.BindText(4, zrRecord.mKey.mDate);
-        lAdd.BindText(5, zrRecord.mDeviceName);
-        lAdd.BindText(6, zrRecord.mDeviceAddress);
-        lAdd.BindText(7, zrRecord.mLocalPath);
-        lAdd.BindText(8, zrRecord.mDigest);
-        lAdd.BindInt(9, zrRecord.mImportTime != 0 ? zrRecord.mImportTime
-                                                  : static_cast<int64_t>(std::time(nullptr)));
-        lAdd.Step();
-        if (lAdd.GetResult() != SQLITE_OK)
-            lText = Fail(lAdd.GetResult());
-    }
+    lText = WriteRecord(zrRecord);
     if (lText.empty())
-        lText = Execute("COMMIT");
+        lText = Run(STATEMENT_COMMIT);
     if (!lText.empty())
         sqlite3_exec(mpDatabase, "ROLLBACK", nullptr, nullptr, nullptr);
     return lText;
+}
+
+std::string cImportRecords::WriteRecord(const sImportRecord& zrRecord)
+{
+    cRecordsStatement& lrAdd = Use(STATEMENT_ADD);
+    lrAdd.BindText(1, zrRecord.mKey.mDeviceID);
+    lrAdd.BindText(2, zrRecord.mKey.mDevicePath);
+    lrAdd.BindInt(3, zrRecord.mKey.mSize);
+    lrAdd.BindText(4, zrRecord.mKey.mDate);
+    lrAdd.BindText(5, zrRecord.mDeviceName);
+    lrAdd.BindText(6, zrRecord.mDeviceAddress);
+    lrAdd.BindText(7, zrRecord.mLocalPath);
+    lrAdd.BindText(8, zrRecord.mDigest);
+    lrAdd.BindInt(9, zrRecord.mImportTime != 0 ? zrRecord.mImportTime
+                                               : static_cast<int64_t>(std::time(nullptr)));
+    lrAdd.Step();
+    return lrAdd.GetResult() == SQLITE_OK ? "" : Fail(lrAdd.GetResult());
 }
 
 std::string cImportRecords::CountRecords(const std::string& zDeviceID, int64_t& zrCount)
@@ -244,11 +278,13 @@ std::string cImportRecords::CountRecords(const std::string& zDeviceID, int64_t& 
     zrCount = 0;
     if (mpDatabase == nullptr)
         return TranslateText("Records", RECORDS_CLOSED_TEXT);
-    cRecordsStatement lCount(mpDatabase, SQL_COUNT);
-    lCount.BindText(1, zDeviceID);
-    if (lCount.Step())
-        zrCount = lCount.GetInt(0);
-    return lCount.GetResult() == SQLITE_OK ? "" : Fail(lCount.GetResult());
+    cRecordsStatement& lrCount = Use(STATEMENT_COUNT);
+    lrCount.BindText(1, zDeviceID);
+    if (lrCount.Step())
+        zrCount = lrCount.GetInt(0);
+    const int lResult = lrCount.GetResult();
+    lrCount.Reset();
+    return lResult == SQLITE_OK ? "" : Fail(lResult);
 }
 
 bool WasDeletedLocally(const sImportRecord& zrRecord)

@@ -2,10 +2,12 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 
 struct sqlite3;
+class cRecordsStatement;
 
 // What makes a device file the same recording as one imported before: the device's ID from
 // its welcome, the file's device path, its listed size and its date text as listed. A known
@@ -42,7 +44,7 @@ class cImportRecords
   public:
     static constexpr int RECORDS_SCHEMA_VERSION = 1;
 
-    cImportRecords() = default;
+    cImportRecords();
     ~cImportRecords();
     cImportRecords(const cImportRecords&) = delete;
     cImportRecords& operator=(const cImportRecords&) = delete;
@@ -68,14 +70,32 @@ class cImportRecords
     std::string CountRecords(const std::string& zDeviceID, int64_t& zrCount);
 
   private:
+    // The statements of every import, prepared once per connection.
+    enum eStatement
+    {
+        STATEMENT_FIND_PATH,
+        STATEMENT_FIND_KEY,
+        STATEMENT_ADD,
+        STATEMENT_COUNT,
+        STATEMENT_BEGIN,
+        STATEMENT_COMMIT,
+        STATEMENT_KINDS
+    };
+
     std::string CreateSchema();
     std::string Execute(const char* zpSql);
-    std::string ReadRecord(const char* zpSql, const sRecordKey& zrKey, bool zWholeKey,
+    std::string StepToEnd(cRecordsStatement& zrStatement) const;
+    // The statement ready to take its values; its result says when it could not be prepared.
+    cRecordsStatement& Use(eStatement zStatement);
+    std::string Run(eStatement zStatement);
+    std::string ReadRecord(eStatement zStatement, const sRecordKey& zrKey,
                            std::optional<sImportRecord>& zrRecord);
+    std::string WriteRecord(const sImportRecord& zrRecord);
     std::string Fail(int zResult) const;
 
     sqlite3* mpDatabase = nullptr;
     std::string mPath;
+    std::unique_ptr<cRecordsStatement> mpStatements[STATEMENT_KINDS];
 };
 
 // The record's local file is gone: the user deleted (or moved) the imported copy.

@@ -31,6 +31,16 @@ cRecordsStatement::~cRecordsStatement()
     sqlite3_finalize(mpStatement);
 }
 
+bool cRecordsStatement::Reset()
+{
+    if (mpStatement == nullptr)
+        return false;
+    sqlite3_reset(mpStatement);
+    sqlite3_clear_bindings(mpStatement);
+    mResult = SQLITE_OK;
+    return true;
+}
+
 void cRecordsStatement::Keep(int zResult)
 {
     if (mResult == SQLITE_OK)

@@ -19,6 +19,8 @@ class cRecordsStatement
 
     // The SQLite result of preparing, or of the first bind or step that failed.
     int GetResult() const { return mResult; }
+    // Ready to run again with new values; false when it could not even be prepared.
+    bool Reset();
     void BindText(int zIndex, const std::string& zText);
     void BindInt(int zIndex, int64_t zValue);
     // True while a row is there; afterwards GetResult says whether the statement ran to its end.
