@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <system_error>
 #include <unistd.h>
 
 namespace
@@ -43,7 +44,14 @@ void cRunningDigest::Start()
     {
         for (std::vector<uint8_t>& lrPiece : mPieces)
             lrPiece.resize(DIGEST_PIECE_BYTES);
-        mThread = std::thread(&cRunningDigest::HashPieces, this);
+        // Without a thread to be had, the pieces are hashed in line: slower, never wrong.
+        try
+        {
+            mThread = std::thread(&cRunningDigest::HashPieces, this);
+        }
+        catch (const std::system_error&)
+        {
+        }
     }
     WaitUntilHashed();
     // The thread is idle until the next hand-over, so the context is this thread's now.
@@ -76,6 +84,12 @@ std::string cRunningDigest::Finish()
 
 void cRunningDigest::HandOver()
 {
+    if (!mThread.joinable())
+    {
+        sha256_update(&mContext, mPieceFill[mFillIndex], mPieces[mFillIndex].data());
+        mPieceFill[mFillIndex] = 0;
+        return;
+    }
     std::unique_lock<std::mutex> lLock(mMutex);
     ++mQueued;
     mFillIndex = (mFillIndex + 1) % DIGEST_PIECES;
