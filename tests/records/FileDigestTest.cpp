@@ -9,26 +9,12 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <fcntl.h>
 #include <string>
 #include <vector>
 
 namespace
 {
-// sha256sum's answer for the file: its first 64 characters.
-std::string ToolDigest(const std::string& zPath)
-{
-    const std::string lCommand = "sha256sum '" + zPath + "'";
-    FILE* lpPipe = popen(lCommand.c_str(), "r");
-    if (lpPipe == nullptr)
-        return "";
-    char lText[65] = {};
-    const size_t lRead = fread(lText, 1, 64, lpPipe);
-    pclose(lpPipe);
-    return std::string(lText, lRead);
-}
-
 // Bytes that differ from piece to piece, so a piece hashed twice or skipped shows.
 std::vector<uint8_t> MakeBytes(size_t zCount)
 {
@@ -75,7 +61,7 @@ TEST_P(FileDigestSizes, WriterAndFileHashAgreeWithSha256sum)
     }
     ASSERT_EQ(lWriter.Finish(), 0);
 
-    const std::string lExpected = ToolDigest(lPath);
+    const std::string lExpected = ToolDigestOf(lPath);
     ASSERT_EQ(lExpected.size(), 64u);
     EXPECT_EQ(lWriter.GetDigest(), lExpected);
     std::string lFileDigest;
@@ -103,7 +89,7 @@ TEST(FileDigest, EachFileOfOneWriterHasItsOwnDigest)
         lWriter.Open(open(lPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600), true);
         ASSERT_EQ(lWriter.Write(lData.data(), lData.size()), 0);
         ASSERT_EQ(lWriter.Finish(), 0);
-        EXPECT_EQ(lWriter.GetDigest(), ToolDigest(lPath)) << lBytes;
+        EXPECT_EQ(lWriter.GetDigest(), ToolDigestOf(lPath)) << lBytes;
     }
 }
 
@@ -133,7 +119,7 @@ TEST(FileDigest, NoDigestWithoutAskingOrAfterAnAbandonedFile)
     lWriter.Open(open(lPath.c_str(), O_WRONLY | O_CREAT, 0600), true);
     ASSERT_EQ(lWriter.Write(lData.data(), 5), 0);
     ASSERT_EQ(lWriter.Finish(), 0);
-    EXPECT_EQ(lWriter.GetDigest(), ToolDigest(lPath));
+    EXPECT_EQ(lWriter.GetDigest(), ToolDigestOf(lPath));
 }
 
 // Bytes the file did not take are no part of a digest, even when the file is finished after all.
