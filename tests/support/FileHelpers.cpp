@@ -2,6 +2,7 @@
 #include "support/FileHelpers.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <dirent.h>
 #include <fstream>
 #include <iterator>
@@ -79,4 +80,16 @@ tTreeSnapshot SnapshotTree(const std::string& zRoot, const std::string& zSkip)
     tTreeSnapshot lSnapshot;
     AddToSnapshot(zRoot, "", zSkip, lSnapshot);
     return lSnapshot;
+}
+
+std::string ToolDigestOf(const std::string& zPath)
+{
+    const std::string lCommand = "sha256sum '" + zPath + "'";
+    FILE* lpPipe = popen(lCommand.c_str(), "r");
+    if (lpPipe == nullptr)
+        return "";
+    char lText[64];
+    const size_t lRead = fread(lText, 1, sizeof lText, lpPipe);
+    pclose(lpPipe);
+    return lRead == sizeof lText ? std::string(lText, lRead) : "";
 }

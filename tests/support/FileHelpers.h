@@ -19,3 +19,5 @@ std::vector<std::string> ListFolder(const std::string& zPath);
 // and the content, or "link:" and the target. The subtree at zSkip (a full path) is left out.
 using tTreeSnapshot = std::map<std::string, std::string>;
 tTreeSnapshot SnapshotTree(const std::string& zRoot, const std::string& zSkip = "");
+// The file's SHA-256 as the sha256sum tool gives it (64 hex digits); empty when it cannot.
+std::string ToolDigestOf(const std::string& zPath);

@@ -15,6 +15,8 @@
 namespace
 {
 const char* const APP_FOLDER_NAME = "Quillbox";
+// Beside the other programs' folders in the data folder, in their manner.
+const char* const APP_DATA_FOLDER_NAME = "quillbox";
 
 struct sCachedFolder
 {
@@ -24,6 +26,7 @@ struct sCachedFolder
 
 sCachedFolder gDocumentsFolder;
 sCachedFolder gTempFolder;
+sCachedFolder gDataFolder;
 
 // The value of XDG_DOCUMENTS_DIR in user-dirs.dirs: "$HOME/..." or an absolute path.
 std::string ReadUserDirsDocuments(const std::string& zHome)
@@ -58,6 +61,23 @@ std::string FindDocumentsFolder()
             (zpDocuments != nullptr && zpDocuments[0] == '/') ? zpDocuments : lHome + "/Documents";
     }
     return lFolder;
+}
+
+std::string FindDataHome()
+{
+    const char* zpData = std::getenv("XDG_DATA_HOME");
+    if (zpData != nullptr && zpData[0] == '/')
+        return zpData;
+    return GetHomeFolder() + "/.local/share";
+}
+
+// Each missing folder of an absolute path, from the top down.
+void CreateLocalFolders(const std::string& zPath)
+{
+    for (size_t lEnd = zPath.find('/', 1); lEnd != std::string::npos;
+         lEnd = zPath.find('/', lEnd + 1))
+        CreateLocalFolder(zPath.substr(0, lEnd));
+    CreateLocalFolder(zPath);
 }
 
 bool MakePrivateFolder(const std::string& zPath)
@@ -122,4 +142,16 @@ std::string GetHomeFolder()
         return zpHome;
     const passwd* lpUser = getpwuid(getuid());
     return (lpUser != nullptr && lpUser->pw_dir != nullptr) ? lpUser->pw_dir : "/";
+}
+
+std::string GetAppDataFolder()
+{
+    if (gDataFolder.mComputed)
+        return gDataFolder.mPath;
+    const std::string lBase = FindDataHome();
+    CreateLocalFolders(lBase);
+    const std::string lFolder = JoinLocalPath(lBase, APP_DATA_FOLDER_NAME);
+    gDataFolder.mPath = MakePrivateFolder(lFolder) ? lFolder : "";
+    gDataFolder.mComputed = true;
+    return gDataFolder.mPath;
 }

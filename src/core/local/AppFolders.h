@@ -9,3 +9,7 @@ std::string GetHomeFolder();
 std::string GetAppDocumentsFolder();
 // A private per-user scratch folder ("Quillbox" inside it); created on first use, cached.
 std::string GetAppTempFolder();
+// "quillbox" in the user's data folder (XDG_DATA_HOME, else ~/.local/share), where the program
+// keeps what it must remember between runs; private, created with its parents on first use,
+// cached. "" when it could not be made.
+std::string GetAppDataFolder();

@@ -1,28 +1,51 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "local/FileWriter.h"
 
+#include "local/FileDigest.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <unistd.h>
 #include <utility>
 
+// Here, where the digest's type is whole.
+cFileWriter::cFileWriter() = default;
+
 cFileWriter::~cFileWriter()
 {
     Close();
 }
 
-void cFileWriter::Open(int zFile)
+void cFileWriter::Open(int zFile, bool zDigest)
 {
     Close();
     mBuffer.resize(FILE_WRITE_PIECE_BYTES);
     mFile = zFile;
+    mDigestText.clear();
+    mDigesting = zDigest;
+    if (!zDigest)
+        return;
+    if (!mpDigest)
+        mpDigest = std::make_unique<cRunningDigest>();
+    mpDigest->Start();
 }
 
 int cFileWriter::Write(const uint8_t* zpData, size_t zLength)
 {
     if (mFile < 0)
         return EBADF;
+    if (mDigesting)
+        mpDigest->Add(zpData, zLength);
+    const int lError = Gather(zpData, zLength);
+    // A file that missed bytes has no digest, even when it is finished after all.
+    if (lError != 0)
+        mDigesting = false;
+    return lError;
+}
+
+int cFileWriter::Gather(const uint8_t* zpData, size_t zLength)
+{
     while (zLength > 0)
     {
         // A whole piece goes straight from the caller's bytes; the rest is gathered first.
@@ -60,6 +83,9 @@ int cFileWriter::Finish()
     if (close(mFile) != 0 && lError == 0)
         lError = errno;
     mFile = -1;
+    if (mDigesting && lError == 0)
+        mDigestText = mpDigest->Finish();
+    mDigesting = false;
     return lError;
 }
 
@@ -69,6 +95,8 @@ void cFileWriter::Close()
         close(mFile);
     mFile = -1;
     mHeld = 0;
+    mDigesting = false;
+    mDigestText.clear();
 }
 
 int cFileWriter::WriteOut(const uint8_t* zpData, size_t zLength)

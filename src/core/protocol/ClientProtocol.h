@@ -119,6 +119,11 @@ class cClientProtocol
                            const std::string& zFileName);
     float GetProgress();
     bool SupportsDirRecurse() const;
+    // The downloads that follow are hashed while they are written (SHA-256), or no longer.
+    void SetDownloadDigest(bool zOn) { mDigestDownloads = zOn; }
+    // The SHA-256 (hex) of the bytes of the file the last download placed; "" when it was not
+    // hashed or nothing was placed.
+    const std::string& GetDownloadDigest() const { return mDownloadDigest; }
 
     bool GetAttribute(const std::string& zText, const char* zpKey, std::string& zrValue) const;
     bool GetAttributeInt(const std::string& zText, const char* zpKey, int32_t& zrValue) const;
@@ -211,6 +216,8 @@ class cClientProtocol
     std::string mTempFileName;
     // The mode a new file gets in that folder.
     mode_t mNewFileMode = 0;
+    bool mDigestDownloads = false;
+    std::string mDownloadDigest;
 
     void ResetCounters();
     // "" when a command may start now (the last one's counters are cleared then); otherwise

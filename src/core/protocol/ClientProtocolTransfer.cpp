@@ -136,6 +136,7 @@ std::string cClientProtocol::DownloadFile(const cLocalFolder& zrFolder,
 int cClientProtocol::OpenDownloadTempFile(const cLocalFolder& zrFolder,
                                           const std::string& zLocalName)
 {
+    mDownloadDigest.clear();
     // Nothing is fetched that could not be placed.
     if (zrFolder.Inspect(zLocalName) == cLocalFolder::ENTRY_FOLDER)
         return EISDIR;
@@ -151,7 +152,7 @@ int cClientProtocol::OpenDownloadTempFile(const cLocalFolder& zrFolder,
         RemoveDownloadTempFile();
         return lError;
     }
-    mDownloadFile.Open(lFile);
+    mDownloadFile.Open(lFile, mDigestDownloads);
     mLocalFileName = zLocalName;
     mTempFilePath = mDownloadFolder.GetPathOf(mTempFileName);
     return 0;
@@ -394,6 +395,7 @@ int cClientProtocol::PlaceDownloadedFile()
         lError = mDownloadFolder.Replace(mTempFileName, mLocalFileName);
     if (lError != 0)
         return lError;
+    mDownloadDigest = mDownloadFile.GetDigest();
     mTempFileName.clear();
     mTempFilePath.clear();
     mDownloadFolder.Close();

@@ -183,6 +183,21 @@ TEST_F(ProtocolDevice, MultiMegabyteDownloadReplacesTheLocalFileByteForByte)
     EXPECT_EQ(ListFolder(mLocal), std::vector<std::string>{"take.wav"});
 }
 
+// Many reads and many of the digest's pieces: the digest is the device file's.
+TEST_F(ProtocolDevice, DigestOfADownloadIsTheDeviceFilesSha256)
+{
+    mkdir((mRoot + "/Music").c_str(), 0700);
+    WriteTestFile(mRoot + "/Music/take.wav", MakeRandomContent(5 * 1048576 + 12345, 3));
+    ASSERT_NO_FATAL_FAILURE(StartDevice());
+    mClient.SetDownloadDigest(true);
+    ASSERT_EQ(mClient.DownloadFile(mLocal + "/take.wav", "Music", "take.wav"), "");
+    EXPECT_TRUE(mClient.WaitForOperation()) << mClient.mLastError;
+    const std::string lExpected = ToolDigestOf(mRoot + "/Music/take.wav");
+    ASSERT_EQ(lExpected.size(), 64u);
+    EXPECT_EQ(mClient.GetDownloadDigest(), lExpected);
+    EXPECT_EQ(ToolDigestOf(mLocal + "/take.wav"), lExpected);
+}
+
 TEST_F(ProtocolDevice, DownloadOfAFileTheDeviceLacksMakesNoFile)
 {
     ASSERT_NO_FATAL_FAILURE(StartDevice());

@@ -81,6 +81,26 @@ TEST_F(ProtocolDownload, BodyInAnySplitEndsWithTheFileInPlace)
     }
 }
 
+// Asked for, the digest is of the bytes placed; a download that placed nothing has none.
+TEST_F(ProtocolDownload, DigestIsOfThePlacedFileWhenAskedFor)
+{
+    Start();
+    mClient.Feed(MakeDownloadBody(TEN_BYTES));
+    EXPECT_EQ(mClient.GetDownloadDigest(), "");
+
+    mClient.SetDownloadDigest(true);
+    Start();
+    mClient.FeedPieces(MakeDownloadBody(TEN_BYTES), {6, 8});
+    EXPECT_EQ(ReadTestFile(mTarget), TEN_BYTES);
+    EXPECT_EQ(mClient.GetDownloadDigest(),
+              "84d89877f0d4041efb6bf91a16f0248f2fd573e6af05c19f96bedb9f882f7882");
+
+    Start();
+    mClient.Feed(MakeDownloadBody(TEN_BYTES).substr(0, 9));
+    mClient.EndSession();
+    EXPECT_EQ(mClient.GetDownloadDigest(), "");
+}
+
 TEST_F(ProtocolDownload, ProgressFollowsTheBodyAndKeepsItsLastValue)
 {
     Start();
