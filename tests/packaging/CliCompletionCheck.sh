@@ -60,6 +60,10 @@ expect "quillbox-cli --host 10.0.0.7 --wait 5 p" put
 expect "quillbox-cli --device get g" get
 expect "quillbox-cli --existing " ask skip skip-identical replace rename
 expect "quillbox-cli get -r --existing skip" skip skip-identical
+# As readline splits "--existing=sk" where "=" breaks words.
+expect "quillbox-cli get --existing = sk" skip skip-identical
+expect "quillbox-cli get --existing =" ask skip skip-identical replace rename
+expect "quillbox-cli --host = 10.0.0.7 --existing = skip g" get
 # Values only the user knows are left to the user.
 expect "quillbox-cli --host "
 expect "quillbox-cli --wait "
@@ -67,8 +71,11 @@ expect "quillbox-cli ls --device "
 # Each command's own options, and the transfer options only where they apply.
 expect "quillbox-cli ls -" -l -R --host --device --wait --json --quiet --progress --help --version
 expect "quillbox-cli get --d" --device --dry-run
-expect "quillbox-cli rm -" -r --host --device --wait --json --quiet --progress --help --version
+expect "quillbox-cli rm -" -r --dry-run --host --device --wait --json --quiet --progress --help \
+    --version
 expect "quillbox-cli mkdir --e"
+expect "quillbox-cli mv --d" --device --dry-run
+expect "quillbox-cli devices --" --wait --json --quiet --progress --help --version
 expect "quillbox-cli --e" --existing
 expect "quillbox-cli -" --host --device --wait --existing --dry-run --json --quiet --progress \
     --help --version -h -V
@@ -81,6 +88,9 @@ expect "quillbox-cli get --host 10.0.0.7 /Takes " Backup "My Takes"
 expect "quillbox-cli put " Backup "My Takes" notes.txt "Take 1.wav"
 expect "quillbox-cli put -r T" "Take 1.wav"
 expect "quillbox-cli --dry-run put notes.txt n" notes.txt
+# After "--" a word that begins with "-" is an argument, and no option is offered.
+expect "quillbox-cli put -- -"
+expect "quillbox-cli get -- -odd " Backup "My Takes"
 # Device paths are not guessed from local files.
 expect "quillbox-cli ls "
 expect "quillbox-cli rm -r "
