@@ -1,6 +1,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/DeviceFolders.h"
 
+#include "local/Translation.h"
+
+#include <string>
+
+std::string GetTooDeepText(const std::string& zPath)
+{
+    return TranslateNamed("Engine", QT_TRANSLATE_NOOP("Engine", "%s - folder nesting too deep"),
+                          zPath);
+}
+
+std::string GetTooManyText(const std::string& zPath)
+{
+    return TranslateNamed(
+        "Engine", QT_TRANSLATE_NOOP("Engine", "%s - the folder tree holds more than %s entries"),
+        zPath, std::to_string(DEVICE_WALK_MAX_ENTRIES));
+}
+
 int ListDeviceFolder(cDeviceLink& zrLink, const std::string& zPath,
                      cClientProtocol::cDeviceDirList& zrList, std::string& zrRefusal,
                      bool* zpReconnected)

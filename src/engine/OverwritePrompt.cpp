@@ -14,6 +14,14 @@ sFileFacts GetLocalFacts(const std::string& zPath)
     return lFacts;
 }
 
+sFileFacts GetLocalFacts(const struct stat& zrInfo)
+{
+    sFileFacts lFacts;
+    lFacts.mSize = static_cast<int64_t>(zrInfo.st_size);
+    lFacts.mLocalTime = static_cast<int64_t>(zrInfo.st_mtim.tv_sec);
+    return lFacts;
+}
+
 sFileFacts GetDeviceFacts(int64_t zSize, const std::string& zDateText)
 {
     sFileFacts lFacts;

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string>
+#include <sys/stat.h>
 
 // Answers to the question about an item that exists already.
 constexpr int32_t COPY_CANCEL = 0;
@@ -14,6 +15,12 @@ constexpr int32_t COPY_NO_TO_ALL = 4;
 // Pass over this item and every later one shown to be the same (size and date); replace what
 // differs, and ask about the rest.
 constexpr int32_t COPY_SKIP_IDENTICAL = 5;
+// Keep the existing file and save the new one beside it under a free name ("take001 (2).wav").
+// Scripts answer it; the window's dialog does not offer it.
+constexpr int32_t COPY_RENAME = 6;
+// Keep the existing item and count the new one refused, for the reason the questions give: no
+// one was there to decide (a script that chose no policy).
+constexpr int32_t COPY_REFUSE = 7;
 
 // What the user can tell one file by; whoever asks shows it in their own way.
 struct sFileFacts
@@ -27,6 +34,8 @@ struct sFileFacts
 };
 // A local file as it stands; nothing known when it cannot be examined.
 sFileFacts GetLocalFacts(const std::string& zPath);
+// A local file as a stat of it found it.
+sFileFacts GetLocalFacts(const struct stat& zrInfo);
 // A listed device file.
 sFileFacts GetDeviceFacts(int64_t zSize, const std::string& zDateText);
 

@@ -5,7 +5,7 @@
 #include "DeviceOptions.h"
 #include "DeviceServer.h"
 #include "DeviceTree.h"
-#include "toolkit/StopSignals.h"
+#include "net/StopSignals.h"
 
 #include <QCoreApplication>
 #include <QHostAddress>

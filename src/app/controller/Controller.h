@@ -2,13 +2,11 @@
 #pragma once
 
 #include "controller/FileTableModel.h"
-#include "controller/SocketClientProtocol.h"
 #include "controller/TableRows.h"
 #include "engine/DeviceLink.h"
 #include "local/LocalCopies.h"
+#include "net/DeviceConnection.h"
 #include "protocol/NetworkNumbers.h"
-#include "toolkit/TcpSocket.h"
-#include "toolkit/WaitBounds.h"
 
 #include <QList>
 #include <QMainWindow>
@@ -47,14 +45,11 @@ enum eOperation
 };
 
 constexpr int32_t DESKTOP_DISCOVERY_PORT = 10241;
-// An operation that finds the connection gone, with no other text to give.
-constexpr const char* CONNECTION_CLOSED_TEXT =
-    QT_TRANSLATE_NOOP("Controller", "Connection has been closed");
 
 // The main window: connects to a device, shows one of its folders, and waits for the device
 // without ever blocking the window. Split by concern: ControllerLifecycle, ControllerConnection,
 // ControllerBrowser, ControllerDownload, ControllerUpload, ControllerEdit, ControllerDragDrop.
-class Controller : public QMainWindow, public cTcpSocketDelegate
+class Controller : public QMainWindow, public cConnectionHooks
 {
     Q_OBJECT
 
@@ -147,19 +142,6 @@ class Controller : public QMainWindow, public cTcpSocketDelegate
     std::string ChooseDownloadFolder();
     std::string DownloadFiles(const std::string& zDestination,
                               const cDeviceDirList& zrDeviceFileList);
-    // The state of one download: the sizing step's plan, then the transfers it lists.
-    struct sDownloadWalk;
-    struct sDownloadEntry;
-    // The sizing step: lists every folder of the job, depth first, into the walk's plan.
-    // Each answers false when the walk stops there.
-    bool PlanDownload(const std::string& zDestination, const cDeviceDirList& zrDeviceFileList,
-                      sDownloadWalk& zrWalk, int32_t zDepth);
-    bool PlanFolder(const std::string& zLocalPath, const std::string& zDevicePath,
-                    sDownloadWalk& zrWalk, int32_t zDepth);
-    // Makes the planned folders and fetches the planned files, in their order.
-    bool DownloadPlanned(sDownloadWalk& zrWalk);
-    bool DownloadFile(const sDownloadEntry& zrEntry, sDownloadWalk& zrWalk);
-    void ShowDownloadProgress(const sDownloadEntry& zrEntry, const sDownloadWalk& zrWalk);
     // Tree sizes the sizing step found, by device folder path, while the shown folder lists
     // those folders as it did (ForgetChangedFolderSizes).
     std::map<std::string, int64_t> mKnownFolderSizes;
@@ -208,13 +190,13 @@ class Controller : public QMainWindow, public cTcpSocketDelegate
     std::vector<std::string>
     namesOfPromisedFilesDroppedAtDestination(const std::string& zDestination);
 
-    // Socket reports.
-    void OnConnectionOpened(cTcpSocket* zpSocket, const std::string& zHost,
-                            uint16_t zPort) override;
-    void OnDataReceived(cTcpSocket* zpSocket, const uint8_t* zpData, int32_t zLength) override;
-    void OnDataSent(cTcpSocket* zpSocket) override;
-    void OnConnectionError(cTcpSocket* zpSocket, const std::string& zError) override;
-    void OnConnectionClosed(cTcpSocket* zpSocket) override;
+    // The connection's hooks: the progress dialog's cancel and lines, the status line, the rows.
+    bool IsCancelled() const override;
+    void ShowConnectWait(const std::string& zLine, const std::string& zCount) override;
+    void ShowSilence(int zSeconds) override;
+    void ShowStatus(const std::string& zText) override;
+    void OnClosing(const std::string& zText) override;
+    void OnClosed(bool zAsked) override;
 
   protected:
     void closeEvent(QCloseEvent* zpEvent) override;
@@ -237,25 +219,8 @@ class Controller : public QMainWindow, public cTcpSocketDelegate
     // The opacity slider only while the window system shows what it does.
     void ShowOpacityWhereItShows();
     void ShowAbout();
-    // Waits for the welcome, until the connect bound from zStartedAt.
-    bool RunConnectLoop(cModalSession& zrSession, double zStartedAt);
-    // A connect that failed, with the address and port it went to.
-    std::string MakeConnectFailureText(const std::string& zError) const;
-    // The connect dialog's lines: what is awaited, and the seconds passed of the bound.
-    void ShowConnectWait(double zStartedAt);
     // "Disconnected from 'NAME': reason", for a connection lost while idle.
     std::string MakeDisconnectedText() const;
-    // A connect that reached the bound: what did not answer, and what to check.
-    std::string MakeConnectTimeoutText() const;
-    // Names the device that answered the connect, but not with a welcome; "" otherwise.
-    std::string GetWelcomeRefusal() const;
-    // The connect attempt ends with zText in the status line ("" for the default text).
-    void GiveUpConnect(const std::string& zText);
-    // Counts the device's silence in the progress dialog (when zShown); silence past the
-    // stall bound fails the operation with its text.
-    void WatchSilence(bool zShown);
-    // The awaited operation is over one way or another: done, failed or cut off.
-    bool HasReplyEnded() const;
     // Rows for the current listing, sorted by the header's order, or by type when zByType
     // (which the header then shows).
     void RebuildTableRows(bool zByType);
@@ -282,16 +247,17 @@ class Controller : public QMainWindow, public cTcpSocketDelegate
     ProgressController* progressDlg = nullptr;
     // The last batch's list of what was passed over, renamed or converted; not modal.
     BatchSummary* mpBatchSummary = nullptr;
-    std::unique_ptr<cSocketClientProtocol> mpSocket;
+    // The connection to the device; its client once the window has started.
+    cDeviceConnection mConnection{*this};
+    cSocketClientProtocol* mpSocket = nullptr;
     std::vector<sTableRow> mTableEntries;
-    std::vector<std::unique_ptr<cTcpSocket>> mClientSockets;
     std::unique_ptr<Discover> discover;
-    std::string mLastSocketError;
     cDeviceDirList mCurrentDirList;
-    std::string mIPAddressStr;
-    int32_t mPortNumber = 0;
-    std::string mDeviceName;
-    sWaitBounds mWaitBounds;
+    // The connection's own, under the names the window has always used.
+    std::string& mIPAddressStr = mConnection.mAddress;
+    int32_t& mPortNumber = mConnection.mPort;
+    std::string& mDeviceName = mConnection.mDeviceName;
+    sWaitBounds& mWaitBounds = mConnection.mWaitBounds;
 
   private:
     cFileTableModel* mpTableModel = nullptr;

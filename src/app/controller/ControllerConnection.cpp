@@ -4,82 +4,40 @@
 #include "dialogs/ProgressController.h"
 #include "dialogs/SelectController.h"
 #include "discovery/Discover.h"
-#include "local/Assert.h"
 #include "local/TextFormat.h"
 #include "local/Translation.h"
-#include "toolkit/Clock.h"
-#include "toolkit/Log.h"
+#include "net/Quitting.h"
+#include "net/TimeSlice.h"
 #include "toolkit/ModalSession.h"
-#include "toolkit/Quitting.h"
-#include "toolkit/TimeSlice.h"
 #include "toolkit/WindowPlacement.h"
-
-#include <algorithm>
-#include <cmath>
 
 namespace
 {
-const char* const CONNECT_NO_ANSWER_FORMAT =
-    QT_TRANSLATE_NOOP("Controller", "No answer within %d s. Check that the device is switched on, "
-                                    "that its file server is running and that it is on the same "
-                                    "network as this computer");
-const char* const CONNECT_NO_WELCOME_FORMAT = QT_TRANSLATE_NOOP(
-    "Controller", "The device at %s accepted the connection but did not greet within %d s. Check "
-                  "that its file server is running and not busy with something else, or restart "
-                  "the device");
-const char* const CONNECT_WAITING_TEXT =
-    QT_TRANSLATE_NOOP("Controller", "Waiting for the device to answer");
-const char* const CONNECT_SECONDS_FORMAT =
-    QT_TRANSLATE_NOOP("Controller", "%d s passed; giving up after %d s");
 const char* const DISCONNECTED_FORMAT =
     QT_TRANSLATE_NOOP("Controller", "Disconnected from '%s': %s");
 // A connection that ended with no reason given.
 const char* const DEVICE_CLOSED_TEXT =
     QT_TRANSLATE_NOOP("Controller", "The device closed the connection");
-const char* const REPLY_STALLED_FORMAT = QT_TRANSLATE_NOOP(
-    "Controller", "The device has not answered for %d s; the connection was closed");
-
-// Bounds are shown to the user in whole seconds.
-int ToShownSeconds(double zSeconds)
-{
-    return static_cast<int>(std::lround(zSeconds));
-}
 } // namespace
-
-std::string Controller::MakeConnectFailureText(const std::string& zError) const
-{
-    return TranslateFormat(
-        "Controller", QT_TRANSLATE_NOOP("Controller", "Could not connect to %s, port %d. %s"),
-        ShownName(mIPAddressStr).c_str(), static_cast<int>(mPortNumber & 0xFFFF), zError.c_str());
-}
 
 bool Controller::IsConnected() const
 {
-    return !mClientSockets.empty();
+    return mConnection.IsConnected();
 }
 
 std::string Controller::GetLastError() const
 {
-    if (!mLastSocketError.empty() || mpSocket == nullptr)
-        return mLastSocketError;
-    return mpSocket->mLastError;
+    return mConnection.GetLastError();
 }
 
 std::string Controller::GetTransferFailure() const
 {
-    if (mpSocket != nullptr && !mpSocket->mLastError.empty())
-        return mpSocket->mLastError;
-    const std::string lError = GetLastError();
-    return lError.empty() ? tr(CONNECTION_CLOSED_TEXT).toStdString() : lError;
+    return mConnection.GetTransferFailure();
 }
 
 int32_t Controller::SendBytes(const uint8_t* zpData, int32_t zLength)
 {
-    // The device may have dropped the connection: the bytes are refused and the waiting
-    // loop sees the disconnect.
-    if (mClientSockets.size() != 1 || !mClientSockets.front()->Write(zpData, zLength))
-        return 0;
-    return zLength;
+    return mConnection.SendBytes(zpData, zLength);
 }
 
 void Controller::OnConnectButton()
@@ -133,119 +91,20 @@ bool Controller::ConnectDevice(const std::string& zPath)
     if (IsQuitting())
         return false;
     DisconnectDevice();
-    QB_ASSERT(mClientSockets.size() == 0);
-    mLastSocketError.clear();
-    const double lStartedAt = GetCurrentTime();
-    mClientSockets.push_back(std::make_unique<cTcpSocket>(*this));
-    mClientSockets.front()->Connect(mIPAddressStr, static_cast<uint16_t>(mPortNumber & 0xFFFF));
-    mpSocket->BeginSession();
+    mConnection.StartConnect();
 
     const std::string lTitle = TranslateFormat(
         "Controller", QT_TRANSLATE_NOOP("Controller", "Searching for '%s'"), mIPAddressStr.c_str());
     std::unique_ptr<cModalSession> lpSession = InitProgressDialogue(lTitle);
     // How long a connect takes cannot be known: the bar only shows that it is under way.
     progressDlg->SetBusy();
-    const bool lConnected = RunConnectLoop(*lpSession, lStartedAt);
+    const bool lConnected =
+        mConnection.WaitForWelcome([&lpSession] { return lpSession->Run() == MODAL_CONTINUES; });
     EndProgressDialogue(lpSession);
     if (lConnected)
         SetCurrentDirectory(zPath);
     UpdateControls();
     return lConnected;
-}
-
-bool Controller::RunConnectLoop(cModalSession& zrSession, double zStartedAt)
-{
-    for (;;)
-    {
-        // A quit served inside the session has ended the client's session: it reads as idle.
-        if (zrSession.Run() != MODAL_CONTINUES || IsQuitting())
-        {
-            GiveUpConnect("");
-            return false;
-        }
-        ShowConnectWait(zStartedAt);
-        PauseThread(SLICE_PAUSE_SECONDS);
-        if (mpSocket->mState == cClientProtocol::FTS_IDLE)
-        {
-            mDeviceName = mpSocket->mServerName;
-            const std::string& lShown = mDeviceName.empty() ? mIPAddressStr : mDeviceName;
-            SetStatusText(TranslateFormat("Controller",
-                                          QT_TRANSLATE_NOOP("Controller", "Connected to '%s'"),
-                                          ShownName(lShown).c_str()));
-            return true;
-        }
-        if (progressDlg->GetCancelled())
-        {
-            GiveUpConnect("");
-            return false;
-        }
-        const std::string lError = GetLastError();
-        // A connection that is gone can bring no welcome: waiting on would never end.
-        if (!lError.empty() || !IsConnected())
-        {
-            GiveUpConnect(lError.empty() ? lError : MakeConnectFailureText(lError));
-            return false;
-        }
-        if (GetCurrentTime() - zStartedAt >= mWaitBounds.mConnectSeconds)
-        {
-            // Held as the socket's error, so its closing report shows the same text.
-            const std::string lTimedOut = MakeConnectTimeoutText();
-            mLastSocketError = lTimedOut;
-            GiveUpConnect(lTimedOut);
-            return false;
-        }
-        // Not on FTS_ERROR: a malformed welcome waits for the bound, and ending every slice
-        // at once would only spin.
-        RunTimeSlice(SLICE_SECONDS,
-                     [this]
-                     {
-                         return mpSocket->mState == cClientProtocol::FTS_IDLE ||
-                                progressDlg->GetCancelled() || !GetLastError().empty() ||
-                                !IsConnected() || IsQuitting();
-                     });
-    }
-}
-
-void Controller::ShowConnectWait(double zStartedAt)
-{
-    const std::string lRefusal = GetWelcomeRefusal();
-    progressDlg->SetProgress(
-        lRefusal.empty() ? TranslateText("Controller", CONNECT_WAITING_TEXT) : lRefusal, 0);
-    const int lPassed = static_cast<int>(GetCurrentTime() - zStartedAt);
-    progressDlg->SetCountText(TranslateFormat("Controller", CONNECT_SECONDS_FORMAT, lPassed,
-                                              ToShownSeconds(mWaitBounds.mConnectSeconds)));
-}
-
-std::string Controller::MakeConnectTimeoutText() const
-{
-    const int lSeconds = ToShownSeconds(mWaitBounds.mConnectSeconds);
-    // Reached, but silent: something answers there that is not serving files.
-    if (!mClientSockets.empty() && mClientSockets.front()->IsConnected())
-        return TranslateFormat("Controller", CONNECT_NO_WELCOME_FORMAT,
-                               ShownName(mIPAddressStr).c_str(), lSeconds);
-    return MakeConnectFailureText(
-        TranslateFormat("Controller", CONNECT_NO_ANSWER_FORMAT, lSeconds));
-}
-
-std::string Controller::GetWelcomeRefusal() const
-{
-    if (!mpSocket->mWelcomeRefused)
-        return "";
-    return TranslateFormat(
-        "Controller",
-        QT_TRANSLATE_NOOP("Controller", "The device at %s answered, but not as a Quillbox device"),
-        ShownName(mIPAddressStr).c_str());
-}
-
-// A device that answered without a welcome is named in the status line, whatever else went
-// wrong. Set last: the socket's closing report puts its own text there meanwhile.
-void Controller::GiveUpConnect(const std::string& zText)
-{
-    const std::string lRefusal = GetWelcomeRefusal();
-    mpSocket->EndSession();
-    DisconnectDevice(zText);
-    if (!lRefusal.empty())
-        SetStatusText(lRefusal);
 }
 
 bool Controller::DisconnectDevice()
@@ -256,16 +115,7 @@ bool Controller::DisconnectDevice()
 
 bool Controller::DisconnectDevice(const std::string& zText)
 {
-    SetStatusText(zText.empty() ? tr("Press the 'Connect' button to begin").toStdString() : zText);
-    for (const auto& lpSocket : mClientSockets)
-        lpSocket->Disconnect();
-    ClearTableRows();
-    UpdateControls();
-    while (!mClientSockets.empty())
-    {
-        RunTimeSlice(SLICE_SECONDS, [this] { return mClientSockets.empty(); });
-        PauseThread(SLICE_PAUSE_SECONDS);
-    }
+    mConnection.Disconnect(zText);
     return true;
 }
 
@@ -286,86 +136,16 @@ void Controller::EndProgressDialogue(std::unique_ptr<cModalSession>& zrpSession)
     activateWindow();
 }
 
-bool Controller::HasReplyEnded() const
-{
-    const int32_t lState = mpSocket->mState;
-    return lState == cClientProtocol::FTS_IDLE || lState == cClientProtocol::FTS_ERROR ||
-           !IsConnected() || !GetLastError().empty() || IsQuitting();
-}
-
 int Controller::CheckForReply(cModalSession* zpSession)
 {
-    if (!IsConnected() || IsQuitting())
-        return REPLY_FAILED;
-    if (zpSession != nullptr)
-        zpSession->Run();
-    // A quit served inside the session has ended the operation as failed; the client now
-    // reads as idle, which must not count as done.
-    if (IsQuitting())
-        return REPLY_FAILED;
-    WatchSilence(zpSession != nullptr);
-    if (mpSocket->mState == cClientProtocol::FTS_ERROR)
-    {
-        DisconnectDevice(mpSocket->mLastError);
-        return REPLY_FAILED;
-    }
-    if (mpSocket->mState == cClientProtocol::FTS_IDLE)
-        return REPLY_DONE;
-    if (progressDlg->GetCancelled())
-        return REPLY_CANCELLED;
-    if (!GetLastError().empty())
-        return REPLY_FAILED;
-    const tSliceEnd lEnd = [this] { return HasReplyEnded() || progressDlg->GetCancelled(); };
-    // A file on the wire is not held up by the pause: it would stop the bytes for a tenth of
-    // every slice. The slice still ends with the transfer, on Cancel or when the link goes.
-    const int32_t lState = mpSocket->mState;
-    if (lState == cClientProtocol::FTS_DOWNLOADING || lState == cClientProtocol::FTS_UPLOADING)
-        RunTimeSlice(SLICE_SECONDS, lEnd);
-    else
-        WaitTimeSlice(lEnd);
-    return REPLY_WAITING;
-}
-
-void Controller::WatchSilence(bool zShown)
-{
-    const int32_t lState = mpSocket->mState;
-    if (lState == cClientProtocol::FTS_IDLE || lState == cClientProtocol::FTS_ERROR ||
-        mClientSockets.empty())
-        return;
-    const double lSilent = GetCurrentTime() - mClientSockets.front()->GetLastActivity();
-    // No byte either way for this long is no transfer: the operation fails as a broken reply
-    // would, which ends the connection.
-    if (lSilent >= mWaitBounds.mStallSeconds)
-    {
-        mpSocket->SetError(TranslateFormat("Controller", REPLY_STALLED_FORMAT,
-                                           ToShownSeconds(mWaitBounds.mStallSeconds)));
-        return;
-    }
-    if (zShown)
-        progressDlg->SetSilentSeconds(
-            lSilent >= mWaitBounds.mSilenceShownSeconds ? static_cast<int>(lSilent) : 0);
+    if (zpSession == nullptr)
+        return mConnection.CheckForReply(nullptr);
+    return mConnection.CheckForReply([zpSession] { return zpSession->Run() == MODAL_CONTINUES; });
 }
 
 int Controller::WaitForReply()
 {
-    const double lStart = GetCurrentTime();
-    while (GetCurrentTime() - lStart < REPLY_GRACE_SECONDS)
-    {
-        if (!IsConnected() || IsQuitting())
-            return REPLY_FAILED;
-        if (mpSocket->mState == cClientProtocol::FTS_ERROR)
-        {
-            DisconnectDevice(mpSocket->mLastError);
-            return REPLY_FAILED;
-        }
-        if (mpSocket->mState == cClientProtocol::FTS_IDLE)
-            return REPLY_DONE;
-        if (!GetLastError().empty())
-            return REPLY_FAILED;
-        // Cancel has no say here: only the reply, the connection or an error end the slice.
-        WaitTimeSlice([this] { return HasReplyEnded(); });
-    }
-    return REPLY_WAITING;
+    return mConnection.WaitForReply();
 }
 
 void Controller::ReconnectToFolder(const std::string& zFolder)
@@ -391,46 +171,40 @@ std::string Controller::MakeDisconnectedText() const
                                            : lReason.c_str());
 }
 
-void Controller::OnConnectionOpened(cTcpSocket*, const std::string& zHost, uint16_t zPort)
+bool Controller::IsCancelled() const
 {
-    LogLine(StringFormat("Connected to %s:%u", zHost.c_str(), static_cast<unsigned>(zPort)));
-    mLastSocketError.clear();
-    QB_ASSERT(mClientSockets.size() == 1);
+    return progressDlg->GetCancelled();
 }
 
-void Controller::OnDataReceived(cTcpSocket* zpSocket, const uint8_t* zpData, int32_t zLength)
+void Controller::ShowConnectWait(const std::string& zLine, const std::string& zCount)
 {
-    QB_ASSERT(mClientSockets.size() == 1);
-    if (zpSocket != mClientSockets.front().get())
-        return;
-    mpSocket->ReceiveBytes(zpData, zLength);
+    progressDlg->SetProgress(zLine, 0);
+    progressDlg->SetCountText(zCount);
 }
 
-void Controller::OnDataSent(cTcpSocket*)
+void Controller::ShowSilence(int zSeconds)
 {
-    mpSocket->ProcessSend();
+    progressDlg->SetSilentSeconds(zSeconds);
 }
 
-void Controller::OnConnectionError(cTcpSocket*, const std::string& zError)
+void Controller::ShowStatus(const std::string& zText)
 {
-    mLastSocketError = zError;
+    SetStatusText(zText);
 }
 
-void Controller::OnConnectionClosed(cTcpSocket* zpSocket)
+void Controller::OnClosing(const std::string& zText)
 {
-    auto lFound =
-        std::find_if(mClientSockets.begin(), mClientSockets.end(),
-                     [zpSocket](const auto& zrpSocket) { return zrpSocket.get() == zpSocket; });
-    if (lFound != mClientSockets.end())
-    {
-        // Lost while nothing waited on it: no operation will say so, and the user may have
-        // been away; the status line names the device. A close this side asked for, or one
-        // that an operation sees, tells its own text.
-        const bool lLostWhileIdle =
-            !zpSocket->WasDisconnectAsked() && mRunningOperation == OPERATION_NONE;
-        // The socket is done reporting: it may go now, inside its own last report.
-        mClientSockets.erase(lFound);
-        DisconnectDevice(lLostWhileIdle ? MakeDisconnectedText() : GetLastError());
-    }
+    SetStatusText(zText.empty() ? tr("Press the 'Connect' button to begin").toStdString() : zText);
+    ClearTableRows();
+    UpdateControls();
+}
+
+void Controller::OnClosed(bool zAsked)
+{
+    // Lost while nothing waited on it: no operation will say so, and the user may have been
+    // away; the status line names the device. A close this side asked for, or one that an
+    // operation sees, tells its own text.
+    const bool lLostWhileIdle = !zAsked && mRunningOperation == OPERATION_NONE;
+    DisconnectDevice(lLostWhileIdle ? MakeDisconnectedText() : GetLastError());
     UpdateControls();
 }

@@ -6,9 +6,9 @@
 #include "local/LocalFiles.h"
 #include "local/LocalPaths.h"
 #include "local/Translation.h"
+#include "net/Log.h"
 #include "toolkit/DirectSave.h"
 #include "toolkit/DndExtract.h"
-#include "toolkit/Log.h"
 #include "toolkit/X11Connection.h"
 #include "ui_MainWindow.h"
 

@@ -7,11 +7,11 @@
 #include "dialogs/ProgressController.h"
 #include "discovery/Discover.h"
 #include "local/Translation.h"
+#include "net/Log.h"
+#include "net/Quitting.h"
+#include "net/StopSignals.h"
 #include "settings/Settings.h"
 #include "toolkit/CloseRequests.h"
-#include "toolkit/Log.h"
-#include "toolkit/Quitting.h"
-#include "toolkit/StopSignals.h"
 #include "toolkit/WindowOpacity.h"
 #include "toolkit/WindowState.h"
 #include "ui_MainWindow.h"
@@ -240,13 +240,12 @@ void Controller::applicationDidFinishLaunching()
     cSettings::Get().Load();
     mpUi->mpFoldersFirstAction->setChecked(cSettings::Get().mFoldersFirst);
     mTableEntries.clear();
-    mClientSockets.clear();
     progressDlg = new ProgressController(this);
     // The window takes no key while the dialog is up: its Ctrl+Q stands for the window's.
     connect(progressDlg, &ProgressController::quitRequested, this, [this] { close(); });
     // The window's close button too, which the window manager sends to the blocked window.
     LetCloseRequestsThroughSessions(*this);
-    mpSocket = std::make_unique<cSocketClientProtocol>(*this);
+    mpSocket = &mConnection.GetClient();
     RegisterForDraggedTypes();
     mpUi->tableView->verticalHeader()->setDefaultSectionSize(TABLE_ROW_HEIGHT);
     mPortNumber = DEVICE_PORT;

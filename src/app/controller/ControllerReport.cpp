@@ -3,9 +3,9 @@
 
 #include "dialogs/BatchSummary.h"
 #include "engine/BatchReport.h"
-#include "toolkit/Clock.h"
+#include "net/Clock.h"
+#include "net/Quitting.h"
 #include "toolkit/DesktopNotification.h"
-#include "toolkit/Quitting.h"
 #include "toolkit/WindowPlacement.h"
 
 #include <QApplication>

@@ -5,14 +5,26 @@
 #include "dialogs/CopyFolderController.h"
 #include "dialogs/NameClashController.h"
 #include "dialogs/ProgressController.h"
+#include "net/Quitting.h"
 #include "toolkit/ModalSession.h"
-#include "toolkit/Quitting.h"
 
 #include <utility>
 
 cWindowLink::cWindowLink(Controller& zrController, cModalSession* zpSession, std::string zFolder)
     : mrController(zrController), mpSession(zpSession), mFolder(std::move(zFolder))
 {
+}
+
+cWindowLink::cWindowLink(Controller& zrController, std::string zFolder, std::string zTitle)
+    : mrController(zrController), mpSession(nullptr), mFolder(std::move(zFolder)),
+      mOwnTitle(std::move(zTitle))
+{
+}
+
+cWindowLink::~cWindowLink()
+{
+    if (mpOwnSession != nullptr)
+        mrController.EndProgressDialogue(mpOwnSession);
 }
 
 cClientProtocol& cWindowLink::GetClient()
@@ -27,6 +39,11 @@ bool cWindowLink::IsConnected() const
 
 int cWindowLink::CheckForReply()
 {
+    if (mpSession == nullptr && !mOwnTitle.empty())
+    {
+        mpOwnSession = mrController.InitProgressDialogue(mOwnTitle);
+        mpSession = mpOwnSession.get();
+    }
     return mrController.CheckForReply(mpSession);
 }
 

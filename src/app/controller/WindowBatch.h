@@ -5,6 +5,7 @@
 #include "engine/BatchQuestions.h"
 #include "engine/DeviceLink.h"
 
+#include <memory>
 #include <string>
 
 class Controller;
@@ -18,6 +19,12 @@ class cWindowLink : public cDeviceLink
 {
   public:
     cWindowLink(Controller& zrController, cModalSession* zpSession, std::string zFolder);
+    // A progress session of the link's own, titled zTitle, begins with the first wait and
+    // ends with the link: a step that may list nothing shows no dialog.
+    cWindowLink(Controller& zrController, std::string zFolder, std::string zTitle);
+    ~cWindowLink() override;
+    cWindowLink(const cWindowLink&) = delete;
+    cWindowLink& operator=(const cWindowLink&) = delete;
 
     cClientProtocol& GetClient() override;
     bool IsConnected() const override;
@@ -39,6 +46,10 @@ class cWindowLink : public cDeviceLink
     Controller& mrController;
     cModalSession* mpSession;
     std::string mFolder;
+    // The title of the session the link begins itself ("" when it was given one), and that
+    // session once begun.
+    std::string mOwnTitle;
+    std::unique_ptr<cModalSession> mpOwnSession;
 };
 
 // The window's dialogs answer a batch's questions, over the window.

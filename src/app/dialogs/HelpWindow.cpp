@@ -2,7 +2,7 @@
 #include "dialogs/HelpWindow.h"
 
 #include "dialogs/MessageBox.h"
-#include "toolkit/Log.h"
+#include "net/Log.h"
 #include "toolkit/ProgramData.h"
 #include "toolkit/WebPage.h"
 

@@ -3,7 +3,7 @@
 
 #include "local/TextFormat.h"
 #include "local/Unicode.h"
-#include "toolkit/Quitting.h"
+#include "net/Quitting.h"
 
 #include <QApplication>
 #include <QLabel>

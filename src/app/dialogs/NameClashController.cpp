@@ -2,7 +2,7 @@
 #include "dialogs/NameClashController.h"
 
 #include "local/Unicode.h"
-#include "toolkit/Quitting.h"
+#include "net/Quitting.h"
 #include "toolkit/WindowPlacement.h"
 #include "ui_NameClash.h"
 

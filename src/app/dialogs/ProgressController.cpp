@@ -4,7 +4,7 @@
 #include "local/TextFormat.h"
 #include "local/Translation.h"
 #include "local/Unicode.h"
-#include "toolkit/Clock.h"
+#include "net/Clock.h"
 #include "toolkit/ModalSession.h"
 #include "ui_ProgressView.h"
 

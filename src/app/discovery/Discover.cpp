@@ -3,8 +3,8 @@
 
 #include "local/TextFormat.h"
 #include "local/Translation.h"
-#include "toolkit/Clock.h"
-#include "toolkit/Log.h"
+#include "net/Clock.h"
+#include "net/Log.h"
 
 #include <algorithm>
 #include <arpa/inet.h>

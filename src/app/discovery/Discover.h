@@ -3,10 +3,10 @@
 
 #include "discovery/DatagramParser.h"
 #include "discovery/HostRecord.h"
+#include "net/Log.h"
+#include "net/RepeatingTimer.h"
+#include "net/UdpSocket.h"
 #include "protocol/NetworkNumbers.h"
-#include "toolkit/Log.h"
-#include "toolkit/RepeatingTimer.h"
-#include "toolkit/UdpSocket.h"
 
 #include <cstddef>
 #include <cstdint>

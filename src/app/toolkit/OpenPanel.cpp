@@ -2,7 +2,7 @@
 #include "toolkit/OpenPanel.h"
 
 #include "local/Assert.h"
-#include "toolkit/Quitting.h"
+#include "net/Quitting.h"
 
 #include <QFileDialog>
 #include <QFileInfo>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "toolkit/ProgramTranslation.h"
 
+#include "net/Log.h"
 #include "toolkit/CoreTranslation.h"
-#include "toolkit/Log.h"
 #include "toolkit/ProgramData.h"
 
 #include <QCoreApplication>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "toolkit/WebPage.h"
 
-#include "toolkit/Clock.h"
-#include "toolkit/Log.h"
+#include "net/Clock.h"
+#include "net/Log.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>

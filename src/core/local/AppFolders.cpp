@@ -25,15 +25,6 @@ struct sCachedFolder
 sCachedFolder gDocumentsFolder;
 sCachedFolder gTempFolder;
 
-std::string GetHomeFolder()
-{
-    const char* zpHome = std::getenv("HOME");
-    if (zpHome != nullptr && zpHome[0] != '\0')
-        return zpHome;
-    const passwd* lpUser = getpwuid(getuid());
-    return (lpUser != nullptr && lpUser->pw_dir != nullptr) ? lpUser->pw_dir : "/";
-}
-
 // The value of XDG_DOCUMENTS_DIR in user-dirs.dirs: "$HOME/..." or an absolute path.
 std::string ReadUserDirsDocuments(const std::string& zHome)
 {
@@ -122,4 +113,13 @@ std::string GetAppTempFolder()
     if (gTempFolder.mComputed)
         return gTempFolder.mPath;
     return Compute(gTempFolder, FindPrivateTempBase(), true);
+}
+
+std::string GetHomeFolder()
+{
+    const char* zpHome = std::getenv("HOME");
+    if (zpHome != nullptr && zpHome[0] != '\0')
+        return zpHome;
+    const passwd* lpUser = getpwuid(getuid());
+    return (lpUser != nullptr && lpUser->pw_dir != nullptr) ? lpUser->pw_dir : "/";
 }

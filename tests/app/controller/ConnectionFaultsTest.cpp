@@ -297,9 +297,10 @@ TEST_F(ControllerTest, ListingArrivingInOneLargeReadIsTakenWhole)
     cClientProtocol::cDeviceDirList lList;
     mpController->mpSocket->GetDirectory("", &lList);
     ASSERT_EQ(mpController->mpSocket->mState, cClientProtocol::FTS_WAIT_DIR);
-    mpController->OnDataReceived(mpController->mClientSockets.front().get(),
-                                 reinterpret_cast<const uint8_t*>(lReply.data()),
-                                 static_cast<int32_t>(lReply.size()));
+    cDeviceConnection& lrConnection = mpController->mConnection;
+    lrConnection.OnDataReceived(lrConnection.GetSocket(),
+                                reinterpret_cast<const uint8_t*>(lReply.data()),
+                                static_cast<int32_t>(lReply.size()));
     EXPECT_EQ(mpController->mpSocket->mState, cClientProtocol::FTS_IDLE);
     EXPECT_EQ(lList.mFile.size(), static_cast<size_t>(lEntries));
     mpController->mpSocket->mpDirList = nullptr;

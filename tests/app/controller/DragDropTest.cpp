@@ -3,10 +3,10 @@
 
 #include "ModalHelper.h"
 #include "local/AppFolders.h"
+#include "net/Log.h"
 #include "settings/Settings.h"
 #include "support/FileHelpers.h"
 #include "support/TestHome.h"
-#include "toolkit/Log.h"
 
 #include <QApplication>
 #include <QDialog>

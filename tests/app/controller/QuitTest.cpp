@@ -7,11 +7,11 @@
 #include "ModalHelper.h"
 #include "local/AppFolders.h"
 #include "local/LocalPaths.h"
+#include "net/Quitting.h"
 #include "settings/Settings.h"
 #include "support/FileHelpers.h"
 #include "support/FileSizeLimit.h"
 #include "support/TestHome.h"
-#include "toolkit/Quitting.h"
 
 #include <QAbstractItemModel>
 #include <QApplication>

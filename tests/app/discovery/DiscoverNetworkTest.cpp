@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "discovery/Discover.h"
+#include "net/Clock.h"
+#include "net/Log.h"
 #include "support/DeviceProcess.h"
 #include "support/TestHome.h"
-#include "toolkit/Clock.h"
-#include "toolkit/Log.h"
 
 #include <QCoreApplication>
 #include <QLoggingCategory>

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "discovery/Discover.h"
-#include "toolkit/Log.h"
+#include "net/Log.h"
 
 #include <QCoreApplication>
 #include <QLoggingCategory>

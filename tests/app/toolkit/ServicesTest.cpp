@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The small services: clock, repeating timer, log lines, web pages, window placement.
+#include "net/Clock.h"
+#include "net/Log.h"
+#include "net/RepeatingTimer.h"
 #include "support/FileHelpers.h"
 #include "support/TestHome.h"
-#include "toolkit/Clock.h"
-#include "toolkit/Log.h"
-#include "toolkit/RepeatingTimer.h"
 #include "toolkit/WebPage.h"
 #include "toolkit/WindowPlacement.h"
 

@@ -56,3 +56,36 @@ TEST(DistinctName, NumberedEndFitsTheBaseAndKeepsTheExtension)
     }
 }
 } // namespace
+
+namespace
+{
+TEST(DistinctName, LocalCopyNumberedInBracketsWithinTheNameLength)
+{
+    struct sCase
+    {
+        std::string mName;
+        size_t mNameMax;
+        std::set<std::string> mTaken;
+        std::string mExpected;
+    };
+    // "\xC3\xA9" is one character of two bytes.
+    const std::vector<sCase> lCases = {
+        {"take001.wav", 255, {}, "take001 (2).wav"},
+        {"take001.wav", 255, {"take001 (2).wav", "take001 (3).wav"}, "take001 (4).wav"},
+        {"NOEXT", 255, {}, "NOEXT (2)"},
+        // A name at the length bound gives up the end of its base, never the extension.
+        {"abcdefgh.wav", 12, {}, "abcd (2).wav"},
+        // Nor half of a character.
+        {"abc\xC3\xA9.wav", 12, {}, "abc (2).wav"},
+    };
+    for (const sCase& lCase : lCases)
+    {
+        SCOPED_TRACE(lCase.mName);
+        const std::string lName = MakeDistinctLocalName(
+            lCase.mName, lCase.mNameMax,
+            [&](const std::string& zCandidate) { return lCase.mTaken.count(zCandidate) != 0; });
+        EXPECT_EQ(lName, lCase.mExpected);
+        EXPECT_LE(lName.size(), lCase.mNameMax);
+    }
+}
+} // namespace

@@ -1,0 +1,50 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "cli/CliQuestions.h"
+
+#include "cli/CliPrompt.h"
+#include "local/Translation.h"
+
+#include <utility>
+
+cCliQuestions::cCliQuestions(eCliExisting zExisting, std::function<bool()> zIsStopped)
+    : mExisting(zExisting), mIsStopped(std::move(zIsStopped))
+{
+}
+
+int32_t cCliQuestions::AskOverwrite(const sOverwritePrompt& zrPrompt)
+{
+    switch (mExisting)
+    {
+    case eCliExisting::ASK:
+        return AskOverwriteOnTerminal(zrPrompt, mIsStopped);
+    case eCliExisting::SKIP:
+        return COPY_NO_TO_ALL;
+    case eCliExisting::SKIP_IDENTICAL:
+        // A file whose sameness cannot be told is replaced, as one shown to differ.
+        return zrPrompt.mDoubt.empty() ? COPY_SKIP_IDENTICAL : COPY_YES;
+    case eCliExisting::REPLACE:
+        return COPY_YES_TO_ALL;
+    case eCliExisting::RENAME:
+        return COPY_RENAME;
+    case eCliExisting::UNSET:
+        break;
+    }
+    return COPY_REFUSE;
+}
+
+bool cCliQuestions::AskNameClash(const std::vector<sClashRow>& /*zrRows*/)
+{
+    return true;
+}
+
+std::string cCliQuestions::GetRefusal() const
+{
+    return TranslateText("Cli", QT_TRANSLATE_NOOP("Cli", "exists already; --existing not given"));
+}
+
+eCliExisting ResolveExisting(eCliExisting zGiven, bool zCanAsk)
+{
+    if (zGiven == eCliExisting::UNSET && zCanAsk)
+        return eCliExisting::ASK;
+    return zGiven;
+}

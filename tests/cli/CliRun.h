@@ -1,0 +1,25 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <functional>
+#include <string>
+#include <sys/types.h>
+#include <vector>
+
+// What one run of the built quillbox-cli gave.
+struct sCliResult
+{
+    // The exit code; -1 when it did not end by itself in time or died of a signal.
+    int mExit = -1;
+    std::string mOut;
+    std::string mErr;
+};
+
+// Runs quillbox-cli with zArguments, stdin from /dev/null (no terminal), stdout and stderr
+// read to their end. zWhileRunning, when given, is called every few milliseconds with the
+// program's pid and the output so far, until the program ends; it may signal it.
+sCliResult RunCli(const std::vector<std::string>& zArguments,
+                  const std::function<void(pid_t, const sCliResult&)>& zWhileRunning = nullptr);
+
+// The lines of a text, without their line feeds.
+std::vector<std::string> SplitLines(const std::string& zText);
