@@ -47,14 +47,13 @@ double Median(std::vector<double> zValues)
 class cTimedController : public Controller
 {
   public:
-    void OnDataReceived(cTcpSocket* zpSocket, const uint8_t* zpData, int32_t zLength) override
+    void OnBlockArrived(const uint8_t* zpData, int32_t zLength) override
     {
         mLastBlockAt = tClock::now();
         if (mpSocket->mState == cClientProtocol::FTS_WAIT_DIR)
             mReply.append(reinterpret_cast<const char*>(zpData), static_cast<size_t>(zLength));
-        Controller::OnDataReceived(zpSocket, zpData, zLength);
-        mHandledAt = tClock::now();
     }
+    void OnBlockTaken() override { mHandledAt = tClock::now(); }
 
     std::string mReply;
     tClock::time_point mLastBlockAt;

@@ -72,7 +72,7 @@ void cBatchReport::AddSkipped(const std::string& zName, const std::string& zReas
 
 void cBatchReport::AddRefused(const std::string& zLine)
 {
-    mItems.push_back({eOutcome::REFUSED, zLine});
+    mItems.push_back({eOutcome::REFUSED, zLine, 1, ""});
 }
 
 void cBatchReport::AddRefused(const std::string& zName, const std::string& zReason)
@@ -87,8 +87,8 @@ void cBatchReport::AddRefusedFolder(const std::string& zLine, uint64_t zFiles)
         AddRefused(zLine);
         return;
     }
-    mItems.push_back(
-        {eOutcome::REFUSED, zLine + " (" + CountFiles(zFiles) + ")", static_cast<size_t>(zFiles)});
+    mItems.push_back({eOutcome::REFUSED, zLine + " (" + CountFiles(zFiles) + ")",
+                      static_cast<size_t>(zFiles), ""});
 }
 
 void cBatchReport::AddRenamed(const std::string& zName, const std::string& zNewName)
@@ -144,7 +144,7 @@ void cBatchReport::AddNotReached(const std::string& zName)
 
 void cBatchReport::AddNote(const std::string& zLine)
 {
-    mItems.push_back({eOutcome::NOTED, zLine});
+    mItems.push_back({eOutcome::NOTED, zLine, 1, ""});
 }
 
 void cBatchReport::SetStopped(const std::string& zText)

@@ -291,7 +291,9 @@ void cDeviceConnection::OnDataReceived(cTcpSocket* zpSocket, const uint8_t* zpDa
     QB_ASSERT(mpTcpSocket != nullptr);
     if (zpSocket != mpTcpSocket.get())
         return;
+    mrHooks.OnBlockArrived(zpData, zLength);
     mClient.ReceiveBytes(zpData, zLength);
+    mrHooks.OnBlockTaken();
 }
 
 void cDeviceConnection::OnDataSent(cTcpSocket*)

@@ -34,6 +34,10 @@ class cConnectionHooks
     virtual void OnClosing(const std::string& /*zText*/) {}
     // The connection has closed; zAsked when this side closed it.
     virtual void OnClosed(bool /*zAsked*/) {}
+    // A block of the device's bytes has come, and the client is about to take it; then it
+    // has. For timing how long the client takes.
+    virtual void OnBlockArrived(const uint8_t* /*zpData*/, int32_t /*zLength*/) {}
+    virtual void OnBlockTaken() {}
 };
 
 // One turn of the holder's own loop before each look at the device (the window's modal
