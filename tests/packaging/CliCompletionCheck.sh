@@ -6,9 +6,10 @@
 # manual, and the manual has no roff warnings.
 # Usage: tests/packaging/CliCompletionCheck.sh COMPLETION [PROGRAM MANUAL]
 set -uo pipefail
-completion=$1
-program=${2:-}
-manual=${3:-}
+# Absolute paths: the checks run in a scratch folder.
+completion=$(realpath "$1")
+program=${2:+$(realpath "$2")}
+manual=${3:+$(realpath "$3")}
 failed=0
 fail() {
     echo "completion check: $*" >&2
