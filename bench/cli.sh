@@ -84,36 +84,37 @@ paired_rounds "${TREE_RUNS[@]}"
 paired_rounds cli_big raw_big cli_mid
 
 CLI_LINE="$CLI --host 127.0.0.1:PORT --quiet"
+# row SECONDS PEAK-KIB COMMAND: the figures first, so a long command line stays readable.
+row() { printf '  %9s %10s  %s\n' "$1" "$2" "$3"; }
 echo
 echo "5,000 files of 1 KiB in 50 folders, downloaded (goal: at least 3 times as fast as scp -r,"
 echo "at most 1.1 times the window's time)"
-printf '  %-62s %9s %11s\n' command "seconds" "peak KiB"
-printf '  %-62s %9s %11s\n' "$CLI_LINE get -r /Small1k OUT" "$(median_of cli_tree)" "$(peak_of cli_tree)"
-printf '  %-62s %9s %11s\n' "$CLI_LINE ls /Empty (start and connect)" "$(median_of cli_start)" "$(peak_of cli_start)"
+row seconds "peak KiB" command
+row "$(median_of cli_tree)" "$(peak_of cli_tree)" "$CLI_LINE get -r /Small1k OUT"
+row "$(median_of cli_start)" "$(peak_of cli_start)" "$CLI_LINE ls /Empty   (start and connect)"
 if [ -n "$SCP_WHY" ]; then
     echo "  scp -r: left out ($SCP_WHY)"
 else
-    printf '  %-62s %9s\n' "scp -q -r -P SSHD_PORT USER@127.0.0.1:ROOT/Small1k OUT/" "$(median_of scp_tree)"
+    row "$(median_of scp_tree)" - "scp -q -r -P SSHD_PORT USER@127.0.0.1:ROOT/Small1k OUT/   (one master connection)"
     echo "  scp -r over quillbox-cli get -r: $(median_ratio scp_tree cli_tree) (median of the rounds' ratios)"
 fi
 if [ -n "$WINDOW_WHY" ]; then
     echo "  the window: left out ($WINDOW_WHY)"
 else
-    printf '  %-62s %9s %11s\n' "$CONTROLLER 127.0.0.1 PORT download Small1k OUT" \
-        "$(median_of window_tree)" "$(peak_of window_tree)"
-    echo "  (the window's seconds are its download alone, connected beforehand)"
+    row "$(median_of window_tree)" "$(peak_of window_tree)" \
+        "$CONTROLLER 127.0.0.1 PORT download Small1k OUT   (the download alone, connected before)"
     echo "  quillbox-cli get -r over the window: $(median_ratio cli_tree window_tree)"
 fi
 
 echo
 echo "$BIG_BYTES bytes downloaded (goal: at least 0.9 of the raw copy's speed)"
-printf '  %-62s %9s %11s\n' "$CLI_LINE get /big.bin OUT" "$(median_of cli_big)" "$(peak_of cli_big)"
-printf '  %-62s %9s\n' "socat -b 1048576 (OPEN:big.bin to TCP:127.0.0.1 to OPEN:raw.bin)" "$(median_of raw_big)"
+row "$(median_of cli_big)" "$(peak_of cli_big)" "$CLI_LINE get /big.bin OUT"
+row "$(median_of raw_big)" - "socat -b 1048576 -u OPEN:big.bin TCP:127.0.0.1:P, into socat -b 1048576 -u TCP-LISTEN:P OPEN:raw.bin"
 echo "  raw copy's seconds over quillbox-cli's: $(median_ratio raw_big cli_big)"
 
 echo
 echo "Peak memory of get (goal: under 15 MiB, 15,360 KiB, and flat in the file's size)"
-printf '  %-62s %9s %11s\n' "$CLI_LINE get /mid.bin OUT ($MID_BYTES bytes)" "$(median_of cli_mid)" "$(peak_of cli_mid)"
-printf '  %-62s %9s %11s\n' "$CLI_LINE get /big.bin OUT ($BIG_BYTES bytes)" "$(median_of cli_big)" "$(peak_of cli_big)"
+row "$(median_of cli_mid)" "$(peak_of cli_mid)" "$CLI_LINE get /mid.bin OUT   ($MID_BYTES bytes)"
+row "$(median_of cli_big)" "$(peak_of cli_big)" "$CLI_LINE get /big.bin OUT   ($BIG_BYTES bytes)"
 echo "  256 MiB over 16 MiB, the largest peaks: $(awk -v a="$(peak_of cli_big)" -v b="$(peak_of cli_mid)" 'BEGIN { printf "%.3f", a / b }')"
 echo "load average at the end: $(cut -d' ' -f1-3 /proc/loadavg)"
