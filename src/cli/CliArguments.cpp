@@ -296,8 +296,7 @@ bool ParseHostPort(const std::string& zText, std::string& zrAddress, uint16_t& z
     return true;
 }
 
-std::string ParseCliArguments(const std::vector<std::string>& zrArguments,
-                              sCliOptions& zrOptions)
+std::string ParseCliArguments(const std::vector<std::string>& zrArguments, sCliOptions& zrOptions)
 {
     sGiven lGiven;
     bool lOptionsEnded = false;

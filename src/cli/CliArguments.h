@@ -58,8 +58,7 @@ struct sCliOptions
 
 // Reads the arguments after the program's name into zrOptions: "" when they make a command
 // line (or ask for --help or --version), else what is wrong with them, for the user.
-std::string ParseCliArguments(const std::vector<std::string>& zrArguments,
-                              sCliOptions& zrOptions);
+std::string ParseCliArguments(const std::vector<std::string>& zrArguments, sCliOptions& zrOptions);
 // "ADDRESS[:PORT]" into an IPv4 address and a port; false when it is none.
 bool ParseHostPort(const std::string& zText, std::string& zrAddress, uint16_t& zrPort);
 // The --help text.

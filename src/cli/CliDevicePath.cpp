@@ -69,8 +69,9 @@ int FindDeviceEntry(cDeviceLink& zrLink, const std::string& zPath,
             zrEntry = lrEntry;
             return REPLY_DONE;
         }
-    zrFailure = TranslateNamed("Cli", QT_TRANSLATE_NOOP("Cli", "%s - no such file or folder on "
-                                                               "the device"),
+    zrFailure = TranslateNamed("Cli",
+                               QT_TRANSLATE_NOOP("Cli", "%s - no such file or folder on "
+                                                        "the device"),
                                ShownDevicePath(zPath));
     return REPLY_FAILED;
 }

@@ -19,7 +19,8 @@ const int CLI_DISCOVERY_TICK_MS = 50;
 bool HasName(const std::vector<HostRecord>& zrDevices, const std::string& zName)
 {
     return std::any_of(zrDevices.begin(), zrDevices.end(),
-                       [&zName](const HostRecord& zrDevice) { return zrDevice.nameValue == zName; });
+                       [&zName](const HostRecord& zrDevice)
+                       { return zrDevice.nameValue == zName; });
 }
 } // namespace
 

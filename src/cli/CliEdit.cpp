@@ -22,10 +22,14 @@ struct sDeleteWord
     const char* mpWord;
 };
 const sDeleteWord CLI_DELETE_WORDS[] = {
-    {eDeleteOutcome::NOT_REACHED, "not-reached"}, {eDeleteOutcome::SENT, "unconfirmed"},
-    {eDeleteOutcome::DELETED, "done"},            {eDeleteOutcome::STILL_LISTED, "failed"},
-    {eDeleteOutcome::NOT_EMPTY, "failed"},        {eDeleteOutcome::REFUSED, "refused"},
-    {eDeleteOutcome::FAILED, "failed"},           {eDeleteOutcome::UNCONFIRMED, "unconfirmed"},
+    {eDeleteOutcome::NOT_REACHED, "not-reached"},
+    {eDeleteOutcome::SENT, "unconfirmed"},
+    {eDeleteOutcome::DELETED, "done"},
+    {eDeleteOutcome::STILL_LISTED, "failed"},
+    {eDeleteOutcome::NOT_EMPTY, "failed"},
+    {eDeleteOutcome::REFUSED, "refused"},
+    {eDeleteOutcome::FAILED, "failed"},
+    {eDeleteOutcome::UNCONFIRMED, "unconfirmed"},
 };
 
 const char* GetDeleteWord(eDeleteOutcome zOutcome)
@@ -79,8 +83,8 @@ template <typename tEdit> int RunEdit(const sCliContext& zrContext, tEdit zEdit)
         zrContext.mrOutput.Error(lFailure);
     else
         zEdit(lSession.GetLink(), lSummary);
-    const int lExit = lSession.GetExitCode(!lFailure.empty() || HasProblems(lSummary),
-                                           lSummary.mDone > 0);
+    const int lExit =
+        lSession.GetExitCode(!lFailure.empty() || HasProblems(lSummary), lSummary.mDone > 0);
     zrContext.mrOutput.Summary(lSummary, lExit);
     return lExit;
 }
@@ -127,32 +131,35 @@ int RunRemove(const sCliContext& zrContext)
     std::vector<std::string> lPaths;
     for (const std::string& lrGiven : zrContext.mrOptions.mArguments)
         lPaths.push_back(ToDevicePath(lrGiven));
-    return RunEdit(zrContext, [&](cDeviceLink& zrLink, sCliSummary& zrSummary) {
-        cCliProgress lProgress(zrContext.mrOutput, IsProgressShown(zrContext.mrOptions.mProgress,
-                                                                   zrContext.mrOptions.mQuiet));
-        cDeviceDelete lDelete(lPaths);
-        const bool lDry = zrContext.mrOptions.mDryRun;
-        if (lDry)
-            lDelete.Plan(zrLink, lProgress, zrContext.mrOptions.mRecursive);
-        else
-            lDelete.Run(zrLink, lProgress, zrContext.mrOptions.mRecursive);
-        for (const cDeviceDelete::sItem& lrItem : lDelete.GetItems())
-        {
-            if (lDry && lrItem.mOutcome == eDeleteOutcome::NOT_REACHED)
-            {
-                zrContext.mrOutput.Plan("rm", GetItemPath(lrItem), "");
-                continue;
-            }
-            const std::string lWord = GetDeleteWord(lrItem.mOutcome);
-            CountWord(lWord, zrSummary);
-            zrContext.mrOutput.Item("rm", GetItemPath(lrItem), lWord,
-                                    cDeviceDelete::MakeItemLine(lrItem));
-        }
-        if (!lDelete.GetFailure().empty())
-            zrContext.mrOutput.Error(lDelete.GetFailure());
-        if (!lDry)
-            zrContext.mrOutput.Note(lDelete.GetStatusText());
-    });
+    return RunEdit(zrContext,
+                   [&](cDeviceLink& zrLink, sCliSummary& zrSummary)
+                   {
+                       cCliProgress lProgress(zrContext.mrOutput,
+                                              IsProgressShown(zrContext.mrOptions.mProgress,
+                                                              zrContext.mrOptions.mQuiet));
+                       cDeviceDelete lDelete(lPaths);
+                       const bool lDry = zrContext.mrOptions.mDryRun;
+                       if (lDry)
+                           lDelete.Plan(zrLink, lProgress, zrContext.mrOptions.mRecursive);
+                       else
+                           lDelete.Run(zrLink, lProgress, zrContext.mrOptions.mRecursive);
+                       for (const cDeviceDelete::sItem& lrItem : lDelete.GetItems())
+                       {
+                           if (lDry && lrItem.mOutcome == eDeleteOutcome::NOT_REACHED)
+                           {
+                               zrContext.mrOutput.Plan("rm", GetItemPath(lrItem), "");
+                               continue;
+                           }
+                           const std::string lWord = GetDeleteWord(lrItem.mOutcome);
+                           CountWord(lWord, zrSummary);
+                           zrContext.mrOutput.Item("rm", GetItemPath(lrItem), lWord,
+                                                   cDeviceDelete::MakeItemLine(lrItem));
+                       }
+                       if (!lDelete.GetFailure().empty())
+                           zrContext.mrOutput.Error(lDelete.GetFailure());
+                       if (!lDry)
+                           zrContext.mrOutput.Note(lDelete.GetStatusText());
+                   });
 }
 
 int RunMakeFolder(const sCliContext& zrContext)
@@ -160,22 +167,26 @@ int RunMakeFolder(const sCliContext& zrContext)
     std::string lFolder;
     std::string lName;
     SplitDevicePath(ToDevicePath(zrContext.mrOptions.mArguments[0]), lFolder, lName);
-    return RunEdit(zrContext, [&](cDeviceLink& zrLink, sCliSummary& zrSummary) {
-        cNewDeviceFolder lNew(lFolder, lName);
-        const std::string lPath = ShownDevicePath(lNew.GetPath());
-        if (!zrContext.mrOptions.mDryRun)
-        {
-            lNew.Run(zrLink);
-            TellEdit(zrContext, "mkdir", lPath, lNew, zrSummary);
-            return;
-        }
-        PlanEdit(zrContext, zrLink, "mkdir", lFolder, lPath, "", zrSummary,
-                 [&](const cClientProtocol::cDeviceDirList& zrList, std::string& zrWhy) {
-                     const bool lGoes = lNew.Check(zrList);
-                     zrWhy = lNew.GetText();
-                     return lGoes;
-                 });
-    });
+    return RunEdit(zrContext,
+                   [&](cDeviceLink& zrLink, sCliSummary& zrSummary)
+                   {
+                       cNewDeviceFolder lNew(lFolder, lName);
+                       const std::string lPath = ShownDevicePath(lNew.GetPath());
+                       if (!zrContext.mrOptions.mDryRun)
+                       {
+                           lNew.Run(zrLink);
+                           TellEdit(zrContext, "mkdir", lPath, lNew, zrSummary);
+                           return;
+                       }
+                       PlanEdit(
+                           zrContext, zrLink, "mkdir", lFolder, lPath, "", zrSummary,
+                           [&](const cClientProtocol::cDeviceDirList& zrList, std::string& zrWhy)
+                           {
+                               const bool lGoes = lNew.Check(zrList);
+                               zrWhy = lNew.GetText();
+                               return lGoes;
+                           });
+                   });
 }
 
 int RunRename(const sCliContext& zrContext)
@@ -185,25 +196,30 @@ int RunRename(const sCliContext& zrContext)
     const std::string lPath = ToDevicePath(zrContext.mrOptions.mArguments[0]);
     SplitDevicePath(lPath, lFolder, lName);
     const std::string& lrTyped = zrContext.mrOptions.mArguments[1];
-    return RunEdit(zrContext, [&](cDeviceLink& zrLink, sCliSummary& zrSummary) {
-        cDeviceRename lRename(lFolder, lName, lrTyped);
-        if (!zrContext.mrOptions.mDryRun)
+    return RunEdit(
+        zrContext,
+        [&](cDeviceLink& zrLink, sCliSummary& zrSummary)
         {
-            lRename.Run(zrLink);
-            TellEdit(zrContext, "mv", ShownDevicePath(lPath), lRename, zrSummary);
-            return;
-        }
-        PlanEdit(zrContext, zrLink, "mv", lFolder, ShownDevicePath(lPath), lrTyped, zrSummary,
-                 [&](const cClientProtocol::cDeviceDirList& zrList, std::string& zrWhy) {
-                     const cClientProtocol::cDeviceFileInfo* lpEntry = FindExactly(zrList, lName);
-                     if (lpEntry == nullptr)
+            cDeviceRename lRename(lFolder, lName, lrTyped);
+            if (!zrContext.mrOptions.mDryRun)
+            {
+                lRename.Run(zrLink);
+                TellEdit(zrContext, "mv", ShownDevicePath(lPath), lRename, zrSummary);
+                return;
+            }
+            PlanEdit(zrContext, zrLink, "mv", lFolder, ShownDevicePath(lPath), lrTyped, zrSummary,
+                     [&](const cClientProtocol::cDeviceDirList& zrList, std::string& zrWhy)
                      {
-                         zrWhy = GetNoEntryText(lPath);
-                         return false;
-                     }
-                     const bool lGoes = lRename.Check(zrList, lpEntry->mIsDir);
-                     zrWhy = lRename.GetText();
-                     return lGoes;
-                 });
-    });
+                         const cClientProtocol::cDeviceFileInfo* lpEntry =
+                             FindExactly(zrList, lName);
+                         if (lpEntry == nullptr)
+                         {
+                             zrWhy = GetNoEntryText(lPath);
+                             return false;
+                         }
+                         const bool lGoes = lRename.Check(zrList, lpEntry->mIsDir);
+                         zrWhy = lRename.GetText();
+                         return lGoes;
+                     });
+        });
 }

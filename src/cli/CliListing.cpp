@@ -67,12 +67,11 @@ bool ListTree(const sCliContext& zrContext, cDeviceLink& zrLink, const std::stri
         if (lPath == zFolder)
             continue;
         const auto lSize = lrSizes.find(lPath);
-        zrContext.mrOutput.Entry(
-            {RelativeTo(zFolder, lPath), lrEntry.mIsDir,
-             lrEntry.mIsDir ? (lSize == lrSizes.end() ? 0 : lSize->second)
-                            : static_cast<int64_t>(lrEntry.mSize),
-             lrEntry.mDate},
-            zrContext.mrOptions.mLong);
+        zrContext.mrOutput.Entry({RelativeTo(zFolder, lPath), lrEntry.mIsDir,
+                                  lrEntry.mIsDir ? (lSize == lrSizes.end() ? 0 : lSize->second)
+                                                 : static_cast<int64_t>(lrEntry.mSize),
+                                  lrEntry.mDate},
+                                 zrContext.mrOptions.mLong);
     }
     for (const std::string& lLine : lPlan.GetTooDeep())
         zrContext.mrOutput.Error(lLine);

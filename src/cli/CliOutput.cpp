@@ -23,8 +23,8 @@ QString FromDevice(const std::string& zText)
 
 void WriteLine(FILE* zpStream, const std::string& zLine)
 {
-    if (zpStream == stderr)
-        ClearProgressLine();
+    // Both streams may be the same screen.
+    ClearProgressLine();
     std::fwrite(zLine.data(), 1, zLine.size(), zpStream);
     std::fputc('\n', zpStream);
     std::fflush(zpStream);
@@ -76,20 +76,19 @@ void cCliOutput::Device(const std::string& zName, const std::string& zAddress, u
                              {QStringLiteral("version"), FromDevice(zVersion)}});
         return;
     }
-    WriteLine(stdout, ToVisibleName(zName) + "\t" + zAddress + ":" + std::to_string(zPort) +
-                          "\t" + ToVisibleName(zVersion));
+    WriteLine(stdout, ToVisibleName(zName) + "\t" + zAddress + ":" + std::to_string(zPort) + "\t" +
+                          ToVisibleName(zVersion));
 }
 
 void cCliOutput::Entry(const sCliEntry& zrEntry, bool zLong)
 {
     if (mJson)
     {
-        WriteJson("entry",
-                  {{QStringLiteral("path"), FromDevice(zrEntry.mPath)},
-                   {QStringLiteral("kind"), zrEntry.mFolder ? QStringLiteral("folder")
-                                                            : QStringLiteral("file")},
-                   {QStringLiteral("size"), static_cast<qint64>(zrEntry.mSize)},
-                   {QStringLiteral("date"), FromDevice(zrEntry.mDate)}});
+        WriteJson("entry", {{QStringLiteral("path"), FromDevice(zrEntry.mPath)},
+                            {QStringLiteral("kind"),
+                             zrEntry.mFolder ? QStringLiteral("folder") : QStringLiteral("file")},
+                            {QStringLiteral("size"), static_cast<qint64>(zrEntry.mSize)},
+                            {QStringLiteral("date"), FromDevice(zrEntry.mDate)}});
         return;
     }
     const std::string lName = ToVisibleName(zrEntry.mPath) + (zrEntry.mFolder ? "/" : "");
@@ -113,8 +112,8 @@ void cCliOutput::TreeSize(const std::string& zPath, int64_t zBytes, int64_t zFil
                             {QStringLiteral("files"), static_cast<qint64>(zFiles)}});
         return;
     }
-    WriteLine(stdout, std::to_string(zBytes) + "\t" + std::to_string(zFiles) + "\t" +
-                          ToVisibleName(zPath));
+    WriteLine(stdout,
+              std::to_string(zBytes) + "\t" + std::to_string(zFiles) + "\t" + ToVisibleName(zPath));
 }
 
 void cCliOutput::Plan(const std::string& zAction, const std::string& zPath,
@@ -181,8 +180,8 @@ void cCliOutput::Error(const std::string& zText)
     PrintProblem(zText);
 }
 
-void cCliOutput::Progress(const std::string& zStep, const std::string& zCount,
-                          uint64_t zBytesDone, uint64_t zBytesTotal)
+void cCliOutput::Progress(const std::string& zStep, const std::string& zCount, uint64_t zBytesDone,
+                          uint64_t zBytesTotal)
 {
     WriteJson("progress", {{QStringLiteral("step"), FromDevice(zStep)},
                            {QStringLiteral("text"), FromDevice(zCount)},

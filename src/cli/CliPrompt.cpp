@@ -26,8 +26,8 @@ struct sPromptAnswer
     int32_t mAnswer;
 };
 const sPromptAnswer PROMPT_ANSWERS[] = {
-    {'y', COPY_YES},         {'a', COPY_YES_TO_ALL},     {'n', COPY_NO},
-    {'k', COPY_NO_TO_ALL},   {'s', COPY_SKIP_IDENTICAL}, {'q', COPY_CANCEL},
+    {'y', COPY_YES},       {'a', COPY_YES_TO_ALL},     {'n', COPY_NO},
+    {'k', COPY_NO_TO_ALL}, {'s', COPY_SKIP_IDENTICAL}, {'q', COPY_CANCEL},
 };
 
 std::string Shown(const std::string& zText)
@@ -49,18 +49,16 @@ std::string MakeQuestion(const sOverwritePrompt& zrPrompt)
                               Shown(zrPrompt.mName));
     std::string lText =
         zrPrompt.mReplacedName.empty()
-            ? TranslateNamed(CLI_CONTEXT,
-                             QT_TRANSLATE_NOOP("Cli", "'%s'%s exists already in %s."),
+            ? TranslateNamed(CLI_CONTEXT, QT_TRANSLATE_NOOP("Cli", "'%s'%s exists already in %s."),
                              Shown(zrPrompt.mName), Facts(zrPrompt.mExisting),
                              Shown(zrPrompt.mWhere))
-            : TranslateNamed(CLI_CONTEXT,
-                             QT_TRANSLATE_NOOP("Cli", "'%s'%s in %s would be replaced."),
-                             Shown(zrPrompt.mReplacedName), Facts(zrPrompt.mExisting),
-                             Shown(zrPrompt.mWhere));
+            : TranslateNamed(
+                  CLI_CONTEXT, QT_TRANSLATE_NOOP("Cli", "'%s'%s in %s would be replaced."),
+                  Shown(zrPrompt.mReplacedName), Facts(zrPrompt.mExisting), Shown(zrPrompt.mWhere));
     const std::string lIncoming = Facts(zrPrompt.mIncoming);
     if (!lIncoming.empty())
-        lText += " " + TranslateNamed(CLI_CONTEXT, QT_TRANSLATE_NOOP("Cli", "The new one%s."),
-                                      lIncoming);
+        lText += " " +
+                 TranslateNamed(CLI_CONTEXT, QT_TRANSLATE_NOOP("Cli", "The new one%s."), lIncoming);
     if (zrPrompt.mConverted)
         lText += " " + TranslateText(CLI_CONTEXT,
                                      QT_TRANSLATE_NOOP("Cli", "It is sent as a converted copy."));
@@ -100,16 +98,18 @@ bool ReadLine(std::string& zrLine, const std::function<bool()>& zIsStopped)
     QSocketNotifier lNotifier(STDIN_FILENO, QSocketNotifier::Read);
     bool lEnded = false;
     bool lComplete = false;
-    QObject::connect(&lNotifier, &QSocketNotifier::activated, [&] {
-        char lByte = 0;
-        const ssize_t lRead = read(STDIN_FILENO, &lByte, 1);
-        if (lRead <= 0)
-            lEnded = true;
-        else if (lByte == '\n')
-            lComplete = true;
-        else if (zrLine.size() < PROMPT_LINE_LIMIT)
-            zrLine += lByte;
-    });
+    QObject::connect(&lNotifier, &QSocketNotifier::activated,
+                     [&]
+                     {
+                         char lByte = 0;
+                         const ssize_t lRead = read(STDIN_FILENO, &lByte, 1);
+                         if (lRead <= 0)
+                             lEnded = true;
+                         else if (lByte == '\n')
+                             lComplete = true;
+                         else if (zrLine.size() < PROMPT_LINE_LIMIT)
+                             zrLine += lByte;
+                     });
     while (!lEnded && !lComplete && !zIsStopped())
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     return lComplete && !zIsStopped();

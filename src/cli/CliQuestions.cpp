@@ -2,6 +2,7 @@
 #include "cli/CliQuestions.h"
 
 #include "cli/CliPrompt.h"
+#include "cli/CliSession.h"
 #include "local/Translation.h"
 
 #include <utility>
@@ -16,7 +17,13 @@ int32_t cCliQuestions::AskOverwrite(const sOverwritePrompt& zrPrompt)
     switch (mExisting)
     {
     case eCliExisting::ASK:
-        return AskOverwriteOnTerminal(zrPrompt, mIsStopped);
+    {
+        const int32_t lAnswer = AskOverwriteOnTerminal(zrPrompt, mIsStopped);
+        // Quitting at the prompt stops the command as Ctrl+C does.
+        if (lAnswer == COPY_CANCEL)
+            InterruptCliSession();
+        return lAnswer;
+    }
     case eCliExisting::SKIP:
         return COPY_NO_TO_ALL;
     case eCliExisting::SKIP_IDENTICAL:

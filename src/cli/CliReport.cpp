@@ -58,8 +58,7 @@ void TellBatchReport(cCliOutput& zrOutput, const char* zpAction, const cBatchRep
         if (lrItem.mOutcome == eOutcome::NOTED)
             zrOutput.Note(lrItem.mLine);
         else
-            zrOutput.Item(zpAction, lrItem.mName, GetOutcomeWord(lrItem.mOutcome),
-                          lrItem.mLine);
+            zrOutput.Item(zpAction, lrItem.mName, GetOutcomeWord(lrItem.mOutcome), lrItem.mLine);
     }
     if (!zrReport.GetStopped().empty())
     {

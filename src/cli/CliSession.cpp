@@ -73,10 +73,10 @@ std::string cCliSession::Open()
                 break;
             }
         if (lrConnection.mAddress.empty())
-            return !lFailure.empty() ? lFailure
-                                     : TranslateNamed("Cli", CLI_DEVICE_NOT_FOUND_TEXT,
-                                                      mrOptions.mDevice,
-                                                      StringFormat("%g", mrOptions.mWaitSeconds));
+            return !lFailure.empty()
+                       ? lFailure
+                       : TranslateNamed("Cli", CLI_DEVICE_NOT_FOUND_TEXT, mrOptions.mDevice,
+                                        StringFormat("%g", mrOptions.mWaitSeconds));
     }
     else
     {
@@ -106,7 +106,12 @@ int cCliSession::GetExitCode(bool zProblems, bool zAnythingDone) const
 {
     if (gInterrupted)
         return CLI_EXIT_INTERRUPTED;
-    if (!mpConnection->mLink.IsConnected() && !zAnythingDone)
+    // The socket's close may still be on its way: a socket or session error tells the loss
+    // as well.
+    const cConnectionLink& lrLink = mpConnection->mLink;
+    const bool lLost =
+        !lrLink.IsConnected() || !mpConnection->mLink.GetConnection().GetLastError().empty();
+    if (lLost && !zAnythingDone)
         return CLI_EXIT_NO_DEVICE;
     return zProblems ? CLI_EXIT_ITEMS : CLI_EXIT_DONE;
 }

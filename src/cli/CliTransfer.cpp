@@ -128,9 +128,9 @@ void PlanDownload(sTransfer& zrTransfer, const std::string& zDestination,
     lPlan.PlanSelection(zDestination, zrSelection);
     for (const sDownloadEntry& lrEntry : lPlan.GetEntries())
         if (!lrEntry.mIsDir)
-            lrOutput.Plan("get",
-                          ShownDevicePath(AppendPathComponent(lrEntry.mDeviceFolder, lrEntry.mName)),
-                          lrEntry.mLocalPath);
+            lrOutput.Plan(
+                "get", ShownDevicePath(AppendPathComponent(lrEntry.mDeviceFolder, lrEntry.mName)),
+                lrEntry.mLocalPath);
     std::vector<std::string> lRefused = lPlan.GetTooDeep();
     lRefused.insert(lRefused.end(), lPlan.GetPassedOver().begin(), lPlan.GetPassedOver().end());
     for (const std::string& lLine : lRefused)

@@ -4,7 +4,9 @@
 #include "cli/CliExit.h"
 #include "cli/CliOutput.h"
 #include "cli/CliSession.h"
+#include "local/TextFormat.h"
 #include "local/Translation.h"
+#include "net/Log.h"
 #include "net/StopSignals.h"
 #include "toolkit/ProgramTranslation.h"
 
@@ -24,11 +26,20 @@ struct sCommandRun
     tCommand mpRun;
 };
 const sCommandRun CLI_RUNS[] = {
-    {eCliCommand::DEVICES, RunDevices}, {eCliCommand::LS, RunList},
-    {eCliCommand::DU, RunTreeSize},     {eCliCommand::GET, RunGet},
-    {eCliCommand::PUT, RunPut},         {eCliCommand::RM, RunRemove},
+    {eCliCommand::DEVICES, RunDevices},  {eCliCommand::LS, RunList},
+    {eCliCommand::DU, RunTreeSize},      {eCliCommand::GET, RunGet},
+    {eCliCommand::PUT, RunPut},          {eCliCommand::RM, RunRemove},
     {eCliCommand::MKDIR, RunMakeFolder}, {eCliCommand::MV, RunRename},
 };
+
+// The core's diagnostic text joins the program's own diagnostic lines, off by default.
+void LogDebugText(const std::string& zText)
+{
+    std::string lLine = zText;
+    while (!lLine.empty() && lLine.back() == '\n')
+        lLine.pop_back();
+    LogLine(lLine);
+}
 
 int TellUsageError(const std::string& zWhy)
 {
@@ -56,6 +67,7 @@ int main(int zArgc, char** zpArgv)
     QCoreApplication::setApplicationName("Quillbox");
     QCoreApplication::setApplicationVersion(QStringLiteral(QUILLBOX_VERSION));
     QCoreApplication lApplication(zArgc, zpArgv);
+    SetDebugSink(LogDebugText);
     cProgramTranslation lTranslation;
     lTranslation.Install();
     const std::vector<std::string> lArguments(zpArgv + 1, zpArgv + zArgc);

@@ -45,8 +45,8 @@ std::vector<QJsonObject> ParseJsonLines(const std::string& zOut)
     for (const std::string& lLine : SplitLines(zOut))
     {
         QJsonParseError lError{};
-        const QJsonDocument lDocument = QJsonDocument::fromJson(QByteArray::fromStdString(lLine),
-                                                                &lError);
+        const QJsonDocument lDocument =
+            QJsonDocument::fromJson(QByteArray::fromStdString(lLine), &lError);
         EXPECT_TRUE(lDocument.isObject()) << lLine;
         const QJsonObject lObject = lDocument.object();
         EXPECT_EQ(lObject.value("schema").toInt(), 1) << lLine;
@@ -137,8 +137,8 @@ TEST_F(cCliDeviceTest, ListsFoldersTreesAndSizes)
     const std::vector<QJsonObject> lEntries = OfType(ParseJsonLines(lJson.mOut), "entry");
     ASSERT_EQ(lEntries.size(), 3u) << lJson.mOut;
     for (const QJsonObject& lrEntry : lEntries)
-        if (lrEntry.value("path").toString() == "B/y.bin")
-            EXPECT_EQ(lrEntry.value("size").toInt(), 1000);
+        EXPECT_TRUE(lrEntry.value("path").toString() != "B/y.bin" ||
+                    lrEntry.value("size").toInt() == 1000);
 
     const sCliResult lMissing = Run({"ls", "/nowhere"});
     EXPECT_EQ(lMissing.mExit, 3);
@@ -150,12 +150,13 @@ TEST_F(cCliDeviceTest, ListsFoldersTreesAndSizes)
 TEST_F(cCliDeviceTest, GetsATreeByteForByte)
 {
     StartDevice();
-    const sCliResult lResult = Run({"--json", "get", "-r", "/A", "/top.txt", mLocal});
+    const sCliResult lResult = Run({"--json", "--progress", "get", "-r", "/A", "/top.txt", mLocal});
     EXPECT_EQ(lResult.mExit, 0) << lResult.mErr;
     EXPECT_EQ(SnapshotTree(mLocal + "/A"), SnapshotTree(mRoot + "/A"));
     EXPECT_EQ(ReadTestFile(mLocal + "/top.txt"), ReadTestFile(mRoot + "/top.txt"));
     const std::vector<QJsonObject> lObjects = ParseJsonLines(lResult.mOut);
     EXPECT_EQ(OfType(lObjects, "item").size(), 3u) << lResult.mOut;
+    EXPECT_FALSE(OfType(lObjects, "progress").empty()) << lResult.mOut;
     const std::vector<QJsonObject> lSummary = OfType(lObjects, "summary");
     ASSERT_EQ(lSummary.size(), 1u) << lResult.mOut;
     EXPECT_EQ(lSummary[0].value("done").toInt(), 3);
@@ -181,17 +182,17 @@ TEST_F(cCliDeviceTest, PutsATreeWithAudioConverted)
     const sCliResult lResult = Run({"--json", "put", "-r", lSource, "/"});
     EXPECT_EQ(lResult.mExit, 0) << lResult.mErr;
     EXPECT_EQ(ReadTestFile(mRoot + "/Takes/notes.txt"), ReadTestFile(lSource + "/notes.txt"));
-    EXPECT_EQ(ReadTestFile(mRoot + "/Takes/day1/raw.bin"),
-              ReadTestFile(lSource + "/day1/raw.bin"));
+    EXPECT_EQ(ReadTestFile(mRoot + "/Takes/day1/raw.bin"), ReadTestFile(lSource + "/day1/raw.bin"));
     sSoundContent lSent;
     ASSERT_TRUE(ReadSound(mRoot + "/Takes/day1/take.wav", lSent))
         << testing::PrintToString(ListFolder(mRoot + "/Takes/day1"));
     EXPECT_EQ(lSent.mInfo.format, SF_FORMAT_WAV | SF_FORMAT_PCM_16);
     EXPECT_EQ(lSent.mInfo.frames, 512);
     const std::vector<QJsonObject> lItems = OfType(ParseJsonLines(lResult.mOut), "item");
-    EXPECT_TRUE(std::any_of(lItems.begin(), lItems.end(), [](const QJsonObject& zrItem) {
-        return zrItem.value("outcome").toString() == "converted";
-    })) << lResult.mOut;
+    EXPECT_TRUE(std::any_of(lItems.begin(), lItems.end(),
+                            [](const QJsonObject& zrItem)
+                            { return zrItem.value("outcome").toString() == "converted"; }))
+        << lResult.mOut;
 }
 
 struct sDryRunCase
@@ -232,7 +233,8 @@ INSTANTIATE_TEST_SUITE_P(
                     sDryRunCase{"put", {"put", "SOURCE", "/A"}, "/A/new.txt"},
                     sDryRunCase{"rm", {"rm", "-r", "/A"}, "rm\t/A/B/y.bin"},
                     sDryRunCase{"mkdir", {"mkdir", "/A/C"}, "mkdir\t/A/C"},
-                    sDryRunCase{"mv", {"mv", "/top.txt", "bottom.txt"}, "mv\t/top.txt\tbottom.txt"}),
+                    sDryRunCase{
+                        "mv", {"mv", "/top.txt", "bottom.txt"}, "mv\t/top.txt\tbottom.txt"}),
     cCaseNameFrom<&sDryRunCase::mName>());
 
 struct sExistingCase
@@ -264,9 +266,11 @@ TEST_P(cCliExistingTest, AnswersAsTold)
     EXPECT_EQ(ReadTestFile(mLocal + "/top.txt"), lrCase.mKept);
     EXPECT_EQ(ListFolder(mLocal), lrCase.mFiles);
     if (lrCase.mExisting.empty())
+    {
         EXPECT_NE(lResult.mErr.find("top.txt - exists already; --existing not given"),
                   std::string::npos)
             << lResult.mErr;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -274,11 +278,31 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         sExistingCase{"not given", "", 3, "mine", {"top.txt"}},
         sExistingCase{"skip", "skip", 0, "mine", {"top.txt"}},
-        sExistingCase{"skip identical, differs", "skip-identical", 0, "top of the tree\n",
-                      {"top.txt"}},
+        sExistingCase{
+            "skip identical, differs", "skip-identical", 0, "top of the tree\n", {"top.txt"}},
         sExistingCase{"replace", "replace", 0, "top of the tree\n", {"top.txt"}},
         sExistingCase{"rename", "rename", 0, "mine", {"top (2).txt", "top.txt"}}),
     cCaseNameFrom<&sExistingCase::mName>());
+
+// On a terminal the existing file is asked about, and the progress line is drawn.
+TEST_F(cCliDeviceTest, AsksOnATerminal)
+{
+    WriteTestFile(mRoot + "/second.txt", "2");
+    StartDevice();
+    WriteTestFile(mLocal + "/top.txt", "mine");
+    const tLines lArguments{"--host", GetHost(), "get", "/top.txt", "/second.txt", mLocal};
+    const sCliResult lReplaced = RunCliOnTerminal(lArguments, "[q]uit: ", "y\n");
+    EXPECT_EQ(lReplaced.mExit, 0) << lReplaced.mOut;
+    EXPECT_NE(lReplaced.mOut.find("'top.txt' (4 bytes"), std::string::npos) << lReplaced.mOut;
+    EXPECT_NE(lReplaced.mOut.find("\rFile 2 of 2"), std::string::npos) << lReplaced.mOut;
+    EXPECT_EQ(ReadTestFile(mLocal + "/top.txt"), "top of the tree\n");
+    EXPECT_EQ(ReadTestFile(mLocal + "/second.txt"), "2");
+
+    WriteTestFile(mLocal + "/top.txt", "mine");
+    const sCliResult lQuit = RunCliOnTerminal(lArguments, "[q]uit: ", "q\n");
+    EXPECT_EQ(lQuit.mExit, 130) << lQuit.mOut;
+    EXPECT_EQ(ReadTestFile(mLocal + "/top.txt"), "mine");
+}
 
 TEST_F(cCliDeviceTest, UploadOverAnExistingFileIsRefusedWithoutAnAnswer)
 {
@@ -361,7 +385,8 @@ TEST_F(cCliDeviceTest, InterruptStopsMidFileAndLeavesNothing)
     StartDevice({"--slow", "40000"});
     bool lSent = false;
     const sCliResult lResult = Run({"get", "/long.bin", mLocal},
-                                   [&](pid_t zPid, const sCliResult&) {
+                                   [&](pid_t zPid, const sCliResult&)
+                                   {
                                        if (!lSent && !ListFolder(mLocal).empty())
                                        {
                                            kill(zPid, SIGINT);

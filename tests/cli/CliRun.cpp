@@ -6,6 +6,7 @@
 #include <csignal>
 #include <fcntl.h>
 #include <poll.h>
+#include <pty.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -16,14 +17,36 @@ namespace
 const auto CLI_RUN_LIMIT = std::chrono::seconds(60);
 const int CLI_POLL_MS = 10;
 
-pid_t Spawn(const std::vector<std::string>& zrArguments, int zOut, int zErr)
+std::vector<std::string> MakeArguments(const std::vector<std::string>& zrArguments)
 {
     std::vector<std::string> lArguments{QUILLBOX_CLI_PATH};
     lArguments.insert(lArguments.end(), zrArguments.begin(), zrArguments.end());
+    return lArguments;
+}
+
+std::vector<char*> MakeArgv(std::vector<std::string>& zrArguments)
+{
     std::vector<char*> lArgv;
-    for (std::string& lrArgument : lArguments)
+    for (std::string& lrArgument : zrArguments)
         lArgv.push_back(lrArgument.data());
     lArgv.push_back(nullptr);
+    return lArgv;
+}
+
+// The exit code of the ended child; -1 when it died of a signal.
+int Reap(pid_t zPid)
+{
+    int lStatus = 0;
+    while (waitpid(zPid, &lStatus, 0) < 0 && errno == EINTR)
+    {
+    }
+    return WIFEXITED(lStatus) ? WEXITSTATUS(lStatus) : -1;
+}
+
+pid_t Spawn(const std::vector<std::string>& zrArguments, int zOut, int zErr)
+{
+    std::vector<std::string> lArguments = MakeArguments(zrArguments);
+    std::vector<char*> lArgv = MakeArgv(lArguments);
     const pid_t lPid = fork();
     if (lPid != 0)
         return lPid;
@@ -67,8 +90,8 @@ sCliResult RunCli(const std::vector<std::string>& zArguments,
         if (poll(lFds, 2, CLI_POLL_MS) > 0)
             for (int lIndex = 0; lIndex < 2; ++lIndex)
                 if (lFds[lIndex].revents != 0)
-                    lOpen[lIndex] = ReadSome(lFds[lIndex].fd,
-                                             lIndex == 0 ? lResult.mOut : lResult.mErr);
+                    lOpen[lIndex] =
+                        ReadSome(lFds[lIndex].fd, lIndex == 0 ? lResult.mOut : lResult.mErr);
         if (zWhileRunning)
             zWhileRunning(lPid, lResult);
     }
@@ -76,12 +99,48 @@ sCliResult RunCli(const std::vector<std::string>& zArguments,
     close(lErr[0]);
     if (lOpen[0] || lOpen[1])
         kill(lPid, SIGKILL);
-    int lStatus = 0;
-    while (waitpid(lPid, &lStatus, 0) < 0 && errno == EINTR)
+    const int lExit = Reap(lPid);
+    if (!lOpen[0] && !lOpen[1])
+        lResult.mExit = lExit;
+    return lResult;
+}
+
+sCliResult RunCliOnTerminal(const std::vector<std::string>& zArguments, const std::string& zPrompt,
+                            const std::string& zAnswer)
+{
+    sCliResult lResult;
+    std::vector<std::string> lArguments = MakeArguments(zArguments);
+    std::vector<char*> lArgv = MakeArgv(lArguments);
+    int lTerminal = -1;
+    const pid_t lPid = forkpty(&lTerminal, nullptr, nullptr, nullptr);
+    if (lPid < 0)
+        return lResult;
+    if (lPid == 0)
     {
+        execv(lArgv[0], lArgv.data());
+        _exit(127);
     }
-    if (!lOpen[0] && !lOpen[1] && WIFEXITED(lStatus))
-        lResult.mExit = WEXITSTATUS(lStatus);
+    const auto lDeadline = std::chrono::steady_clock::now() + CLI_RUN_LIMIT;
+    bool lAnswered = false;
+    bool lOpen = true;
+    while (lOpen && std::chrono::steady_clock::now() < lDeadline)
+    {
+        pollfd lFd = {lTerminal, POLLIN, 0};
+        // A terminal whose child has gone reads as an error, not as an end.
+        if (poll(&lFd, 1, CLI_POLL_MS) > 0)
+            lOpen = ReadSome(lTerminal, lResult.mOut);
+        if (!lAnswered && lResult.mOut.find(zPrompt) != std::string::npos)
+        {
+            lAnswered = write(lTerminal, zAnswer.data(), zAnswer.size()) ==
+                        static_cast<ssize_t>(zAnswer.size());
+        }
+    }
+    close(lTerminal);
+    if (lOpen)
+        kill(lPid, SIGKILL);
+    const int lExit = Reap(lPid);
+    if (!lOpen)
+        lResult.mExit = lExit;
     return lResult;
 }
 

@@ -21,5 +21,10 @@ struct sCliResult
 sCliResult RunCli(const std::vector<std::string>& zArguments,
                   const std::function<void(pid_t, const sCliResult&)>& zWhileRunning = nullptr);
 
+// Runs quillbox-cli on a terminal of its own: stdin, stdout and stderr are one pseudo-terminal,
+// whose output comes back in mOut. zAnswer is typed once the output holds zPrompt.
+sCliResult RunCliOnTerminal(const std::vector<std::string>& zArguments, const std::string& zPrompt,
+                            const std::string& zAnswer);
+
 // The lines of a text, without their line feeds.
 std::vector<std::string> SplitLines(const std::string& zText);

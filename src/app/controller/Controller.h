@@ -44,7 +44,6 @@ enum eOperation
     OPERATION_RENAME,
 };
 
-
 // The main window: connects to a device, shows one of its folders, and waits for the device
 // without ever blocking the window. Split by concern: ControllerLifecycle, ControllerConnection,
 // ControllerBrowser, ControllerDownload, ControllerUpload, ControllerEdit, ControllerDragDrop.
