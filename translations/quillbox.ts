@@ -61,7 +61,7 @@ Free software under the GNU General Public License, version 3 or any later versi
 <context>
     <name>BatchReport</name>
     <message>
-        <location filename="../src/app/controller/BatchReport.cpp" line="+22"/>
+        <location filename="../src/engine/BatchReport.cpp" line="+21"/>
         <source>%zu skipped</source>
         <translation type="unfinished"></translation>
     </message>
@@ -111,22 +111,27 @@ Free software under the GNU General Public License, version 3 or any later versi
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+57"/>
+        <location line="+60"/>
+        <source>saved as %s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>sent as %s</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+32"/>
         <source>not confirmed: %s</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>not reached, the batch had ended</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+72"/>
+        <location line="+73"/>
         <source>Downloaded %s, %s, to %s</source>
         <translation type="unfinished"></translation>
     </message>
@@ -220,14 +225,200 @@ Free software under the GNU General Public License, version 3 or any later versi
     </message>
 </context>
 <context>
+    <name>Cli</name>
+    <message>
+        <location filename="../src/cli/CliArguments.cpp" line="+192"/>
+        <source>--host takes an IPv4 address and an optional port, not &quot;%s&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>--device takes a device&apos;s name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>--wait takes a number of seconds above 0 and at most 600, not &quot;%s&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>--existing takes ask, skip, skip-identical, replace or rename, not &quot;%s&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>unknown option &quot;%s&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>%s needs a value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>%s is not an option of %s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>give --host or --device, not both</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%s needs more arguments</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>too many arguments for %s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%s takes no arguments</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+53"/>
+        <source>no command given</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>unknown command &quot;%s&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Usage: quillbox-cli [OPTION...] COMMAND [ARG...]
+Transfers files to and from a handheld device&apos;s file server.
+
+Commands:
+  devices                     devices heard on the discovery group
+  ls [-l] [-R] [PATH]         list a device folder (default /)
+  du PATH                     tree size and file count of a device folder
+  get [-r] PATH... LOCAL_FOLDER    download files (folders need -r)
+  put [-r] LOCAL... DEVICE_FOLDER  upload files (folders need -r); audio is
+                              converted to 16-bit WAV
+  rm [-r] PATH...             delete device files (folders need -r)
+  mkdir PATH                  create one device folder
+  mv PATH NEW_NAME            rename one device entry inside its folder
+
+Device choice (every command but devices):
+  --host ADDRESS[:PORT]       IPv4 address, port 10240 unless given
+  --device NAME               the device of that name found by discovery
+  (neither)                   the last device the window used
+  --wait SECONDS              discovery time for devices and --device (3)
+
+Transfer options:
+  --existing ask|skip|skip-identical|replace|rename
+                              what to do with an item that exists already
+                              (ask is the default on a terminal; elsewhere such
+                              an item is refused)
+  --dry-run                   list what would be done, change nothing
+
+Output options:
+  --json                      one JSON object a line on standard output
+  --quiet                     nothing on standard output but listings
+  --progress                  the progress line even off a terminal
+  -h, --help                  this text
+  -V, --version               the program&apos;s version
+
+Exit codes: 0 all done, 1 usage error, 2 no device reached or the connection
+lost before anything was done, 3 some items failed or were refused,
+130 interrupted.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/cli/CliDevices.cpp" line="+44"/>
+        <source>no device was heard on the network within %g seconds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/cli/CliPrompt.cpp" line="+47"/>
+        <source>The folder &apos;%s&apos; exists already; its files of the same names will be replaced.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>&apos;%s&apos;%s exists already in %s.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&apos;%s&apos;%s in %s would be replaced.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The new one%s.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>It is sent as a converted copy.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Replace it? [y]es, [n]o, [a]ll, [k]eep all, [s]kip identical ones, [q]uit: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Replace it? [y]es, [n]o, [a]ll, [k]eep all, [q]uit: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/cli/CliQuestions.cpp" line="+58"/>
+        <source>exists already; --existing not given</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/cli/CliSession.cpp" line="+13"/>
+        <source>no device given: name one with --host or --device (the window has not connected to one yet)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>no device called &quot;%s&quot; was heard on the network within %s seconds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>interrupted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/cli/CliTransfer.cpp" line="+30"/>
+        <source>%s - kept as it is on the device, as --existing asked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%s - a folder; give -r to transfer it with all it holds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/cli/main.cpp" line="+47"/>
+        <source>Try &apos;quillbox-cli --help&apos; for the commands and options.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ClientProtocol</name>
     <message>
-        <location filename="../src/core/protocol/ClientProtocol.h" line="+145"/>
+        <location filename="../src/core/protocol/ClientProtocol.h" line="+156"/>
         <source>Waiting for operation to finish</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/core/protocol/ClientProtocol.cpp" line="+159"/>
+        <location filename="../src/core/protocol/ClientProtocol.cpp" line="+137"/>
         <source>a line feed</source>
         <translation type="unfinished"></translation>
     </message>
@@ -252,7 +443,7 @@ Free software under the GNU General Public License, version 3 or any later versi
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/core/protocol/ClientProtocolTransfer.cpp" line="+19"/>
+        <location filename="../src/core/protocol/ClientProtocolTransfer.cpp" line="+20"/>
         <source>Could not open file</source>
         <translation type="unfinished"></translation>
     </message>
@@ -302,7 +493,7 @@ Free software under the GNU General Public License, version 3 or any later versi
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/core/protocol/ClientProtocolReplies.cpp" line="+17"/>
+        <location filename="../src/core/protocol/ClientProtocolReplies.cpp" line="+18"/>
         <source>&apos;%s&apos; lists more entries than a device listing can hold; nothing of it was fetched</source>
         <translation type="unfinished"></translation>
     </message>
@@ -310,19 +501,18 @@ Free software under the GNU General Public License, version 3 or any later versi
 <context>
     <name>Controller</name>
     <message>
-        <location filename="../src/app/controller/Controller.h" line="+59"/>
+        <location filename="../src/net/DeviceConnection.h" line="+16"/>
         <source>Connection has been closed</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/controller/ControllerBrowser.cpp" line="+25"/>
+        <location filename="../src/app/controller/ControllerBrowser.cpp" line="+27"/>
         <source>Quillbox</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../src/app/controller/ControllerDownload.cpp" line="+38"/>
-        <location filename="../src/app/controller/UploadPlan.cpp" line="+21"/>
+        <location filename="../src/app/controller/ControllerUpload.cpp" line="+23"/>
         <source>Reading Folder Contents</source>
         <translation type="unfinished"></translation>
     </message>
@@ -347,7 +537,7 @@ Free software under the GNU General Public License, version 3 or any later versi
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+252"/>
+        <location line="+236"/>
         <location line="+1"/>
         <source>Dis&amp;connect</source>
         <translation type="unfinished"></translation>
@@ -383,7 +573,7 @@ Free software under the GNU General Public License, version 3 or any later versi
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/controller/ControllerConnection.cpp" line="+23"/>
+        <location filename="../src/net/DeviceConnection.cpp" line="+18"/>
         <source>No answer within %d s. Check that the device is switched on, that its file server is running and that it is on the same network as this computer</source>
         <translation type="unfinished"></translation>
     </message>
@@ -403,7 +593,7 @@ Free software under the GNU General Public License, version 3 or any later versi
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location filename="../src/app/controller/ControllerConnection.cpp" line="+17"/>
         <source>Disconnected from &apos;%s&apos;: %s</source>
         <translation type="unfinished"></translation>
     </message>
@@ -413,22 +603,22 @@ Free software under the GNU General Public License, version 3 or any later versi
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../src/net/DeviceConnection.cpp" line="+1"/>
         <source>The device has not answered for %d s; the connection was closed</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+48"/>
         <source>Could not connect to %s, port %d. %s</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+92"/>
+        <location filename="../src/app/controller/ControllerConnection.cpp" line="+77"/>
         <source>Searching for &apos;%s&apos;</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location filename="../src/net/DeviceConnection.cpp" line="+32"/>
         <source>Connected to &apos;%s&apos;</source>
         <translation type="unfinished"></translation>
     </message>
@@ -438,68 +628,18 @@ Free software under the GNU General Public License, version 3 or any later versi
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location filename="../src/app/controller/ControllerConnection.cpp" line="+100"/>
         <source>Press the &apos;Connect&apos; button to begin</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/controller/ControllerEdit.cpp" line="+26"/>
-        <source>%s - is not a valid folder name</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>%s - a folder name cannot hold &apos;/&apos;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location filename="../src/app/controller/ControllerEdit.cpp" line="+22"/>
         <source>File already exists</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>A file or folder called &apos;%s&apos; already exists.  Please try another name.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+2"/>
         <source>Rename Failed</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Deleted &apos;%s&apos;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>&apos;%s&apos; was not deleted: the device still lists it</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Deleted %d items</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Deleted %d of %d items; the device still lists the others</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Created folder &apos;%s&apos;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>The device did not create the folder &apos;%s&apos;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Renamed &apos;%s&apos; to &apos;%s&apos;</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -518,29 +658,24 @@ Free software under the GNU General Public License, version 3 or any later versi
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+75"/>
         <source>Deleting files</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+21"/>
-        <source>File %d of %d</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+69"/>
+        <location line="+35"/>
         <source>Creating Folder</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/controller/ControllerDownload.cpp" line="-8"/>
+        <location filename="../src/app/controller/ControllerDownload.cpp" line="+26"/>
         <location filename="../src/app/controller/ControllerDragDrop.cpp" line="+34"/>
         <source>Download failed</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../src/app/controller/ControllerEdit.cpp" line="+62"/>
+        <location filename="../src/app/controller/ControllerEdit.cpp" line="-63"/>
         <source>No files selected</source>
         <translation type="unfinished"></translation>
     </message>
@@ -560,92 +695,12 @@ Free software under the GNU General Public License, version 3 or any later versi
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>%llu files, %s so far</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>%s - the device did not list this folder, so nothing in it was downloaded</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+14"/>
-        <source>%s - the device sent no data for this file, listed with %s; nothing was saved</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+7"/>
-        <source>%s - folder nesting too deep</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>%s - the folder tree holds more than %s entries</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>%s - a link stands in its place in the destination, so nothing was saved into it</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>%s - the folder was moved or replaced during the download, so nothing more was saved into it</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>%s - a folder of that name is in the destination, so the file was not saved</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>%s - left behind by a download that never ended, and removed now</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="-33"/>
-        <source>the copy already here was kept</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>nothing of it was kept</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>already here with the same size and date</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>The device lists no date to the second for it, so it cannot be shown to be the same.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>the device sent %llu bytes where it listed %llu</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+20"/>
-        <source>nothing in it was downloaded</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>the disk is full, so the download stopped here</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <location filename="../src/app/controller/ControllerEdit.cpp" line="+1"/>
         <source>Please select the files you wish to delete</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+20"/>
         <source>Delete files</source>
         <translation type="unfinished"></translation>
     </message>
@@ -655,12 +710,12 @@ Free software under the GNU General Public License, version 3 or any later versi
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+21"/>
         <source>Delete failed</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+38"/>
         <source>Create Folder Failed</source>
         <translation type="unfinished"></translation>
     </message>
@@ -675,13 +730,8 @@ Free software under the GNU General Public License, version 3 or any later versi
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+20"/>
         <source>Renaming</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+9"/>
-        <source>The device did not rename &apos;%s&apos; to &apos;%s&apos;.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -735,7 +785,7 @@ Free software under the GNU General Public License, version 3 or any later versi
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+110"/>
+        <location line="+109"/>
         <source>What is done so far stays; the item under way is not kept.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -761,13 +811,12 @@ Free software under the GNU General Public License, version 3 or any later versi
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../src/app/controller/ControllerUpload.cpp" line="+40"/>
         <source>This folder is read only.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../src/app/controller/ControllerUpload.cpp" line="+520"/>
+        <location filename="../src/app/controller/ControllerUpload.cpp" line="+32"/>
         <source>Upload failed</source>
         <translation type="unfinished"></translation>
     </message>
@@ -777,53 +826,13 @@ Free software under the GNU General Public License, version 3 or any later versi
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/controller/ControllerUpload.cpp" line="-518"/>
-        <source>not found on the device after the upload</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>the device could not be listed to check it (%s)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>the check was cancelled</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>converted to 16-bit WAV, sent as %s</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>already on the device: same size, and the device&apos;s copy is not older</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>already on the device: same size once converted, and the device&apos;s copy is not older</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+495"/>
+        <location filename="../src/app/controller/ControllerUpload.cpp" line="-13"/>
         <source>Upload files or folders to &apos;%s:/%s&apos;</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-509"/>
+        <location line="-20"/>
         <source>Uploading files</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/app/controller/UploadPlan.cpp" line="+2"/>
-        <source>The device&apos;s copy is older than yours.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>The date of the device&apos;s copy cannot be compared with yours.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -976,7 +985,7 @@ Free software under the GNU General Public License, version 3 or any later versi
 <context>
     <name>CopyFolderController</name>
     <message>
-        <location filename="../src/app/dialogs/CopyFolderController.cpp" line="+63"/>
+        <location filename="../src/app/dialogs/CopyFolderController.cpp" line="+49"/>
         <source>Copy Folder</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1006,7 +1015,7 @@ Free software under the GNU General Public License, version 3 or any later versi
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+13"/>
         <source>&apos;%1&apos; on the device will be replaced by &apos;%2&apos;, converted.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1121,6 +1130,249 @@ Free software under the GNU General Public License, version 3 or any later versi
     </message>
 </context>
 <context>
+    <name>Engine</name>
+    <message>
+        <location filename="../src/engine/DeviceDelete.cpp" line="+17"/>
+        <source>File %d of %d</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Deleted &apos;%s&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&apos;%s&apos; was not deleted: the device still lists it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Deleted %d items</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Deleted %d of %d items; the device still lists the others</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&apos;%s&apos; was not deleted: %s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>it still holds entries</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the run had ended before it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>its folder was not listed afterwards</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%s - is a folder; it is deleted only with all it holds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/engine/DeviceEdits.cpp" line="+20"/>
+        <source>%s - is not a valid folder name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%s - a folder name cannot hold &apos;/&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%s - no character of the name can be kept on the device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>A file or folder called &apos;%s&apos; already exists.  Please try another name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%s - no such file or folder on the device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The device is not connected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the listing was cancelled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&apos;%s&apos; could not be confirmed: %s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Created folder &apos;%s&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The device did not create the folder &apos;%s&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Renamed &apos;%s&apos; to &apos;%s&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The device did not rename &apos;%s&apos; to &apos;%s&apos;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/engine/DeviceFolders.cpp" line="+10"/>
+        <source>%s - folder nesting too deep</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>%s - the folder tree holds more than %s entries</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/engine/DownloadBatch.cpp" line="+27"/>
+        <source>already here with the same size and date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%s - a link stands in its place in the destination, so nothing was saved into it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%s - the folder was moved or replaced during the download, so nothing more was saved into it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>nothing in it was downloaded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/engine/DownloadFile.cpp" line="+22"/>
+        <source>the copy already here was kept</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>nothing of it was kept</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The device lists no date to the second for it, so it cannot be shown to be the same.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>the device sent %llu bytes where it listed %llu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%s - the device sent no data for this file, listed with %s; nothing was saved</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%s - a folder of that name is in the destination, so the file was not saved</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the disk is full, so the download stopped here</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%s - left behind by a download that never ended, and removed now</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/engine/DownloadPlan.cpp" line="+16"/>
+        <source>Reading Folder Contents</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%llu files, %s so far</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%s - the device did not list this folder, so nothing in it was downloaded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/engine/UploadBatch.cpp" line="+15"/>
+        <source>This folder is read only.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/engine/UploadPlan.cpp" line="+21"/>
+        <source>The device&apos;s copy is older than yours.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The date of the device&apos;s copy cannot be compared with yours.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/engine/UploadSend.cpp" line="+20"/>
+        <source>not found on the device after the upload</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the device could not be listed to check it (%s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the check was cancelled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>converted to 16-bit WAV, sent as %s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>already on the device: same size, and the device&apos;s copy is not older</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>already on the device: same size once converted, and the device&apos;s copy is not older</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>HelpWindow</name>
     <message>
         <location filename="../src/app/dialogs/HelpWindow.cpp" line="+22"/>
@@ -1153,7 +1405,7 @@ Free software under the GNU General Public License, version 3 or any later versi
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+33"/>
         <source>Help cannot be shown</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1665,6 +1917,59 @@ Free software under the GNU General Public License, version 3 or any later versi
     </message>
 </context>
 <context>
+    <name>Records</name>
+    <message>
+        <location filename="../src/core/records/ImportRecords.cpp" line="+21"/>
+        <source>%s - the import records were written by a newer version of Quillbox (format %s); this version reads format %s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%s - not recorded as imported: the copy has no checksum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%s - not recorded as imported: the copy has no local path</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The import records are not open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/core/records/RecordsDatabase.cpp" line="+10"/>
+        <source>%s - the import records are in use by another program; try again when it is done</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%s - the import records are damaged or no database</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%s - the import records cannot grow: the disk is full</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%s - the import records cannot be written here</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%s - the import records cannot be opened</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%s - the import records failed: %s</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>SelectController</name>
     <message>
         <location filename="../src/app/dialogs/SelectController.cpp" line="+35"/>
@@ -1929,7 +2234,7 @@ Free software under the GNU General Public License, version 3 or any later versi
 <context>
     <name>TcpSocket</name>
     <message>
-        <location filename="../src/app/toolkit/TcpSocket.cpp" line="+29"/>
+        <location filename="../src/net/TcpSocket.cpp" line="+29"/>
         <source>The device refused the connection: is its file server running?</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1957,7 +2262,7 @@ Free software under the GNU General Public License, version 3 or any later versi
 <context>
     <name>TextFormat</name>
     <message>
-        <location filename="../src/core/local/TextFormat.cpp" line="+130"/>
+        <location filename="../src/core/local/TextFormat.cpp" line="+141"/>
         <source>and %zu more</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1965,7 +2270,7 @@ Free software under the GNU General Public License, version 3 or any later versi
 <context>
     <name>TransferRate</name>
     <message>
-        <location filename="../src/app/dialogs/TransferRate.cpp" line="+58"/>
+        <location filename="../src/engine/TransferRate.cpp" line="+58"/>
         <source>%s, %s left</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1978,7 +2283,7 @@ Free software under the GNU General Public License, version 3 or any later versi
 <context>
     <name>UdpSocket</name>
     <message>
-        <location filename="../src/app/toolkit/UdpSocket.cpp" line="+77"/>
+        <location filename="../src/net/UdpSocket.cpp" line="+77"/>
         <source>no interface to join on</source>
         <translation type="unfinished"></translation>
     </message>

@@ -62,7 +62,7 @@ Freie Software unter der GNU General Public License, Version 3 oder jeder späte
 <context>
     <name>BatchReport</name>
     <message>
-        <location filename="../src/app/controller/BatchReport.cpp" line="+22"/>
+        <location filename="../src/engine/BatchReport.cpp" line="+21"/>
         <source>%zu skipped</source>
         <translation>%zu übersprungen</translation>
     </message>
@@ -112,22 +112,27 @@ Freie Software unter der GNU General Public License, Version 3 oder jeder späte
         <translation>%llu Dateien</translation>
     </message>
     <message>
-        <location line="+57"/>
+        <location line="+60"/>
+        <source>saved as %s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>sent as %s</source>
         <translation>gesendet als %s</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+32"/>
         <source>not confirmed: %s</source>
         <translation>nicht bestätigt: %s</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>not reached, the batch had ended</source>
         <translation>nicht erreicht, der Vorgang war schon beendet</translation>
     </message>
     <message>
-        <location line="+72"/>
+        <location line="+73"/>
         <source>Downloaded %s, %s, to %s</source>
         <translation>%s heruntergeladen, %s, nach %s</translation>
     </message>
@@ -221,9 +226,195 @@ Freie Software unter der GNU General Public License, Version 3 oder jeder späte
     </message>
 </context>
 <context>
+    <name>Cli</name>
+    <message>
+        <location filename="../src/cli/CliArguments.cpp" line="+192"/>
+        <source>--host takes an IPv4 address and an optional port, not &quot;%s&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>--device takes a device&apos;s name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>--wait takes a number of seconds above 0 and at most 600, not &quot;%s&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>--existing takes ask, skip, skip-identical, replace or rename, not &quot;%s&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>unknown option &quot;%s&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>%s needs a value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>%s is not an option of %s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>give --host or --device, not both</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%s needs more arguments</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>too many arguments for %s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%s takes no arguments</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+53"/>
+        <source>no command given</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>unknown command &quot;%s&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Usage: quillbox-cli [OPTION...] COMMAND [ARG...]
+Transfers files to and from a handheld device&apos;s file server.
+
+Commands:
+  devices                     devices heard on the discovery group
+  ls [-l] [-R] [PATH]         list a device folder (default /)
+  du PATH                     tree size and file count of a device folder
+  get [-r] PATH... LOCAL_FOLDER    download files (folders need -r)
+  put [-r] LOCAL... DEVICE_FOLDER  upload files (folders need -r); audio is
+                              converted to 16-bit WAV
+  rm [-r] PATH...             delete device files (folders need -r)
+  mkdir PATH                  create one device folder
+  mv PATH NEW_NAME            rename one device entry inside its folder
+
+Device choice (every command but devices):
+  --host ADDRESS[:PORT]       IPv4 address, port 10240 unless given
+  --device NAME               the device of that name found by discovery
+  (neither)                   the last device the window used
+  --wait SECONDS              discovery time for devices and --device (3)
+
+Transfer options:
+  --existing ask|skip|skip-identical|replace|rename
+                              what to do with an item that exists already
+                              (ask is the default on a terminal; elsewhere such
+                              an item is refused)
+  --dry-run                   list what would be done, change nothing
+
+Output options:
+  --json                      one JSON object a line on standard output
+  --quiet                     nothing on standard output but listings
+  --progress                  the progress line even off a terminal
+  -h, --help                  this text
+  -V, --version               the program&apos;s version
+
+Exit codes: 0 all done, 1 usage error, 2 no device reached or the connection
+lost before anything was done, 3 some items failed or were refused,
+130 interrupted.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/cli/CliDevices.cpp" line="+44"/>
+        <source>no device was heard on the network within %g seconds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/cli/CliPrompt.cpp" line="+47"/>
+        <source>The folder &apos;%s&apos; exists already; its files of the same names will be replaced.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>&apos;%s&apos;%s exists already in %s.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&apos;%s&apos;%s in %s would be replaced.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The new one%s.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>It is sent as a converted copy.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Replace it? [y]es, [n]o, [a]ll, [k]eep all, [s]kip identical ones, [q]uit: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Replace it? [y]es, [n]o, [a]ll, [k]eep all, [q]uit: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/cli/CliQuestions.cpp" line="+58"/>
+        <source>exists already; --existing not given</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/cli/CliSession.cpp" line="+13"/>
+        <source>no device given: name one with --host or --device (the window has not connected to one yet)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>no device called &quot;%s&quot; was heard on the network within %s seconds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>interrupted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/cli/CliTransfer.cpp" line="+30"/>
+        <source>%s - kept as it is on the device, as --existing asked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%s - a folder; give -r to transfer it with all it holds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/cli/main.cpp" line="+47"/>
+        <source>Try &apos;quillbox-cli --help&apos; for the commands and options.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ClientProtocol</name>
     <message>
-        <location filename="../src/core/protocol/ClientProtocol.cpp" line="+159"/>
+        <location filename="../src/core/protocol/ClientProtocol.cpp" line="+137"/>
         <source>a line feed</source>
         <translation>einen Zeilenumbruch</translation>
     </message>
@@ -248,17 +439,17 @@ Freie Software unter der GNU General Public License, Version 3 oder jeder späte
         <translation>%s - der Name enthält %s und lässt sich daher nicht an das Gerät senden</translation>
     </message>
     <message>
-        <location filename="../src/core/protocol/ClientProtocol.h" line="+145"/>
+        <location filename="../src/core/protocol/ClientProtocol.h" line="+156"/>
         <source>Waiting for operation to finish</source>
         <translation>Warten, bis der Vorgang abgeschlossen ist</translation>
     </message>
     <message>
-        <location filename="../src/core/protocol/ClientProtocolReplies.cpp" line="+17"/>
+        <location filename="../src/core/protocol/ClientProtocolReplies.cpp" line="+18"/>
         <source>&apos;%s&apos; lists more entries than a device listing can hold; nothing of it was fetched</source>
         <translation>„%s“ führt mehr Einträge auf, als eine Geräteliste fassen kann; nichts davon wurde geholt</translation>
     </message>
     <message>
-        <location filename="../src/core/protocol/ClientProtocolTransfer.cpp" line="+19"/>
+        <location filename="../src/core/protocol/ClientProtocolTransfer.cpp" line="+20"/>
         <source>Could not open file</source>
         <translation>Die Datei konnte nicht geöffnet werden</translation>
     </message>
@@ -311,19 +502,18 @@ Freie Software unter der GNU General Public License, Version 3 oder jeder späte
 <context>
     <name>Controller</name>
     <message>
-        <location filename="../src/app/controller/Controller.h" line="+59"/>
+        <location filename="../src/net/DeviceConnection.h" line="+16"/>
         <source>Connection has been closed</source>
         <translation>Die Verbindung wurde geschlossen</translation>
     </message>
     <message>
-        <location filename="../src/app/controller/ControllerBrowser.cpp" line="+25"/>
+        <location filename="../src/app/controller/ControllerBrowser.cpp" line="+27"/>
         <source>Quillbox</source>
         <translation>Quillbox</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../src/app/controller/ControllerDownload.cpp" line="+38"/>
-        <location filename="../src/app/controller/UploadPlan.cpp" line="+21"/>
+        <location filename="../src/app/controller/ControllerUpload.cpp" line="+23"/>
         <source>Reading Folder Contents</source>
         <translation>Ordnerinhalt wird gelesen</translation>
     </message>
@@ -348,7 +538,7 @@ Freie Software unter der GNU General Public License, Version 3 oder jeder späte
         <translation>Dieser Ordner ist leer</translation>
     </message>
     <message>
-        <location line="+252"/>
+        <location line="+236"/>
         <location line="+1"/>
         <source>Dis&amp;connect</source>
         <translation>&amp;Trennen</translation>
@@ -384,7 +574,7 @@ Freie Software unter der GNU General Public License, Version 3 oder jeder späte
         <translation>Das Gerät erlaubt nicht, „%1“ zu löschen</translation>
     </message>
     <message>
-        <location filename="../src/app/controller/ControllerConnection.cpp" line="+23"/>
+        <location filename="../src/net/DeviceConnection.cpp" line="+18"/>
         <source>No answer within %d s. Check that the device is switched on, that its file server is running and that it is on the same network as this computer</source>
         <translation>Keine Antwort innerhalb von %d s. Prüfen Sie, ob das Gerät eingeschaltet ist, sein Dateiserver läuft und es sich im selben Netzwerk wie dieser Computer befindet</translation>
     </message>
@@ -404,7 +594,7 @@ Freie Software unter der GNU General Public License, Version 3 oder jeder späte
         <translation>%d s vergangen; Abbruch nach %d s</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location filename="../src/app/controller/ControllerConnection.cpp" line="+17"/>
         <source>Disconnected from &apos;%s&apos;: %s</source>
         <translation>Verbindung zu „%s“ getrennt: %s</translation>
     </message>
@@ -414,22 +604,22 @@ Freie Software unter der GNU General Public License, Version 3 oder jeder späte
         <translation>Das Gerät hat die Verbindung geschlossen</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../src/net/DeviceConnection.cpp" line="+1"/>
         <source>The device has not answered for %d s; the connection was closed</source>
         <translation>Das Gerät hat %d s lang nicht geantwortet; die Verbindung wurde geschlossen</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+48"/>
         <source>Could not connect to %s, port %d. %s</source>
         <translation>Verbindung zu %s, Port %d, nicht möglich. %s</translation>
     </message>
     <message>
-        <location line="+92"/>
+        <location filename="../src/app/controller/ControllerConnection.cpp" line="+77"/>
         <source>Searching for &apos;%s&apos;</source>
         <translation>„%s“ wird gesucht</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location filename="../src/net/DeviceConnection.cpp" line="+32"/>
         <source>Connected to &apos;%s&apos;</source>
         <translation>Verbunden mit „%s“</translation>
     </message>
@@ -439,19 +629,19 @@ Freie Software unter der GNU General Public License, Version 3 oder jeder späte
         <translation>Das Gerät unter %s hat geantwortet, aber nicht als Quillbox-Gerät</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location filename="../src/app/controller/ControllerConnection.cpp" line="+100"/>
         <source>Press the &apos;Connect&apos; button to begin</source>
         <translation>Klicken Sie zum Beginnen auf „Verbinden“</translation>
     </message>
     <message>
-        <location filename="../src/app/controller/ControllerDownload.cpp" line="-8"/>
+        <location filename="../src/app/controller/ControllerDownload.cpp" line="+26"/>
         <location filename="../src/app/controller/ControllerDragDrop.cpp" line="+34"/>
         <source>Download failed</source>
         <translation>Herunterladen fehlgeschlagen</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../src/app/controller/ControllerEdit.cpp" line="+235"/>
+        <location filename="../src/app/controller/ControllerEdit.cpp" line="+91"/>
         <source>No files selected</source>
         <translation>Keine Dateien ausgewählt</translation>
     </message>
@@ -471,99 +661,18 @@ Freie Software unter der GNU General Public License, Version 3 oder jeder späte
         <translation>Herunterladen nach „%s“</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>%llu files, %s so far</source>
-        <translation>%llu Dateien, bisher %s</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>%s - the device did not list this folder, so nothing in it was downloaded</source>
-        <translation>%s - das Gerät hat diesen Ordner nicht aufgelistet, daher wurde nichts daraus heruntergeladen</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>the copy already here was kept</source>
-        <translation>die hier schon vorhandene Kopie wurde behalten</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>nothing of it was kept</source>
-        <translation>nichts davon wurde behalten</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>already here with the same size and date</source>
-        <translation>schon hier, mit gleicher Größe und gleichem Datum</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>The device lists no date to the second for it, so it cannot be shown to be the same.</source>
-        <translation>Das Gerät gibt dafür kein sekundengenaues Datum an, daher lässt sich nicht zeigen, dass sie gleich ist.</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>the device sent %llu bytes where it listed %llu</source>
-        <translation>das Gerät hat %llu Bytes gesendet, aufgeführt waren %llu</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>%s - the device sent no data for this file, listed with %s; nothing was saved</source>
-        <translation>%s - das Gerät hat für diese Datei, aufgeführt mit %s, keine Daten gesendet; nichts wurde gespeichert</translation>
-    </message>
-    <message>
-        <location line="+7"/>
-        <source>%s - folder nesting too deep</source>
-        <translation>%s - Ordner zu tief verschachtelt</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>%s - the folder tree holds more than %s entries</source>
-        <translation>%s - der Ordnerbaum enthält mehr als %s Einträge</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>%s - a link stands in its place in the destination, so nothing was saved into it</source>
-        <translation>%s - an seiner Stelle steht im Ziel eine Verknüpfung, daher wurde nichts darin gespeichert</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>%s - the folder was moved or replaced during the download, so nothing more was saved into it</source>
-        <translation>%s - der Ordner wurde während des Herunterladens verschoben oder ersetzt, daher wurde nichts mehr darin gespeichert</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>%s - a folder of that name is in the destination, so the file was not saved</source>
-        <translation>%s - im Ziel gibt es einen Ordner dieses Namens, daher wurde die Datei nicht gespeichert</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>nothing in it was downloaded</source>
-        <translation>nichts darin wurde heruntergeladen</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>the disk is full, so the download stopped here</source>
-        <translation>der Datenträger ist voll, daher wurde das Herunterladen hier beendet</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>%s - left behind by a download that never ended, and removed now</source>
-        <translation>%s - von einem nie beendeten Herunterladen übrig geblieben und jetzt entfernt</translation>
-    </message>
-    <message>
         <location filename="../src/app/controller/ControllerDragDrop.cpp" line="-4"/>
         <source>File drop failed</source>
         <translation>Ablegen der Dateien fehlgeschlagen</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../src/app/controller/ControllerUpload.cpp" line="+40"/>
         <source>This folder is read only.</source>
         <translation>Dieser Ordner ist schreibgeschützt.</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../src/app/controller/ControllerUpload.cpp" line="+520"/>
+        <location filename="../src/app/controller/ControllerUpload.cpp" line="+32"/>
         <source>Upload failed</source>
         <translation>Hochladen fehlgeschlagen</translation>
     </message>
@@ -573,64 +682,14 @@ Freie Software unter der GNU General Public License, Version 3 oder jeder späte
         <translation>Das Ziehen endete, ohne dass ein Ziel die Zeilen übernahm, daher wurde nichts heruntergeladen; verwenden Sie stattdessen %s (%s)</translation>
     </message>
     <message>
-        <location filename="../src/app/controller/ControllerEdit.cpp" line="-209"/>
-        <source>%s - is not a valid folder name</source>
-        <translation>%s - ist kein gültiger Ordnername</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>%s - a folder name cannot hold &apos;/&apos;</source>
-        <translation>%s - ein Ordnername darf kein „/“ enthalten</translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location filename="../src/app/controller/ControllerEdit.cpp" line="-69"/>
         <source>File already exists</source>
         <translation>Die Datei existiert bereits</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>A file or folder called &apos;%s&apos; already exists.  Please try another name.</source>
-        <translation>Eine Datei oder ein Ordner namens „%s“ existiert bereits. Bitte versuchen Sie einen anderen Namen.</translation>
-    </message>
-    <message>
-        <location line="+2"/>
         <source>Rename Failed</source>
         <translation>Umbenennen fehlgeschlagen</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Deleted &apos;%s&apos;</source>
-        <translation>„%s“ gelöscht</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>&apos;%s&apos; was not deleted: the device still lists it</source>
-        <translation>„%s“ wurde nicht gelöscht: Das Gerät führt es noch auf</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Deleted %d items</source>
-        <translation>%d Objekte gelöscht</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Deleted %d of %d items; the device still lists the others</source>
-        <translation>%d von %d Objekten gelöscht; das Gerät führt die übrigen noch auf</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Created folder &apos;%s&apos;</source>
-        <translation>Ordner „%s“ erstellt</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>The device did not create the folder &apos;%s&apos;</source>
-        <translation>Das Gerät hat den Ordner „%s“ nicht erstellt</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Renamed &apos;%s&apos; to &apos;%s&apos;</source>
-        <translation>„%s“ in „%s“ umbenannt</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -648,27 +707,22 @@ Freie Software unter der GNU General Public License, Version 3 oder jeder späte
         <translation>Wollen Sie wirklich %d Dateien aus „%s:/%s“ löschen? Dieser Vorgang kann nicht rückgängig gemacht werden.</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+75"/>
         <source>Deleting files</source>
         <translation>Dateien werden gelöscht</translation>
     </message>
     <message>
-        <location line="+21"/>
-        <source>File %d of %d</source>
-        <translation>Datei %d von %d</translation>
-    </message>
-    <message>
-        <location line="+69"/>
+        <location line="+35"/>
         <source>Creating Folder</source>
         <translation>Ordner wird erstellt</translation>
     </message>
     <message>
-        <location line="+63"/>
+        <location line="-62"/>
         <source>Please select the files you wish to delete</source>
         <translation>Bitte wählen Sie die Dateien aus, die Sie löschen möchten</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+20"/>
         <source>Delete files</source>
         <translation>Dateien löschen</translation>
     </message>
@@ -678,12 +732,12 @@ Freie Software unter der GNU General Public License, Version 3 oder jeder späte
         <translation>&amp;Löschen</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+21"/>
         <source>Delete failed</source>
         <translation>Löschen fehlgeschlagen</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+38"/>
         <source>Create Folder Failed</source>
         <translation>Ordner erstellen fehlgeschlagen</translation>
     </message>
@@ -698,14 +752,9 @@ Freie Software unter der GNU General Public License, Version 3 oder jeder späte
         <translation>Bitte wählen Sie die eine Datei oder den einen Ordner aus, die Sie umbenennen möchten</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+20"/>
         <source>Renaming</source>
         <translation>Umbenennen</translation>
-    </message>
-    <message>
-        <location line="+9"/>
-        <source>The device did not rename &apos;%s&apos; to &apos;%s&apos;.</source>
-        <translation>Das Gerät hat „%s“ nicht in „%s“ umbenannt.</translation>
     </message>
     <message>
         <location filename="../src/app/controller/ControllerLifecycle.cpp" line="+65"/>
@@ -758,7 +807,7 @@ Freie Software unter der GNU General Public License, Version 3 oder jeder späte
         <translation>Die Befehle, für die in der Werkzeugleiste kein Platz ist</translation>
     </message>
     <message>
-        <location line="+110"/>
+        <location line="+109"/>
         <source>What is done so far stays; the item under way is not kept.</source>
         <translation>Was bisher erledigt ist, bleibt; das gerade bearbeitete Objekt wird nicht behalten.</translation>
     </message>
@@ -778,54 +827,14 @@ Freie Software unter der GNU General Public License, Version 3 oder jeder späte
         <translation>Das letzte Gerät und die Ordner dieser Sitzung werden nicht gemerkt; die Datei behält ihren vorherigen Inhalt.</translation>
     </message>
     <message>
-        <location filename="../src/app/controller/ControllerUpload.cpp" line="-522"/>
+        <location filename="../src/app/controller/ControllerUpload.cpp" line="-33"/>
         <source>Uploading files</source>
         <translation>Dateien werden hochgeladen</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <source>not found on the device after the upload</source>
-        <translation>nach dem Hochladen nicht auf dem Gerät gefunden</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>the device could not be listed to check it (%s)</source>
-        <translation>das Gerät konnte zur Prüfung nicht aufgelistet werden (%s)</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>the check was cancelled</source>
-        <translation>die Prüfung wurde abgebrochen</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>converted to 16-bit WAV, sent as %s</source>
-        <translation>in 16-Bit-WAV umgewandelt, gesendet als %s</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>already on the device: same size, and the device&apos;s copy is not older</source>
-        <translation>schon auf dem Gerät: gleiche Größe, und die Kopie des Geräts ist nicht älter</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>already on the device: same size once converted, and the device&apos;s copy is not older</source>
-        <translation>schon auf dem Gerät: nach dem Umwandeln gleiche Größe, und die Kopie des Geräts ist nicht älter</translation>
-    </message>
-    <message>
-        <location line="+495"/>
+        <location line="+20"/>
         <source>Upload files or folders to &apos;%s:/%s&apos;</source>
         <translation>Dateien oder Ordner nach „%s:/%s“ hochladen</translation>
-    </message>
-    <message>
-        <location filename="../src/app/controller/UploadPlan.cpp" line="+2"/>
-        <source>The device&apos;s copy is older than yours.</source>
-        <translation>Die Kopie des Geräts ist älter als Ihre.</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>The date of the device&apos;s copy cannot be compared with yours.</source>
-        <translation>Das Datum der Kopie des Geräts lässt sich nicht mit Ihrem vergleichen.</translation>
     </message>
 </context>
 <context>
@@ -977,7 +986,7 @@ Freie Software unter der GNU General Public License, Version 3 oder jeder späte
 <context>
     <name>CopyFolderController</name>
     <message>
-        <location filename="../src/app/dialogs/CopyFolderController.cpp" line="+63"/>
+        <location filename="../src/app/dialogs/CopyFolderController.cpp" line="+49"/>
         <source>Copy Folder</source>
         <translation>Ordner kopieren</translation>
     </message>
@@ -1007,7 +1016,7 @@ Freie Software unter der GNU General Public License, Version 3 oder jeder späte
         <translation>Wollen Sie sie ersetzen?</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+13"/>
         <source>&apos;%1&apos; on the device will be replaced by &apos;%2&apos;, converted.</source>
         <translation>„%1“ auf dem Gerät wird durch „%2“ ersetzt, umgewandelt.</translation>
     </message>
@@ -1122,6 +1131,249 @@ Freie Software unter der GNU General Public License, Version 3 oder jeder späte
     </message>
 </context>
 <context>
+    <name>Engine</name>
+    <message>
+        <location filename="../src/engine/DeviceDelete.cpp" line="+17"/>
+        <source>File %d of %d</source>
+        <translation>Datei %d von %d</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Deleted &apos;%s&apos;</source>
+        <translation>„%s“ gelöscht</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&apos;%s&apos; was not deleted: the device still lists it</source>
+        <translation>„%s“ wurde nicht gelöscht: Das Gerät führt es noch auf</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Deleted %d items</source>
+        <translation>%d Objekte gelöscht</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Deleted %d of %d items; the device still lists the others</source>
+        <translation>%d von %d Objekten gelöscht; das Gerät führt die übrigen noch auf</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&apos;%s&apos; was not deleted: %s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>it still holds entries</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the run had ended before it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>its folder was not listed afterwards</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%s - is a folder; it is deleted only with all it holds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/engine/DeviceEdits.cpp" line="+20"/>
+        <source>%s - is not a valid folder name</source>
+        <translation>%s - ist kein gültiger Ordnername</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%s - a folder name cannot hold &apos;/&apos;</source>
+        <translation>%s - ein Ordnername darf kein „/“ enthalten</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%s - no character of the name can be kept on the device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>A file or folder called &apos;%s&apos; already exists.  Please try another name.</source>
+        <translation>Eine Datei oder ein Ordner namens „%s“ existiert bereits. Bitte versuchen Sie einen anderen Namen.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%s - no such file or folder on the device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The device is not connected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the listing was cancelled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&apos;%s&apos; could not be confirmed: %s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Created folder &apos;%s&apos;</source>
+        <translation>Ordner „%s“ erstellt</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The device did not create the folder &apos;%s&apos;</source>
+        <translation>Das Gerät hat den Ordner „%s“ nicht erstellt</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Renamed &apos;%s&apos; to &apos;%s&apos;</source>
+        <translation>„%s“ in „%s“ umbenannt</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The device did not rename &apos;%s&apos; to &apos;%s&apos;.</source>
+        <translation>Das Gerät hat „%s“ nicht in „%s“ umbenannt.</translation>
+    </message>
+    <message>
+        <location filename="../src/engine/DeviceFolders.cpp" line="+10"/>
+        <source>%s - folder nesting too deep</source>
+        <translation>%s - Ordner zu tief verschachtelt</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>%s - the folder tree holds more than %s entries</source>
+        <translation>%s - der Ordnerbaum enthält mehr als %s Einträge</translation>
+    </message>
+    <message>
+        <location filename="../src/engine/DownloadBatch.cpp" line="+27"/>
+        <source>already here with the same size and date</source>
+        <translation>schon hier, mit gleicher Größe und gleichem Datum</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%s - a link stands in its place in the destination, so nothing was saved into it</source>
+        <translation>%s - an seiner Stelle steht im Ziel eine Verknüpfung, daher wurde nichts darin gespeichert</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%s - the folder was moved or replaced during the download, so nothing more was saved into it</source>
+        <translation>%s - der Ordner wurde während des Herunterladens verschoben oder ersetzt, daher wurde nichts mehr darin gespeichert</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>nothing in it was downloaded</source>
+        <translation>nichts darin wurde heruntergeladen</translation>
+    </message>
+    <message>
+        <location filename="../src/engine/DownloadFile.cpp" line="+22"/>
+        <source>the copy already here was kept</source>
+        <translation>die hier schon vorhandene Kopie wurde behalten</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>nothing of it was kept</source>
+        <translation>nichts davon wurde behalten</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The device lists no date to the second for it, so it cannot be shown to be the same.</source>
+        <translation>Das Gerät gibt dafür kein sekundengenaues Datum an, daher lässt sich nicht zeigen, dass sie gleich ist.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>the device sent %llu bytes where it listed %llu</source>
+        <translation>das Gerät hat %llu Bytes gesendet, aufgeführt waren %llu</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%s - the device sent no data for this file, listed with %s; nothing was saved</source>
+        <translation>%s - das Gerät hat für diese Datei, aufgeführt mit %s, keine Daten gesendet; nichts wurde gespeichert</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%s - a folder of that name is in the destination, so the file was not saved</source>
+        <translation>%s - im Ziel gibt es einen Ordner dieses Namens, daher wurde die Datei nicht gespeichert</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the disk is full, so the download stopped here</source>
+        <translation>der Datenträger ist voll, daher wurde das Herunterladen hier beendet</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%s - left behind by a download that never ended, and removed now</source>
+        <translation>%s - von einem nie beendeten Herunterladen übrig geblieben und jetzt entfernt</translation>
+    </message>
+    <message>
+        <location filename="../src/engine/DownloadPlan.cpp" line="+16"/>
+        <source>Reading Folder Contents</source>
+        <translation>Ordnerinhalt wird gelesen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%llu files, %s so far</source>
+        <translation>%llu Dateien, bisher %s</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%s - the device did not list this folder, so nothing in it was downloaded</source>
+        <translation>%s - das Gerät hat diesen Ordner nicht aufgelistet, daher wurde nichts daraus heruntergeladen</translation>
+    </message>
+    <message>
+        <location filename="../src/engine/UploadBatch.cpp" line="+15"/>
+        <source>This folder is read only.</source>
+        <translation>Dieser Ordner ist schreibgeschützt.</translation>
+    </message>
+    <message>
+        <location filename="../src/engine/UploadPlan.cpp" line="+21"/>
+        <source>The device&apos;s copy is older than yours.</source>
+        <translation>Die Kopie des Geräts ist älter als Ihre.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The date of the device&apos;s copy cannot be compared with yours.</source>
+        <translation>Das Datum der Kopie des Geräts lässt sich nicht mit Ihrem vergleichen.</translation>
+    </message>
+    <message>
+        <location filename="../src/engine/UploadSend.cpp" line="+20"/>
+        <source>not found on the device after the upload</source>
+        <translation>nach dem Hochladen nicht auf dem Gerät gefunden</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the device could not be listed to check it (%s)</source>
+        <translation>das Gerät konnte zur Prüfung nicht aufgelistet werden (%s)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the check was cancelled</source>
+        <translation>die Prüfung wurde abgebrochen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>converted to 16-bit WAV, sent as %s</source>
+        <translation>in 16-Bit-WAV umgewandelt, gesendet als %s</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>already on the device: same size, and the device&apos;s copy is not older</source>
+        <translation>schon auf dem Gerät: gleiche Größe, und die Kopie des Geräts ist nicht älter</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>already on the device: same size once converted, and the device&apos;s copy is not older</source>
+        <translation>schon auf dem Gerät: nach dem Umwandeln gleiche Größe, und die Kopie des Geräts ist nicht älter</translation>
+    </message>
+</context>
+<context>
     <name>HelpWindow</name>
     <message>
         <location filename="../src/app/dialogs/HelpWindow.cpp" line="+22"/>
@@ -1154,7 +1406,7 @@ Freie Software unter der GNU General Public License, Version 3 oder jeder späte
         <translation>Schließen</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+33"/>
         <source>Help cannot be shown</source>
         <translation>Die Hilfe kann nicht angezeigt werden</translation>
     </message>
@@ -1666,6 +1918,59 @@ Freie Software unter der GNU General Public License, Version 3 oder jeder späte
     </message>
 </context>
 <context>
+    <name>Records</name>
+    <message>
+        <location filename="../src/core/records/ImportRecords.cpp" line="+21"/>
+        <source>%s - the import records were written by a newer version of Quillbox (format %s); this version reads format %s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%s - not recorded as imported: the copy has no checksum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%s - not recorded as imported: the copy has no local path</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The import records are not open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/core/records/RecordsDatabase.cpp" line="+10"/>
+        <source>%s - the import records are in use by another program; try again when it is done</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%s - the import records are damaged or no database</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%s - the import records cannot grow: the disk is full</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%s - the import records cannot be written here</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%s - the import records cannot be opened</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%s - the import records failed: %s</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>SelectController</name>
     <message>
         <location filename="../src/app/dialogs/SelectController.cpp" line="+35"/>
@@ -1930,7 +2235,7 @@ Freie Software unter der GNU General Public License, Version 3 oder jeder späte
 <context>
     <name>TcpSocket</name>
     <message>
-        <location filename="../src/app/toolkit/TcpSocket.cpp" line="+29"/>
+        <location filename="../src/net/TcpSocket.cpp" line="+29"/>
         <source>The device refused the connection: is its file server running?</source>
         <translation>Das Gerät hat die Verbindung abgelehnt: Läuft sein Dateiserver?</translation>
     </message>
@@ -1958,7 +2263,7 @@ Freie Software unter der GNU General Public License, Version 3 oder jeder späte
 <context>
     <name>TextFormat</name>
     <message>
-        <location filename="../src/core/local/TextFormat.cpp" line="+130"/>
+        <location filename="../src/core/local/TextFormat.cpp" line="+141"/>
         <source>and %zu more</source>
         <translation>und %zu weitere</translation>
     </message>
@@ -1966,7 +2271,7 @@ Freie Software unter der GNU General Public License, Version 3 oder jeder späte
 <context>
     <name>TransferRate</name>
     <message>
-        <location filename="../src/app/dialogs/TransferRate.cpp" line="+58"/>
+        <location filename="../src/engine/TransferRate.cpp" line="+58"/>
         <source>%s, %s left</source>
         <translation>%s, noch %s</translation>
     </message>
@@ -1979,7 +2284,7 @@ Freie Software unter der GNU General Public License, Version 3 oder jeder späte
 <context>
     <name>UdpSocket</name>
     <message>
-        <location filename="../src/app/toolkit/UdpSocket.cpp" line="+77"/>
+        <location filename="../src/net/UdpSocket.cpp" line="+77"/>
         <source>no interface to join on</source>
         <translation>keine Netzwerkschnittstelle zum Beitreten</translation>
     </message>

@@ -62,7 +62,7 @@ Logiciel libre sous la licence publique générale GNU, version 3 ou toute versi
 <context>
     <name>BatchReport</name>
     <message>
-        <location filename="../src/app/controller/BatchReport.cpp" line="+22"/>
+        <location filename="../src/engine/BatchReport.cpp" line="+21"/>
         <source>%zu skipped</source>
         <translation>%zu ignorés</translation>
     </message>
@@ -112,22 +112,27 @@ Logiciel libre sous la licence publique générale GNU, version 3 ou toute versi
         <translation>%llu fichiers</translation>
     </message>
     <message>
-        <location line="+57"/>
+        <location line="+60"/>
+        <source>saved as %s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>sent as %s</source>
         <translation>envoyé sous le nom %s</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+32"/>
         <source>not confirmed: %s</source>
         <translation>non confirmé&#xa0;: %s</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>not reached, the batch had ended</source>
         <translation>non atteint, l&apos;opération était déjà terminée</translation>
     </message>
     <message>
-        <location line="+72"/>
+        <location line="+73"/>
         <source>Downloaded %s, %s, to %s</source>
         <translation>%s téléchargés, %s, vers %s</translation>
     </message>
@@ -221,9 +226,195 @@ Logiciel libre sous la licence publique générale GNU, version 3 ou toute versi
     </message>
 </context>
 <context>
+    <name>Cli</name>
+    <message>
+        <location filename="../src/cli/CliArguments.cpp" line="+192"/>
+        <source>--host takes an IPv4 address and an optional port, not &quot;%s&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>--device takes a device&apos;s name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>--wait takes a number of seconds above 0 and at most 600, not &quot;%s&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>--existing takes ask, skip, skip-identical, replace or rename, not &quot;%s&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>unknown option &quot;%s&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>%s needs a value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>%s is not an option of %s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>give --host or --device, not both</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%s needs more arguments</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>too many arguments for %s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%s takes no arguments</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+53"/>
+        <source>no command given</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>unknown command &quot;%s&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Usage: quillbox-cli [OPTION...] COMMAND [ARG...]
+Transfers files to and from a handheld device&apos;s file server.
+
+Commands:
+  devices                     devices heard on the discovery group
+  ls [-l] [-R] [PATH]         list a device folder (default /)
+  du PATH                     tree size and file count of a device folder
+  get [-r] PATH... LOCAL_FOLDER    download files (folders need -r)
+  put [-r] LOCAL... DEVICE_FOLDER  upload files (folders need -r); audio is
+                              converted to 16-bit WAV
+  rm [-r] PATH...             delete device files (folders need -r)
+  mkdir PATH                  create one device folder
+  mv PATH NEW_NAME            rename one device entry inside its folder
+
+Device choice (every command but devices):
+  --host ADDRESS[:PORT]       IPv4 address, port 10240 unless given
+  --device NAME               the device of that name found by discovery
+  (neither)                   the last device the window used
+  --wait SECONDS              discovery time for devices and --device (3)
+
+Transfer options:
+  --existing ask|skip|skip-identical|replace|rename
+                              what to do with an item that exists already
+                              (ask is the default on a terminal; elsewhere such
+                              an item is refused)
+  --dry-run                   list what would be done, change nothing
+
+Output options:
+  --json                      one JSON object a line on standard output
+  --quiet                     nothing on standard output but listings
+  --progress                  the progress line even off a terminal
+  -h, --help                  this text
+  -V, --version               the program&apos;s version
+
+Exit codes: 0 all done, 1 usage error, 2 no device reached or the connection
+lost before anything was done, 3 some items failed or were refused,
+130 interrupted.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/cli/CliDevices.cpp" line="+44"/>
+        <source>no device was heard on the network within %g seconds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/cli/CliPrompt.cpp" line="+47"/>
+        <source>The folder &apos;%s&apos; exists already; its files of the same names will be replaced.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>&apos;%s&apos;%s exists already in %s.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&apos;%s&apos;%s in %s would be replaced.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The new one%s.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>It is sent as a converted copy.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Replace it? [y]es, [n]o, [a]ll, [k]eep all, [s]kip identical ones, [q]uit: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Replace it? [y]es, [n]o, [a]ll, [k]eep all, [q]uit: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/cli/CliQuestions.cpp" line="+58"/>
+        <source>exists already; --existing not given</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/cli/CliSession.cpp" line="+13"/>
+        <source>no device given: name one with --host or --device (the window has not connected to one yet)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>no device called &quot;%s&quot; was heard on the network within %s seconds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>interrupted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/cli/CliTransfer.cpp" line="+30"/>
+        <source>%s - kept as it is on the device, as --existing asked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%s - a folder; give -r to transfer it with all it holds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/cli/main.cpp" line="+47"/>
+        <source>Try &apos;quillbox-cli --help&apos; for the commands and options.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ClientProtocol</name>
     <message>
-        <location filename="../src/core/protocol/ClientProtocol.cpp" line="+159"/>
+        <location filename="../src/core/protocol/ClientProtocol.cpp" line="+137"/>
         <source>a line feed</source>
         <translation>un saut de ligne</translation>
     </message>
@@ -248,17 +439,17 @@ Logiciel libre sous la licence publique générale GNU, version 3 ou toute versi
         <translation>%s - le nom contient %s et ne peut donc pas être envoyé à l&apos;appareil</translation>
     </message>
     <message>
-        <location filename="../src/core/protocol/ClientProtocol.h" line="+145"/>
+        <location filename="../src/core/protocol/ClientProtocol.h" line="+156"/>
         <source>Waiting for operation to finish</source>
         <translation>En attente de la fin de l&apos;opération</translation>
     </message>
     <message>
-        <location filename="../src/core/protocol/ClientProtocolReplies.cpp" line="+17"/>
+        <location filename="../src/core/protocol/ClientProtocolReplies.cpp" line="+18"/>
         <source>&apos;%s&apos; lists more entries than a device listing can hold; nothing of it was fetched</source>
         <translation>«&#xa0;%s&#xa0;» contient plus d&apos;entrées qu&apos;une liste de l&apos;appareil ne peut en contenir&#xa0;; rien n&apos;en a été récupéré</translation>
     </message>
     <message>
-        <location filename="../src/core/protocol/ClientProtocolTransfer.cpp" line="+19"/>
+        <location filename="../src/core/protocol/ClientProtocolTransfer.cpp" line="+20"/>
         <source>Could not open file</source>
         <translation>Impossible d&apos;ouvrir le fichier</translation>
     </message>
@@ -311,19 +502,18 @@ Logiciel libre sous la licence publique générale GNU, version 3 ou toute versi
 <context>
     <name>Controller</name>
     <message>
-        <location filename="../src/app/controller/Controller.h" line="+59"/>
+        <location filename="../src/net/DeviceConnection.h" line="+16"/>
         <source>Connection has been closed</source>
         <translation>La connexion a été fermée</translation>
     </message>
     <message>
-        <location filename="../src/app/controller/ControllerBrowser.cpp" line="+25"/>
+        <location filename="../src/app/controller/ControllerBrowser.cpp" line="+27"/>
         <source>Quillbox</source>
         <translation>Quillbox</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../src/app/controller/ControllerDownload.cpp" line="+38"/>
-        <location filename="../src/app/controller/UploadPlan.cpp" line="+21"/>
+        <location filename="../src/app/controller/ControllerUpload.cpp" line="+23"/>
         <source>Reading Folder Contents</source>
         <translation>Lecture du contenu du dossier</translation>
     </message>
@@ -348,7 +538,7 @@ Logiciel libre sous la licence publique générale GNU, version 3 ou toute versi
         <translation>Ce dossier est vide</translation>
     </message>
     <message>
-        <location line="+252"/>
+        <location line="+236"/>
         <location line="+1"/>
         <source>Dis&amp;connect</source>
         <translation>Se décon&amp;necter</translation>
@@ -384,7 +574,7 @@ Logiciel libre sous la licence publique générale GNU, version 3 ou toute versi
         <translation>L&apos;appareil n&apos;autorise pas la suppression de «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
-        <location filename="../src/app/controller/ControllerConnection.cpp" line="+23"/>
+        <location filename="../src/net/DeviceConnection.cpp" line="+18"/>
         <source>No answer within %d s. Check that the device is switched on, that its file server is running and that it is on the same network as this computer</source>
         <translation>Aucune réponse en %d s. Vérifiez que l&apos;appareil est allumé, que son serveur de fichiers fonctionne et qu&apos;il est sur le même réseau que cet ordinateur</translation>
     </message>
@@ -404,7 +594,7 @@ Logiciel libre sous la licence publique générale GNU, version 3 ou toute versi
         <translation>%d s écoulées&#xa0;; abandon après %d s</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location filename="../src/app/controller/ControllerConnection.cpp" line="+17"/>
         <source>Disconnected from &apos;%s&apos;: %s</source>
         <translation>Déconnecté de «&#xa0;%s&#xa0;»&#xa0;: %s</translation>
     </message>
@@ -414,22 +604,22 @@ Logiciel libre sous la licence publique générale GNU, version 3 ou toute versi
         <translation>L&apos;appareil a fermé la connexion</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../src/net/DeviceConnection.cpp" line="+1"/>
         <source>The device has not answered for %d s; the connection was closed</source>
         <translation>L&apos;appareil n&apos;a pas répondu depuis %d s&#xa0;; la connexion a été fermée</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+48"/>
         <source>Could not connect to %s, port %d. %s</source>
         <translation>Impossible de se connecter à %s, port %d. %s</translation>
     </message>
     <message>
-        <location line="+92"/>
+        <location filename="../src/app/controller/ControllerConnection.cpp" line="+77"/>
         <source>Searching for &apos;%s&apos;</source>
         <translation>Recherche de «&#xa0;%s&#xa0;»</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location filename="../src/net/DeviceConnection.cpp" line="+32"/>
         <source>Connected to &apos;%s&apos;</source>
         <translation>Connecté à «&#xa0;%s&#xa0;»</translation>
     </message>
@@ -439,19 +629,19 @@ Logiciel libre sous la licence publique générale GNU, version 3 ou toute versi
         <translation>L&apos;appareil à l&apos;adresse %s a répondu, mais pas comme un appareil Quillbox</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location filename="../src/app/controller/ControllerConnection.cpp" line="+100"/>
         <source>Press the &apos;Connect&apos; button to begin</source>
         <translation>Appuyez sur le bouton «&#xa0;Se connecter&#xa0;» pour commencer</translation>
     </message>
     <message>
-        <location filename="../src/app/controller/ControllerDownload.cpp" line="-8"/>
+        <location filename="../src/app/controller/ControllerDownload.cpp" line="+26"/>
         <location filename="../src/app/controller/ControllerDragDrop.cpp" line="+34"/>
         <source>Download failed</source>
         <translation>Échec du téléchargement</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../src/app/controller/ControllerEdit.cpp" line="+235"/>
+        <location filename="../src/app/controller/ControllerEdit.cpp" line="+91"/>
         <source>No files selected</source>
         <translation>Aucun fichier sélectionné</translation>
     </message>
@@ -471,99 +661,18 @@ Logiciel libre sous la licence publique générale GNU, version 3 ou toute versi
         <translation>Téléchargement vers «&#xa0;%s&#xa0;»</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>%llu files, %s so far</source>
-        <translation>%llu fichiers, %s jusqu&apos;ici</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>%s - the device did not list this folder, so nothing in it was downloaded</source>
-        <translation>%s - l&apos;appareil n&apos;a pas listé ce dossier, rien de son contenu n&apos;a donc été téléchargé</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>the copy already here was kept</source>
-        <translation>la copie déjà présente a été conservée</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>nothing of it was kept</source>
-        <translation>rien n&apos;en a été conservé</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>already here with the same size and date</source>
-        <translation>déjà présent avec la même taille et la même date</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>The device lists no date to the second for it, so it cannot be shown to be the same.</source>
-        <translation>L&apos;appareil n&apos;indique pas de date à la seconde près, on ne peut donc pas montrer qu&apos;il s&apos;agit du même fichier.</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>the device sent %llu bytes where it listed %llu</source>
-        <translation>l&apos;appareil a envoyé %llu octets alors qu&apos;il en listait %llu</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>%s - the device sent no data for this file, listed with %s; nothing was saved</source>
-        <translation>%s - l&apos;appareil n&apos;a envoyé aucune donnée pour ce fichier, listé avec %s&#xa0;; rien n&apos;a été enregistré</translation>
-    </message>
-    <message>
-        <location line="+7"/>
-        <source>%s - folder nesting too deep</source>
-        <translation>%s - imbrication de dossiers trop profonde</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>%s - the folder tree holds more than %s entries</source>
-        <translation>%s - l&apos;arborescence contient plus de %s entrées</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>%s - a link stands in its place in the destination, so nothing was saved into it</source>
-        <translation>%s - un lien occupe sa place dans la destination, rien n&apos;y a donc été enregistré</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>%s - the folder was moved or replaced during the download, so nothing more was saved into it</source>
-        <translation>%s - le dossier a été déplacé ou remplacé pendant le téléchargement, rien de plus n&apos;y a donc été enregistré</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>%s - a folder of that name is in the destination, so the file was not saved</source>
-        <translation>%s - un dossier de ce nom se trouve dans la destination, le fichier n&apos;a donc pas été enregistré</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>nothing in it was downloaded</source>
-        <translation>rien de son contenu n&apos;a été téléchargé</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>the disk is full, so the download stopped here</source>
-        <translation>le disque est plein, le téléchargement s&apos;est donc arrêté ici</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>%s - left behind by a download that never ended, and removed now</source>
-        <translation>%s - laissé par un téléchargement jamais terminé, et supprimé maintenant</translation>
-    </message>
-    <message>
         <location filename="../src/app/controller/ControllerDragDrop.cpp" line="-4"/>
         <source>File drop failed</source>
         <translation>Échec du dépôt des fichiers</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../src/app/controller/ControllerUpload.cpp" line="+40"/>
         <source>This folder is read only.</source>
         <translation>Ce dossier est en lecture seule.</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../src/app/controller/ControllerUpload.cpp" line="+520"/>
+        <location filename="../src/app/controller/ControllerUpload.cpp" line="+32"/>
         <source>Upload failed</source>
         <translation>Échec de l&apos;envoi</translation>
     </message>
@@ -573,64 +682,14 @@ Logiciel libre sous la licence publique générale GNU, version 3 ou toute versi
         <translation>Le glisser s&apos;est terminé sans qu&apos;aucune cible ne prenne les lignes, rien n&apos;a donc été téléchargé ; utilisez plutôt %s (%s)</translation>
     </message>
     <message>
-        <location filename="../src/app/controller/ControllerEdit.cpp" line="-209"/>
-        <source>%s - is not a valid folder name</source>
-        <translation>%s - n&apos;est pas un nom de dossier valide</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>%s - a folder name cannot hold &apos;/&apos;</source>
-        <translation>%s - un nom de dossier ne peut pas contenir «&#xa0;/&#xa0;»</translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location filename="../src/app/controller/ControllerEdit.cpp" line="-69"/>
         <source>File already exists</source>
         <translation>Le fichier existe déjà</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>A file or folder called &apos;%s&apos; already exists.  Please try another name.</source>
-        <translation>Un fichier ou un dossier nommé «&#xa0;%s&#xa0;» existe déjà. Veuillez essayer un autre nom.</translation>
-    </message>
-    <message>
-        <location line="+2"/>
         <source>Rename Failed</source>
         <translation>Échec du renommage</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Deleted &apos;%s&apos;</source>
-        <translation>«&#xa0;%s&#xa0;» supprimé</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>&apos;%s&apos; was not deleted: the device still lists it</source>
-        <translation>«&#xa0;%s&#xa0;» n&apos;a pas été supprimé&#xa0;: l&apos;appareil le liste toujours</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Deleted %d items</source>
-        <translation>%d éléments supprimés</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Deleted %d of %d items; the device still lists the others</source>
-        <translation>%d éléments sur %d supprimés&#xa0;; l&apos;appareil liste toujours les autres</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Created folder &apos;%s&apos;</source>
-        <translation>Dossier «&#xa0;%s&#xa0;» créé</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>The device did not create the folder &apos;%s&apos;</source>
-        <translation>L&apos;appareil n&apos;a pas créé le dossier «&#xa0;%s&#xa0;»</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Renamed &apos;%s&apos; to &apos;%s&apos;</source>
-        <translation>«&#xa0;%s&#xa0;» renommé en «&#xa0;%s&#xa0;»</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -648,27 +707,22 @@ Logiciel libre sous la licence publique générale GNU, version 3 ou toute versi
         <translation>Voulez-vous vraiment supprimer %d fichiers de «&#xa0;%s:/%s&#xa0;»&#xa0;? Cette opération est irréversible.</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+75"/>
         <source>Deleting files</source>
         <translation>Suppression des fichiers</translation>
     </message>
     <message>
-        <location line="+21"/>
-        <source>File %d of %d</source>
-        <translation>Fichier %d sur %d</translation>
-    </message>
-    <message>
-        <location line="+69"/>
+        <location line="+35"/>
         <source>Creating Folder</source>
         <translation>Création du dossier</translation>
     </message>
     <message>
-        <location line="+63"/>
+        <location line="-62"/>
         <source>Please select the files you wish to delete</source>
         <translation>Veuillez sélectionner les fichiers à supprimer</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+20"/>
         <source>Delete files</source>
         <translation>Supprimer des fichiers</translation>
     </message>
@@ -678,12 +732,12 @@ Logiciel libre sous la licence publique générale GNU, version 3 ou toute versi
         <translation>&amp;Supprimer</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+21"/>
         <source>Delete failed</source>
         <translation>Échec de la suppression</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+38"/>
         <source>Create Folder Failed</source>
         <translation>Échec de la création du dossier</translation>
     </message>
@@ -698,14 +752,9 @@ Logiciel libre sous la licence publique générale GNU, version 3 ou toute versi
         <translation>Veuillez sélectionner le fichier ou le dossier à renommer</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+20"/>
         <source>Renaming</source>
         <translation>Renommage</translation>
-    </message>
-    <message>
-        <location line="+9"/>
-        <source>The device did not rename &apos;%s&apos; to &apos;%s&apos;.</source>
-        <translation>L&apos;appareil n&apos;a pas renommé «&#xa0;%s&#xa0;» en «&#xa0;%s&#xa0;».</translation>
     </message>
     <message>
         <location filename="../src/app/controller/ControllerLifecycle.cpp" line="+65"/>
@@ -758,7 +807,7 @@ Logiciel libre sous la licence publique générale GNU, version 3 ou toute versi
         <translation>Les commandes que la barre d&apos;outils n&apos;a pas la place d&apos;afficher</translation>
     </message>
     <message>
-        <location line="+110"/>
+        <location line="+109"/>
         <source>What is done so far stays; the item under way is not kept.</source>
         <translation>Ce qui est déjà fait est conservé&#xa0;; l&apos;élément en cours ne l&apos;est pas.</translation>
     </message>
@@ -778,54 +827,14 @@ Logiciel libre sous la licence publique générale GNU, version 3 ou toute versi
         <translation>Le dernier appareil et les dossiers de cette session ne sont pas mémorisés&#xa0;; le fichier garde son contenu précédent.</translation>
     </message>
     <message>
-        <location filename="../src/app/controller/ControllerUpload.cpp" line="-522"/>
+        <location filename="../src/app/controller/ControllerUpload.cpp" line="-33"/>
         <source>Uploading files</source>
         <translation>Envoi des fichiers</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <source>not found on the device after the upload</source>
-        <translation>introuvable sur l&apos;appareil après l&apos;envoi</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>the device could not be listed to check it (%s)</source>
-        <translation>impossible de lister l&apos;appareil pour le vérifier (%s)</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>the check was cancelled</source>
-        <translation>la vérification a été annulée</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>converted to 16-bit WAV, sent as %s</source>
-        <translation>converti en WAV 16 bits, envoyé sous le nom %s</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>already on the device: same size, and the device&apos;s copy is not older</source>
-        <translation>déjà sur l&apos;appareil&#xa0;: même taille, et la copie de l&apos;appareil n&apos;est pas plus ancienne</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>already on the device: same size once converted, and the device&apos;s copy is not older</source>
-        <translation>déjà sur l&apos;appareil&#xa0;: même taille une fois converti, et la copie de l&apos;appareil n&apos;est pas plus ancienne</translation>
-    </message>
-    <message>
-        <location line="+495"/>
+        <location line="+20"/>
         <source>Upload files or folders to &apos;%s:/%s&apos;</source>
         <translation>Envoyer des fichiers ou des dossiers vers «&#xa0;%s:/%s&#xa0;»</translation>
-    </message>
-    <message>
-        <location filename="../src/app/controller/UploadPlan.cpp" line="+2"/>
-        <source>The device&apos;s copy is older than yours.</source>
-        <translation>La copie de l&apos;appareil est plus ancienne que la vôtre.</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>The date of the device&apos;s copy cannot be compared with yours.</source>
-        <translation>La date de la copie de l&apos;appareil ne peut pas être comparée à la vôtre.</translation>
     </message>
 </context>
 <context>
@@ -977,7 +986,7 @@ Logiciel libre sous la licence publique générale GNU, version 3 ou toute versi
 <context>
     <name>CopyFolderController</name>
     <message>
-        <location filename="../src/app/dialogs/CopyFolderController.cpp" line="+63"/>
+        <location filename="../src/app/dialogs/CopyFolderController.cpp" line="+49"/>
         <source>Copy Folder</source>
         <translation>Copier le dossier</translation>
     </message>
@@ -1007,7 +1016,7 @@ Logiciel libre sous la licence publique générale GNU, version 3 ou toute versi
         <translation>Voulez-vous le remplacer&#xa0;?</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+13"/>
         <source>&apos;%1&apos; on the device will be replaced by &apos;%2&apos;, converted.</source>
         <translation>«&#xa0;%1&#xa0;» sur l&apos;appareil sera remplacé par «&#xa0;%2&#xa0;», converti.</translation>
     </message>
@@ -1122,6 +1131,249 @@ Logiciel libre sous la licence publique générale GNU, version 3 ou toute versi
     </message>
 </context>
 <context>
+    <name>Engine</name>
+    <message>
+        <location filename="../src/engine/DeviceDelete.cpp" line="+17"/>
+        <source>File %d of %d</source>
+        <translation>Fichier %d sur %d</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Deleted &apos;%s&apos;</source>
+        <translation>« %s » supprimé</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&apos;%s&apos; was not deleted: the device still lists it</source>
+        <translation>« %s » n'a pas été supprimé : l'appareil le liste toujours</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Deleted %d items</source>
+        <translation>%d éléments supprimés</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Deleted %d of %d items; the device still lists the others</source>
+        <translation>%d éléments sur %d supprimés ; l'appareil liste toujours les autres</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&apos;%s&apos; was not deleted: %s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>it still holds entries</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the run had ended before it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>its folder was not listed afterwards</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%s - is a folder; it is deleted only with all it holds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/engine/DeviceEdits.cpp" line="+20"/>
+        <source>%s - is not a valid folder name</source>
+        <translation>%s - n'est pas un nom de dossier valide</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%s - a folder name cannot hold &apos;/&apos;</source>
+        <translation>%s - un nom de dossier ne peut pas contenir « / »</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%s - no character of the name can be kept on the device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>A file or folder called &apos;%s&apos; already exists.  Please try another name.</source>
+        <translation>Un fichier ou un dossier nommé « %s » existe déjà. Veuillez essayer un autre nom.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%s - no such file or folder on the device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The device is not connected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the listing was cancelled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&apos;%s&apos; could not be confirmed: %s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Created folder &apos;%s&apos;</source>
+        <translation>Dossier « %s » créé</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The device did not create the folder &apos;%s&apos;</source>
+        <translation>L'appareil n'a pas créé le dossier « %s »</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Renamed &apos;%s&apos; to &apos;%s&apos;</source>
+        <translation>« %s » renommé en « %s »</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The device did not rename &apos;%s&apos; to &apos;%s&apos;.</source>
+        <translation>L'appareil n'a pas renommé « %s » en « %s ».</translation>
+    </message>
+    <message>
+        <location filename="../src/engine/DeviceFolders.cpp" line="+10"/>
+        <source>%s - folder nesting too deep</source>
+        <translation>%s - imbrication de dossiers trop profonde</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>%s - the folder tree holds more than %s entries</source>
+        <translation>%s - l'arborescence contient plus de %s entrées</translation>
+    </message>
+    <message>
+        <location filename="../src/engine/DownloadBatch.cpp" line="+27"/>
+        <source>already here with the same size and date</source>
+        <translation>déjà présent avec la même taille et la même date</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%s - a link stands in its place in the destination, so nothing was saved into it</source>
+        <translation>%s - un lien occupe sa place dans la destination, rien n'y a donc été enregistré</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%s - the folder was moved or replaced during the download, so nothing more was saved into it</source>
+        <translation>%s - le dossier a été déplacé ou remplacé pendant le téléchargement, rien de plus n'y a donc été enregistré</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>nothing in it was downloaded</source>
+        <translation>rien de son contenu n'a été téléchargé</translation>
+    </message>
+    <message>
+        <location filename="../src/engine/DownloadFile.cpp" line="+22"/>
+        <source>the copy already here was kept</source>
+        <translation>la copie déjà présente a été conservée</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>nothing of it was kept</source>
+        <translation>rien n'en a été conservé</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The device lists no date to the second for it, so it cannot be shown to be the same.</source>
+        <translation>L'appareil n'indique pas de date à la seconde près, on ne peut donc pas montrer qu'il s'agit du même fichier.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>the device sent %llu bytes where it listed %llu</source>
+        <translation>l'appareil a envoyé %llu octets alors qu'il en listait %llu</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%s - the device sent no data for this file, listed with %s; nothing was saved</source>
+        <translation>%s - l'appareil n'a envoyé aucune donnée pour ce fichier, listé avec %s ; rien n'a été enregistré</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%s - a folder of that name is in the destination, so the file was not saved</source>
+        <translation>%s - un dossier de ce nom se trouve dans la destination, le fichier n'a donc pas été enregistré</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the disk is full, so the download stopped here</source>
+        <translation>le disque est plein, le téléchargement s'est donc arrêté ici</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%s - left behind by a download that never ended, and removed now</source>
+        <translation>%s - laissé par un téléchargement jamais terminé, et supprimé maintenant</translation>
+    </message>
+    <message>
+        <location filename="../src/engine/DownloadPlan.cpp" line="+16"/>
+        <source>Reading Folder Contents</source>
+        <translation>Lecture du contenu du dossier</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%llu files, %s so far</source>
+        <translation>%llu fichiers, %s jusqu'ici</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%s - the device did not list this folder, so nothing in it was downloaded</source>
+        <translation>%s - l'appareil n'a pas listé ce dossier, rien de son contenu n'a donc été téléchargé</translation>
+    </message>
+    <message>
+        <location filename="../src/engine/UploadBatch.cpp" line="+15"/>
+        <source>This folder is read only.</source>
+        <translation>Ce dossier est en lecture seule.</translation>
+    </message>
+    <message>
+        <location filename="../src/engine/UploadPlan.cpp" line="+21"/>
+        <source>The device&apos;s copy is older than yours.</source>
+        <translation>La copie de l'appareil est plus ancienne que la vôtre.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The date of the device&apos;s copy cannot be compared with yours.</source>
+        <translation>La date de la copie de l'appareil ne peut pas être comparée à la vôtre.</translation>
+    </message>
+    <message>
+        <location filename="../src/engine/UploadSend.cpp" line="+20"/>
+        <source>not found on the device after the upload</source>
+        <translation>introuvable sur l'appareil après l'envoi</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the device could not be listed to check it (%s)</source>
+        <translation>impossible de lister l'appareil pour le vérifier (%s)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the check was cancelled</source>
+        <translation>la vérification a été annulée</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>converted to 16-bit WAV, sent as %s</source>
+        <translation>converti en WAV 16 bits, envoyé sous le nom %s</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>already on the device: same size, and the device&apos;s copy is not older</source>
+        <translation>déjà sur l'appareil : même taille, et la copie de l'appareil n'est pas plus ancienne</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>already on the device: same size once converted, and the device&apos;s copy is not older</source>
+        <translation>déjà sur l'appareil : même taille une fois converti, et la copie de l'appareil n'est pas plus ancienne</translation>
+    </message>
+</context>
+<context>
     <name>HelpWindow</name>
     <message>
         <location filename="../src/app/dialogs/HelpWindow.cpp" line="+22"/>
@@ -1154,7 +1406,7 @@ Logiciel libre sous la licence publique générale GNU, version 3 ou toute versi
         <translation>Fermer</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+33"/>
         <source>Help cannot be shown</source>
         <translation>Impossible d&apos;afficher l&apos;aide</translation>
     </message>
@@ -1666,6 +1918,59 @@ Logiciel libre sous la licence publique générale GNU, version 3 ou toute versi
     </message>
 </context>
 <context>
+    <name>Records</name>
+    <message>
+        <location filename="../src/core/records/ImportRecords.cpp" line="+21"/>
+        <source>%s - the import records were written by a newer version of Quillbox (format %s); this version reads format %s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%s - not recorded as imported: the copy has no checksum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%s - not recorded as imported: the copy has no local path</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The import records are not open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/core/records/RecordsDatabase.cpp" line="+10"/>
+        <source>%s - the import records are in use by another program; try again when it is done</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%s - the import records are damaged or no database</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%s - the import records cannot grow: the disk is full</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%s - the import records cannot be written here</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%s - the import records cannot be opened</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%s - the import records failed: %s</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>SelectController</name>
     <message>
         <location filename="../src/app/dialogs/SelectController.cpp" line="+35"/>
@@ -1930,7 +2235,7 @@ Logiciel libre sous la licence publique générale GNU, version 3 ou toute versi
 <context>
     <name>TcpSocket</name>
     <message>
-        <location filename="../src/app/toolkit/TcpSocket.cpp" line="+29"/>
+        <location filename="../src/net/TcpSocket.cpp" line="+29"/>
         <source>The device refused the connection: is its file server running?</source>
         <translation>L&apos;appareil a refusé la connexion&#xa0;: son serveur de fichiers fonctionne-t-il&#xa0;?</translation>
     </message>
@@ -1958,7 +2263,7 @@ Logiciel libre sous la licence publique générale GNU, version 3 ou toute versi
 <context>
     <name>TextFormat</name>
     <message>
-        <location filename="../src/core/local/TextFormat.cpp" line="+130"/>
+        <location filename="../src/core/local/TextFormat.cpp" line="+141"/>
         <source>and %zu more</source>
         <translation>et %zu de plus</translation>
     </message>
@@ -1966,7 +2271,7 @@ Logiciel libre sous la licence publique générale GNU, version 3 ou toute versi
 <context>
     <name>TransferRate</name>
     <message>
-        <location filename="../src/app/dialogs/TransferRate.cpp" line="+58"/>
+        <location filename="../src/engine/TransferRate.cpp" line="+58"/>
         <source>%s, %s left</source>
         <translation>%s, encore %s</translation>
     </message>
@@ -1979,7 +2284,7 @@ Logiciel libre sous la licence publique générale GNU, version 3 ou toute versi
 <context>
     <name>UdpSocket</name>
     <message>
-        <location filename="../src/app/toolkit/UdpSocket.cpp" line="+77"/>
+        <location filename="../src/net/UdpSocket.cpp" line="+77"/>
         <source>no interface to join on</source>
         <translation>aucune interface réseau pour rejoindre le groupe</translation>
     </message>
