@@ -31,14 +31,7 @@ EXPECTED=$(sha256sum "$ROOT/big.bin" | cut -d' ' -f1)
 # The device reads a folder changed in its last seconds again on every listing.
 sleep 3
 
-"$DEVICE" --root "$ROOT" --port 0 --announce off >"$WORK/device.out" 2>"$WORK/device.log" &
-BENCH_PIDS+=($!)
-for _ in $(seq 50); do
-    grep -q '^listening on' "$WORK/device.out" && break
-    sleep 0.1
-done
-PORT=$(sed -n 's/^listening on .*:\([0-9]*\)$/\1/p' "$WORK/device.out")
-[ -n "$PORT" ] || { echo "the device did not start:" >&2; cat "$WORK/device.log" >&2; exit 1; }
+start_bench_device "$DEVICE" "$ROOT"
 
 # "seconds" of one run of the bench binary; its digest, when it printed one, must be the file's.
 # The last run's written pages go to the disk first: writing them back would slow this run.
@@ -59,19 +52,11 @@ run_write_digest() { bench "$WRITTEN" write "$OUT/written.bin" "$BYTES" digest; 
 run_down_plain() { bench "" download 127.0.0.1 "$PORT" big.bin "$OUT/big.bin"; }
 run_down_digest() { bench "$EXPECTED" download 127.0.0.1 "$PORT" big.bin "$OUT/big.bin" digest; }
 run_hash_alone() { bench "$EXPECTED" hash "$ROOT/big.bin"; }
-RAW_PORT=$(python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
 run_wire() {
-    local lStart lEnd lListener
-    socat -b 1048576 -u TCP-LISTEN:"$RAW_PORT",bind=127.0.0.1,reuseaddr OPEN:"$OUT/raw.bin",creat,trunc &
-    lListener=$!
+    local lStart lEnd
     sync
-    for _ in $(seq 100); do
-        ss -Hltn "sport = :$RAW_PORT" | grep -q . && break
-        sleep 0.01
-    done
     lStart=$(date +%s.%N)
-    socat -b 1048576 -u OPEN:"$ROOT/big.bin" TCP:127.0.0.1:"$RAW_PORT"
-    wait "$lListener"
+    raw_copy "$ROOT/big.bin" "$OUT/raw.bin"
     lEnd=$(date +%s.%N)
     cmp -s "$ROOT/big.bin" "$OUT/raw.bin" || { echo "the raw copy differs" >&2; exit 1; }
     awk -v s="$lStart" -v e="$lEnd" 'BEGIN { printf "%.4f\n", e - s }'
