@@ -114,7 +114,7 @@ Freie Software unter der GNU General Public License, Version 3 oder jeder späte
     <message>
         <location line="+60"/>
         <source>saved as %s</source>
-        <translation type="unfinished"></translation>
+        <translation>gespeichert als %s</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -230,67 +230,67 @@ Freie Software unter der GNU General Public License, Version 3 oder jeder späte
     <message>
         <location filename="../src/cli/CliArguments.cpp" line="+192"/>
         <source>--host takes an IPv4 address and an optional port, not &quot;%s&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>--host erwartet eine IPv4-Adresse und optional einen Port, nicht „%s“</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>--device takes a device&apos;s name</source>
-        <translation type="unfinished"></translation>
+        <translation>--device erwartet den Namen eines Geräts</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>--wait takes a number of seconds above 0 and at most 600, not &quot;%s&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>--wait erwartet eine Anzahl Sekunden über 0 und höchstens 600, nicht „%s“</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>--existing takes ask, skip, skip-identical, replace or rename, not &quot;%s&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>--existing erwartet ask, skip, skip-identical, replace oder rename, nicht „%s“</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>unknown option &quot;%s&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>unbekannte Option „%s“</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>%s needs a value</source>
-        <translation type="unfinished"></translation>
+        <translation>%s braucht einen Wert</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>%s is not an option of %s</source>
-        <translation type="unfinished"></translation>
+        <translation>%s ist keine Option von %s</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>give --host or --device, not both</source>
-        <translation type="unfinished"></translation>
+        <translation>--host oder --device angeben, nicht beides</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%s needs more arguments</source>
-        <translation type="unfinished"></translation>
+        <translation>%s braucht weitere Argumente</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>too many arguments for %s</source>
-        <translation type="unfinished"></translation>
+        <translation>zu viele Argumente für %s</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%s takes no arguments</source>
-        <translation type="unfinished"></translation>
+        <translation>%s nimmt keine Argumente</translation>
     </message>
     <message>
         <location line="+53"/>
         <source>no command given</source>
-        <translation type="unfinished"></translation>
+        <translation>kein Befehl angegeben</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>unknown command &quot;%s&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>unbekannter Befehl „%s“</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -332,83 +332,121 @@ Exit codes: 0 all done, 1 usage error, 2 no device reached or the connection
 lost before anything was done, 3 some items failed or were refused,
 130 interrupted.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Aufruf: quillbox-cli [OPTION...] COMMAND [ARG...]
+Überträgt Dateien zum und vom Dateiserver eines Handgeräts.
+
+Befehle:
+  devices                     die in der Suchgruppe gehörten Geräte
+  ls [-l] [-R] [PATH]         einen Geräteordner auflisten (Standard /)
+  du PATH                     Baumgröße und Dateianzahl eines Geräteordners
+  get [-r] PATH... LOCAL_FOLDER    Dateien herunterladen (Ordner brauchen -r)
+  put [-r] LOCAL... DEVICE_FOLDER  Dateien hochladen (Ordner brauchen -r);
+                              Audio wird in 16-Bit-WAV umgewandelt
+  rm [-r] PATH...             Gerätedateien löschen (Ordner brauchen -r)
+  mkdir PATH                  einen Geräteordner erstellen
+  mv PATH NEW_NAME            einen Geräteeintrag in seinem Ordner umbenennen
+
+Geräteauswahl (für jeden Befehl außer devices):
+  --host ADDRESS[:PORT]       IPv4-Adresse, ohne Angabe Port 10240
+  --device NAME               das bei der Suche gefundene Gerät dieses Namens
+  (keines von beiden)         das zuletzt vom Fenster verwendete Gerät
+  --wait SECONDS              Suchdauer für devices und --device (3)
+
+Übertragungsoptionen:
+  --existing ask|skip|skip-identical|replace|rename
+                              was mit einem schon vorhandenen Objekt geschieht
+                              (ask ist an einem Terminal der Standard; sonst
+                              wird ein solches Objekt abgelehnt)
+  --dry-run                   aufführen, was getan würde, nichts ändern
+
+Ausgabeoptionen:
+  --json                      ein JSON-Objekt pro Zeile auf der Standardausgabe
+  --quiet                     auf der Standardausgabe nur Auflistungen
+  --progress                  die Fortschrittszeile auch ohne Terminal
+  -h, --help                  dieser Text
+  -V, --version               die Version des Programms
+
+Exit-Status: 0 alles erledigt, 1 Aufruffehler, 2 kein Gerät erreicht oder die
+Verbindung verloren, bevor etwas getan war, 3 einige Objekte fehlgeschlagen
+oder abgelehnt, 130 unterbrochen.
+</translation>
     </message>
     <message>
         <location filename="../src/cli/CliDevices.cpp" line="+44"/>
         <source>no device was heard on the network within %g seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>kein Gerät hat sich innerhalb von %g Sekunden im Netzwerk gemeldet</translation>
     </message>
     <message>
         <location filename="../src/cli/CliPrompt.cpp" line="+47"/>
         <source>The folder &apos;%s&apos; exists already; its files of the same names will be replaced.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Ordner „%s“ existiert bereits; seine Dateien gleichen Namens werden ersetzt.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>&apos;%s&apos;%s exists already in %s.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%s“%s existiert bereits in %s.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&apos;%s&apos;%s in %s would be replaced.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%s“%s in %s würde ersetzt werden.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The new one%s.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die neue Datei%s.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>It is sent as a converted copy.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie wird als umgewandelte Kopie gesendet.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Replace it? [y]es, [n]o, [a]ll, [k]eep all, [s]kip identical ones, [q]uit: </source>
-        <translation type="unfinished"></translation>
+        <translation>Ersetzen? [y] ja, [n] nein, [a] alle ersetzen, [k] keine ersetzen, [s] gleiche überspringen, [q] abbrechen: </translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Replace it? [y]es, [n]o, [a]ll, [k]eep all, [q]uit: </source>
-        <translation type="unfinished"></translation>
+        <translation>Ersetzen? [y] ja, [n] nein, [a] alle ersetzen, [k] keine ersetzen, [q] abbrechen: </translation>
     </message>
     <message>
         <location filename="../src/cli/CliQuestions.cpp" line="+58"/>
         <source>exists already; --existing not given</source>
-        <translation type="unfinished"></translation>
+        <translation>existiert bereits; --existing nicht angegeben</translation>
     </message>
     <message>
         <location filename="../src/cli/CliSession.cpp" line="+13"/>
         <source>no device given: name one with --host or --device (the window has not connected to one yet)</source>
-        <translation type="unfinished"></translation>
+        <translation>kein Gerät angegeben: Nennen Sie eines mit --host oder --device (das Fenster war noch mit keinem verbunden)</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>no device called &quot;%s&quot; was heard on the network within %s seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>kein Gerät namens „%s“ hat sich innerhalb von %s Sekunden im Netzwerk gemeldet</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>interrupted</source>
-        <translation type="unfinished"></translation>
+        <translation>unterbrochen</translation>
     </message>
     <message>
         <location filename="../src/cli/CliTransfer.cpp" line="+30"/>
         <source>%s - kept as it is on the device, as --existing asked</source>
-        <translation type="unfinished"></translation>
+        <translation>%s - auf dem Gerät unverändert behalten, wie mit --existing verlangt</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%s - a folder; give -r to transfer it with all it holds</source>
-        <translation type="unfinished"></translation>
+        <translation>%s - ein Ordner; geben Sie -r an, um ihn mit seinem ganzen Inhalt zu übertragen</translation>
     </message>
     <message>
         <location filename="../src/cli/main.cpp" line="+47"/>
         <source>Try &apos;quillbox-cli --help&apos; for the commands and options.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>„quillbox-cli --help“ zeigt die Befehle und Optionen.
+</translation>
     </message>
 </context>
 <context>
@@ -1160,27 +1198,27 @@ lost before anything was done, 3 some items failed or were refused,
     <message>
         <location line="+2"/>
         <source>&apos;%s&apos; was not deleted: %s</source>
-        <translation type="unfinished"></translation>
+        <translation>„%s“ wurde nicht gelöscht: %s</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>it still holds entries</source>
-        <translation type="unfinished"></translation>
+        <translation>er enthält noch Einträge</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>the run had ended before it</source>
-        <translation type="unfinished"></translation>
+        <translation>der Vorgang war beendet, bevor er an der Reihe war</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>its folder was not listed afterwards</source>
-        <translation type="unfinished"></translation>
+        <translation>sein Ordner wurde danach nicht aufgelistet</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%s - is a folder; it is deleted only with all it holds</source>
-        <translation type="unfinished"></translation>
+        <translation>%s - ist ein Ordner; er wird nur mit seinem ganzen Inhalt gelöscht</translation>
     </message>
     <message>
         <location filename="../src/engine/DeviceEdits.cpp" line="+20"/>
@@ -1195,7 +1233,7 @@ lost before anything was done, 3 some items failed or were refused,
     <message>
         <location line="+2"/>
         <source>%s - no character of the name can be kept on the device</source>
-        <translation type="unfinished"></translation>
+        <translation>%s - kein Zeichen des Namens kann auf dem Gerät erhalten bleiben</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1205,22 +1243,22 @@ lost before anything was done, 3 some items failed or were refused,
     <message>
         <location line="+3"/>
         <source>%s - no such file or folder on the device</source>
-        <translation type="unfinished"></translation>
+        <translation>%s - auf dem Gerät gibt es keine solche Datei und keinen solchen Ordner</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The device is not connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Gerät ist nicht verbunden</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>the listing was cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>das Lesen des Ordners wurde abgebrochen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&apos;%s&apos; could not be confirmed: %s</source>
-        <translation type="unfinished"></translation>
+        <translation>„%s“ konnte nicht bestätigt werden: %s</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1922,52 +1960,52 @@ lost before anything was done, 3 some items failed or were refused,
     <message>
         <location filename="../src/core/records/ImportRecords.cpp" line="+21"/>
         <source>%s - the import records were written by a newer version of Quillbox (format %s); this version reads format %s</source>
-        <translation type="unfinished"></translation>
+        <translation>%s - die Importaufzeichnungen wurden von einer neueren Version von Quillbox geschrieben (Format %s); diese Version liest Format %s</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%s - not recorded as imported: the copy has no checksum</source>
-        <translation type="unfinished"></translation>
+        <translation>%s - nicht als importiert vermerkt: Die Kopie hat keine Prüfsumme</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%s - not recorded as imported: the copy has no local path</source>
-        <translation type="unfinished"></translation>
+        <translation>%s - nicht als importiert vermerkt: Die Kopie hat keinen lokalen Pfad</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The import records are not open</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Importaufzeichnungen sind nicht geöffnet</translation>
     </message>
     <message>
         <location filename="../src/core/records/RecordsDatabase.cpp" line="+10"/>
         <source>%s - the import records are in use by another program; try again when it is done</source>
-        <translation type="unfinished"></translation>
+        <translation>%s - die Importaufzeichnungen werden von einem anderen Programm verwendet; versuchen Sie es erneut, wenn es fertig ist</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%s - the import records are damaged or no database</source>
-        <translation type="unfinished"></translation>
+        <translation>%s - die Importaufzeichnungen sind beschädigt oder keine Datenbank</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%s - the import records cannot grow: the disk is full</source>
-        <translation type="unfinished"></translation>
+        <translation>%s - die Importaufzeichnungen können nicht wachsen: Der Datenträger ist voll</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%s - the import records cannot be written here</source>
-        <translation type="unfinished"></translation>
+        <translation>%s - die Importaufzeichnungen können hier nicht geschrieben werden</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%s - the import records cannot be opened</source>
-        <translation type="unfinished"></translation>
+        <translation>%s - die Importaufzeichnungen können nicht geöffnet werden</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%s - the import records failed: %s</source>
-        <translation type="unfinished"></translation>
+        <translation>%s - die Importaufzeichnungen sind fehlgeschlagen: %s</translation>
     </message>
 </context>
 <context>

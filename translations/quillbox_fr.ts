@@ -114,7 +114,7 @@ Logiciel libre sous la licence publique générale GNU, version 3 ou toute versi
     <message>
         <location line="+60"/>
         <source>saved as %s</source>
-        <translation type="unfinished"></translation>
+        <translation>enregistré sous le nom %s</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -230,67 +230,67 @@ Logiciel libre sous la licence publique générale GNU, version 3 ou toute versi
     <message>
         <location filename="../src/cli/CliArguments.cpp" line="+192"/>
         <source>--host takes an IPv4 address and an optional port, not &quot;%s&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>--host attend une adresse IPv4 et un port facultatif, pas «&#xa0;%s&#xa0;»</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>--device takes a device&apos;s name</source>
-        <translation type="unfinished"></translation>
+        <translation>--device attend le nom d&apos;un appareil</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>--wait takes a number of seconds above 0 and at most 600, not &quot;%s&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>--wait attend un nombre de secondes supérieur à 0 et d&apos;au plus 600, pas «&#xa0;%s&#xa0;»</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>--existing takes ask, skip, skip-identical, replace or rename, not &quot;%s&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>--existing attend ask, skip, skip-identical, replace ou rename, pas «&#xa0;%s&#xa0;»</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>unknown option &quot;%s&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>option inconnue «&#xa0;%s&#xa0;»</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>%s needs a value</source>
-        <translation type="unfinished"></translation>
+        <translation>%s attend une valeur</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>%s is not an option of %s</source>
-        <translation type="unfinished"></translation>
+        <translation>%s n&apos;est pas une option de %s</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>give --host or --device, not both</source>
-        <translation type="unfinished"></translation>
+        <translation>indiquez --host ou --device, pas les deux</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%s needs more arguments</source>
-        <translation type="unfinished"></translation>
+        <translation>%s attend davantage d&apos;arguments</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>too many arguments for %s</source>
-        <translation type="unfinished"></translation>
+        <translation>trop d&apos;arguments pour %s</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%s takes no arguments</source>
-        <translation type="unfinished"></translation>
+        <translation>%s n&apos;accepte aucun argument</translation>
     </message>
     <message>
         <location line="+53"/>
         <source>no command given</source>
-        <translation type="unfinished"></translation>
+        <translation>aucune commande indiquée</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>unknown command &quot;%s&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>commande inconnue «&#xa0;%s&#xa0;»</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -332,83 +332,126 @@ Exit codes: 0 all done, 1 usage error, 2 no device reached or the connection
 lost before anything was done, 3 some items failed or were refused,
 130 interrupted.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Utilisation&#xa0;: quillbox-cli [OPTION...] COMMAND [ARG...]
+Transfère des fichiers vers et depuis le serveur de fichiers d&apos;un appareil
+portable.
+
+Commandes&#xa0;:
+  devices                     appareils entendus sur le groupe de découverte
+  ls [-l] [-R] [PATH]         lister un dossier de l&apos;appareil (par défaut /)
+  du PATH                     taille de l&apos;arborescence d&apos;un dossier de
+                              l&apos;appareil et nombre de ses fichiers
+  get [-r] PATH... LOCAL_FOLDER    télécharger des fichiers (les dossiers
+                              demandent -r)
+  put [-r] LOCAL... DEVICE_FOLDER  envoyer des fichiers (les dossiers
+                              demandent -r)&#xa0;; l&apos;audio est converti en
+                              WAV 16 bits
+  rm [-r] PATH...             supprimer des fichiers de l&apos;appareil (les
+                              dossiers demandent -r)
+  mkdir PATH                  créer un dossier sur l&apos;appareil
+  mv PATH NEW_NAME            renommer sur place une entrée de l&apos;appareil
+
+Choix de l&apos;appareil (pour toute commande sauf devices)&#xa0;:
+  --host ADDRESS[:PORT]       adresse IPv4, port 10240 par défaut
+  --device NAME               l&apos;appareil de ce nom trouvé par la découverte
+  (aucun des deux)            le dernier appareil utilisé par la fenêtre
+  --wait SECONDS              durée de découverte pour devices et --device (3)
+
+Options de transfert&#xa0;:
+  --existing ask|skip|skip-identical|replace|rename
+                              que faire d&apos;un élément qui existe déjà
+                              (ask par défaut sur un terminal&#xa0;; ailleurs un
+                              tel élément est refusé)
+  --dry-run                   lister ce qui serait fait, sans rien changer
+
+Options de sortie&#xa0;:
+  --json                      un objet JSON par ligne sur la sortie standard
+  --quiet                     rien sur la sortie standard hormis les listes
+  --progress                  la ligne de progression même hors d&apos;un terminal
+  -h, --help                  ce texte
+  -V, --version               la version du programme
+
+Codes de sortie&#xa0;: 0 tout est fait, 1 erreur d&apos;utilisation, 2 aucun appareil
+atteint ou connexion perdue avant que rien ne soit fait, 3 des éléments ont
+échoué ou ont été refusés, 130 interrompu.
+</translation>
     </message>
     <message>
         <location filename="../src/cli/CliDevices.cpp" line="+44"/>
         <source>no device was heard on the network within %g seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>aucun appareil ne s&apos;est annoncé sur le réseau en %g secondes</translation>
     </message>
     <message>
         <location filename="../src/cli/CliPrompt.cpp" line="+47"/>
         <source>The folder &apos;%s&apos; exists already; its files of the same names will be replaced.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dossier «&#xa0;%s&#xa0;» existe déjà&#xa0;; ses fichiers de même nom seront remplacés.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>&apos;%s&apos;%s exists already in %s.</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;%s&#xa0;»%s existe déjà dans %s.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&apos;%s&apos;%s in %s would be replaced.</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;%s&#xa0;»%s dans %s serait remplacé.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The new one%s.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nouveau fichier%s.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>It is sent as a converted copy.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il est envoyé sous forme de copie convertie.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Replace it? [y]es, [n]o, [a]ll, [k]eep all, [s]kip identical ones, [q]uit: </source>
-        <translation type="unfinished"></translation>
+        <translation>Remplacer&#xa0;? [y] oui, [n] non, [a] oui pour tout, [k] non pour tout, [s] ignorer les identiques, [q] annuler&#xa0;: </translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Replace it? [y]es, [n]o, [a]ll, [k]eep all, [q]uit: </source>
-        <translation type="unfinished"></translation>
+        <translation>Remplacer&#xa0;? [y] oui, [n] non, [a] oui pour tout, [k] non pour tout, [q] annuler&#xa0;: </translation>
     </message>
     <message>
         <location filename="../src/cli/CliQuestions.cpp" line="+58"/>
         <source>exists already; --existing not given</source>
-        <translation type="unfinished"></translation>
+        <translation>existe déjà&#xa0;; --existing non indiqué</translation>
     </message>
     <message>
         <location filename="../src/cli/CliSession.cpp" line="+13"/>
         <source>no device given: name one with --host or --device (the window has not connected to one yet)</source>
-        <translation type="unfinished"></translation>
+        <translation>aucun appareil indiqué&#xa0;: désignez-en un avec --host ou --device (la fenêtre ne s&apos;est encore connectée à aucun)</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>no device called &quot;%s&quot; was heard on the network within %s seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>aucun appareil nommé «&#xa0;%s&#xa0;» ne s&apos;est annoncé sur le réseau en %s secondes</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>interrupted</source>
-        <translation type="unfinished"></translation>
+        <translation>interrompu</translation>
     </message>
     <message>
         <location filename="../src/cli/CliTransfer.cpp" line="+30"/>
         <source>%s - kept as it is on the device, as --existing asked</source>
-        <translation type="unfinished"></translation>
+        <translation>%s - conservé tel quel sur l&apos;appareil, comme demandé par --existing</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%s - a folder; give -r to transfer it with all it holds</source>
-        <translation type="unfinished"></translation>
+        <translation>%s - un dossier&#xa0;; indiquez -r pour le transférer avec tout son contenu</translation>
     </message>
     <message>
         <location filename="../src/cli/main.cpp" line="+47"/>
         <source>Try &apos;quillbox-cli --help&apos; for the commands and options.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Essayez «&#xa0;quillbox-cli --help&#xa0;» pour voir les commandes et les options.
+</translation>
     </message>
 </context>
 <context>
@@ -1160,27 +1203,27 @@ lost before anything was done, 3 some items failed or were refused,
     <message>
         <location line="+2"/>
         <source>&apos;%s&apos; was not deleted: %s</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;%s&#xa0;» n&apos;a pas été supprimé&#xa0;: %s</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>it still holds entries</source>
-        <translation type="unfinished"></translation>
+        <translation>il contient encore des entrées</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>the run had ended before it</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;opération s&apos;était terminée avant d&apos;y arriver</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>its folder was not listed afterwards</source>
-        <translation type="unfinished"></translation>
+        <translation>son dossier n&apos;a pas été listé ensuite</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%s - is a folder; it is deleted only with all it holds</source>
-        <translation type="unfinished"></translation>
+        <translation>%s - est un dossier&#xa0;; il n&apos;est supprimé qu&apos;avec tout son contenu</translation>
     </message>
     <message>
         <location filename="../src/engine/DeviceEdits.cpp" line="+20"/>
@@ -1195,7 +1238,7 @@ lost before anything was done, 3 some items failed or were refused,
     <message>
         <location line="+2"/>
         <source>%s - no character of the name can be kept on the device</source>
-        <translation type="unfinished"></translation>
+        <translation>%s - aucun caractère du nom ne peut être conservé sur l&apos;appareil</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1205,22 +1248,22 @@ lost before anything was done, 3 some items failed or were refused,
     <message>
         <location line="+3"/>
         <source>%s - no such file or folder on the device</source>
-        <translation type="unfinished"></translation>
+        <translation>%s - aucun fichier ni dossier de ce nom sur l&apos;appareil</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The device is not connected</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;appareil n&apos;est pas connecté</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>the listing was cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>la lecture du dossier a été annulée</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&apos;%s&apos; could not be confirmed: %s</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;%s&#xa0;» n&apos;a pas pu être confirmé&#xa0;: %s</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1922,52 +1965,52 @@ lost before anything was done, 3 some items failed or were refused,
     <message>
         <location filename="../src/core/records/ImportRecords.cpp" line="+21"/>
         <source>%s - the import records were written by a newer version of Quillbox (format %s); this version reads format %s</source>
-        <translation type="unfinished"></translation>
+        <translation>%s - le registre des imports a été écrit par une version plus récente de Quillbox (format %s)&#xa0;; cette version lit le format %s</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%s - not recorded as imported: the copy has no checksum</source>
-        <translation type="unfinished"></translation>
+        <translation>%s - non enregistré comme importé&#xa0;: la copie n&apos;a pas de somme de contrôle</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%s - not recorded as imported: the copy has no local path</source>
-        <translation type="unfinished"></translation>
+        <translation>%s - non enregistré comme importé&#xa0;: la copie n&apos;a pas de chemin local</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The import records are not open</source>
-        <translation type="unfinished"></translation>
+        <translation>Le registre des imports n&apos;est pas ouvert</translation>
     </message>
     <message>
         <location filename="../src/core/records/RecordsDatabase.cpp" line="+10"/>
         <source>%s - the import records are in use by another program; try again when it is done</source>
-        <translation type="unfinished"></translation>
+        <translation>%s - le registre des imports est utilisé par un autre programme&#xa0;; réessayez quand il aura terminé</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%s - the import records are damaged or no database</source>
-        <translation type="unfinished"></translation>
+        <translation>%s - le registre des imports est endommagé ou n&apos;est pas une base de données</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%s - the import records cannot grow: the disk is full</source>
-        <translation type="unfinished"></translation>
+        <translation>%s - le registre des imports ne peut plus grandir&#xa0;: le disque est plein</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%s - the import records cannot be written here</source>
-        <translation type="unfinished"></translation>
+        <translation>%s - le registre des imports ne peut pas être écrit ici</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%s - the import records cannot be opened</source>
-        <translation type="unfinished"></translation>
+        <translation>%s - le registre des imports ne peut pas être ouvert</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%s - the import records failed: %s</source>
-        <translation type="unfinished"></translation>
+        <translation>%s - échec du registre des imports&#xa0;: %s</translation>
     </message>
 </context>
 <context>
