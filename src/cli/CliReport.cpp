@@ -52,6 +52,13 @@ void Count(const cBatchReport::sItem& zrItem, sCliSummary& zrSummary)
 void TellBatchReport(cCliOutput& zrOutput, const char* zpAction, const cBatchReport& zrReport,
                      sCliSummary& zrSummary, bool zPlanOnly)
 {
+    // What ended the batch comes first, as in the window's message: the files never reached
+    // follow from it.
+    if (!zrReport.GetStopped().empty())
+    {
+        ++zrSummary.mFailed;
+        zrOutput.Error(zrReport.GetStopped());
+    }
     for (const cBatchReport::sItem& lrItem : zrReport.GetItems())
     {
         Count(lrItem, zrSummary);
@@ -59,11 +66,6 @@ void TellBatchReport(cCliOutput& zrOutput, const char* zpAction, const cBatchRep
             zrOutput.Note(lrItem.mLine);
         else
             zrOutput.Item(zpAction, lrItem.mName, GetOutcomeWord(lrItem.mOutcome), lrItem.mLine);
-    }
-    if (!zrReport.GetStopped().empty())
-    {
-        ++zrSummary.mFailed;
-        zrOutput.Error(zrReport.GetStopped());
     }
     zrSummary.mDone += zrReport.GetFilesDone();
     zrSummary.mBytes += zrReport.GetBytesDone();
