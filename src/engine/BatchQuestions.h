@@ -27,4 +27,6 @@ class cBatchQuestions
     virtual int32_t AskOverwrite(const sOverwritePrompt& zrPrompt) = 0;
     // True when the later files of each clash get their distinct names, false to cancel.
     virtual bool AskNameClash(const std::vector<sClashRow>& zrRows) = 0;
+    // Why an item answered COPY_REFUSE is refused; only a questioner that answers so has one.
+    virtual std::string GetRefusal() const { return ""; }
 };
