@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/DownloadBatch.h"
 
+#include "engine/DownloadFilter.h"
 #include "local/LocalFiles.h"
 #include "local/LocalFolder.h"
 #include "local/LocalPaths.h"
@@ -102,6 +103,8 @@ void cDownloadBatch::Run(const std::string& zDestination,
     mDestination = zDestination;
     // Sizing first: the bar, the file count and the time left cover the whole job.
     const bool lSized = mPlan.PlanSelection(zDestination, zrSelection);
+    if (lSized && mpFilter != nullptr)
+        mPlan.ApplyFilter(*mpFilter);
     for (const std::string& lLine : mPlan.GetTooDeep())
         mrReport.AddRefused(lLine);
     for (const std::string& lLine : mPlan.GetPassedOver())
@@ -109,7 +112,7 @@ void cDownloadBatch::Run(const std::string& zDestination,
     mrReport.SetPlanned(mPlan.GetFilesPlanned());
     mCancelled = mPlan.WasCancelled();
     mError = mPlan.GetError();
-    if (lSized)
+    if (lSized && !mPlanOnly)
         DownloadPlanned();
     mrReport.SetStopped(mError);
     if (mCancelled)

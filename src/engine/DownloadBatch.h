@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+class cDownloadFilter;
 class cLocalFolder;
 
 // One download: the sizing step plans the job, then the planned folders are made and the
@@ -37,6 +38,12 @@ class cDownloadBatch
     // Downloads the entries of zrSelection (of one device folder) into the local folder
     // zDestination, folders with all they hold.
     void Run(const std::string& zDestination, const cClientProtocol::cDeviceDirList& zrSelection);
+
+    // A job built on the download chooses its files (before Run); nullptr for none.
+    void SetFilter(cDownloadFilter* zpFilter) { mpFilter = zpFilter; }
+    // Run only plans, and with a filter chooses, what it would fetch: nothing is made or
+    // fetched locally.
+    void SetPlanOnly(bool zPlanOnly) { mPlanOnly = zPlanOnly; }
 
     // Tree sizes the sizing step found, by device folder path.
     const std::map<std::string, int64_t>& GetFolderSizes() const { return mPlan.GetFolderSizes(); }
@@ -87,6 +94,8 @@ class cDownloadBatch
     // The failure that ended the batch early.
     std::string mError;
     cOverwriteAnswers mOverwrite;
+    cDownloadFilter* mpFilter = nullptr;
+    bool mPlanOnly = false;
     bool mCancelled = false;
     // Files had their turn (copied or passed over), and their bytes.
     uint64_t mFilesHandled = 0;

@@ -4,6 +4,7 @@
 #include "engine/DownloadBatch.h"
 
 #include "audio/DistinctName.h"
+#include "engine/DownloadFilter.h"
 #include "local/AppFolders.h"
 #include "local/DeviceDate.h"
 #include "local/LocalFiles.h"
@@ -134,6 +135,9 @@ bool cDownloadBatch::DownloadFile(const sDownloadEntry& zrEntry, const cLocalFol
     const bool lExisted = lHere != cLocalFolder::ENTRY_NONE;
     if (!lExisted)
         return FetchFile(zrEntry, zrFolder, zrEntry.mName, false);
+    // A job that chooses its files never writes over one: nothing is asked.
+    if (mpFilter != nullptr)
+        return FetchFile(zrEntry, zrFolder, FindFreeName(zrEntry, zrFolder), true);
     const int32_t lAnswer =
         DecideOverLocal(mrQuestions, mOverwrite, MakeLocalPrompt(zrEntry, lHere, lInfo),
                         CompareWithLocal(lHere, lInfo, zrEntry));
@@ -252,6 +256,8 @@ void cDownloadBatch::AcceptFetched(const sDownloadEntry& zrEntry, const cLocalFo
     mFetched.push_back({lDevicePath, lLocalPath});
     // What arrived is counted; a device may have changed the file since it listed it.
     const uint64_t lArrived = mrLink.GetClient().mDownloadArrivedBytes;
+    if (mpFilter != nullptr)
+        mpFilter->FilePlaced(zrEntry, lLocalPath, lArrived, mrLink.GetClient().GetDownloadDigest());
     mrReport.AddDone(lArrived);
     if (lRenamed)
         mrReport.AddRenamed(zrEntry.mLocalPath, zLocalName);

@@ -2,6 +2,7 @@
 #include "engine/DownloadPlan.h"
 
 #include "engine/DeviceFolders.h"
+#include "engine/DownloadFilter.h"
 #include "local/LocalPaths.h"
 #include "local/TextFormat.h"
 #include "local/Translation.h"
@@ -55,6 +56,19 @@ bool cDownloadPlan::PlanFolder(const std::string& zLocalPath, const std::string&
 {
     mrProgress.ShowStep(TranslateText("Engine", PLAN_SIZING_TEXT), 0.0f);
     return PlanSubfolder(zLocalPath, zDevicePath, 1);
+}
+
+void cDownloadPlan::ApplyFilter(cDownloadFilter& zrFilter)
+{
+    const auto lPassedOver = [&](const sDownloadEntry& zEntry)
+    {
+        if (zEntry.mIsDir || zrFilter.WantsFile(zEntry))
+            return false;
+        --mFilesPlanned;
+        mBytesPlanned -= zEntry.mSize;
+        return true;
+    };
+    mEntries.erase(std::remove_if(mEntries.begin(), mEntries.end(), lPassedOver), mEntries.end());
 }
 
 bool cDownloadPlan::HoldsLocalPath(const std::string& zLocalPath) const

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+class cDownloadFilter;
+
 // One entry of a download as the sizing step found it, in the order it is handled.
 struct sDownloadEntry
 {
@@ -35,6 +37,9 @@ class cDownloadPlan
                        const cClientProtocol::cDeviceDirList& zrSelection);
     // Plans the device folder zDevicePath, as the folder zLocalPath, as if it were selected.
     bool PlanFolder(const std::string& zLocalPath, const std::string& zDevicePath);
+
+    // Each planned file zrFilter does not want leaves the plan, its bytes with it.
+    void ApplyFilter(cDownloadFilter& zrFilter);
 
     const std::vector<sDownloadEntry>& GetEntries() const { return mEntries; }
     uint64_t GetFilesPlanned() const { return mFilesPlanned; }
