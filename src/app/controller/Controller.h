@@ -163,6 +163,9 @@ class Controller : public QMainWindow, public cConnectionHooks
     // the batch took a while. A cancelled batch gets the status line alone; nothing is told
     // when the program is ending.
     void ReportBatch(const cBatchReport& zrReport, double zStartedAt, bool zWasInUse);
+    // The same with a status text of the job's own (the import's counts).
+    void ReportBatch(const cBatchReport& zrReport, double zStartedAt, bool zWasInUse,
+                     const std::string& zStatus);
     // The user works in this window or one of its dialogs.
     bool IsWindowInUse() const;
 
@@ -228,7 +231,6 @@ class Controller : public QMainWindow, public cConnectionHooks
     void TellSettingsNotSaved(const std::string& zFailure);
     void ConnectControls();
     void NameToolBarParts();
-    void AddImportButton();
     void ConnectActions();
     void AddKeyboardShortcuts();
     void AddRowsMenu();

@@ -58,9 +58,9 @@ void Controller::OpenImportRecords()
         return;
     mpImportRecords = std::make_unique<cImportRecords>();
     const std::string lFailure = mpImportRecords->Open(cImportRecords::GetDefaultPath());
-    mRecordsFailure = lFailure.empty()
-                          ? ""
-                          : TranslateFormat("Controller", RECORDS_UNOPENED_FORMAT, lFailure.c_str());
+    mRecordsFailure =
+        lFailure.empty() ? ""
+                         : TranslateFormat("Controller", RECORDS_UNOPENED_FORMAT, lFailure.c_str());
 }
 
 void Controller::MarkImportedRows()
@@ -73,8 +73,9 @@ void Controller::MarkImportedRows()
         lrRow.mImported = false;
         if (lpEntry == nullptr || lpEntry->mIsDir)
             continue;
-        const sRecordKey lKey =
-            MakeListedKey(mpSocket->mServerID, mCurrentDirList.mDir, *lpEntry);
+        const sRecordKey lKey = {mpSocket->mServerID,
+                                 AppendPathComponent(mCurrentDirList.mDir, lpEntry->mName),
+                                 lpEntry->mSize, lpEntry->mDate};
         // A lookup that fails leaves the row unmarked: the import tells why, not each row.
         mpImportRecords->IsImported(lKey, lrRow.mImported);
     }
@@ -131,6 +132,6 @@ std::string Controller::ImportRecordings(bool zFetchDeleted)
     const bool lInUse = IsWindowInUse();
     EndProgressDialogue(lpSession);
     UpdateControls();
-    ReportBatch(lBatch.GetReport(), lStartedAt, lInUse);
+    ReportBatch(lBatch.GetReport(), lStartedAt, lInUse, lBatch.GetStatusText());
     return lBatch.GetReport().WasCancelled() ? "" : lBatch.GetReport().GetFailureText();
 }

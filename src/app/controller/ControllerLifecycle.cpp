@@ -177,26 +177,13 @@ void Controller::ConnectActions()
             [this](bool zOn) { SetFoldersFirst(zOn); });
     connect(mpUi->mpRemoveImportedAction, &QAction::toggled, this,
             [](bool zOn) { cSettings::Get().mRemoveImported = zOn; });
-    AddImportButton();
     BindButton(*mpUi->mpConnectButton, *mpUi->mpConnectAction);
     BindButton(*mpUi->mpBackButton, *mpUi->mpBackAction);
     BindButton(*mpUi->mpCreateFolderButton, *mpUi->mpNewFolderAction);
     BindButton(*mpUi->mpDeleteButton, *mpUi->mpDeleteAction);
     BindButton(*mpUi->mpUploadButton, *mpUi->mpUploadAction);
     BindButton(*mpUi->mpDownloadButton, *mpUi->mpDownloadAction);
-}
-
-// The import stands in the toolbar's row of buttons; like the toolbar's own, it takes no Tab
-// stop: its key and menu item reach it from the keyboard.
-void Controller::AddImportButton()
-{
-    auto* lpButton = new QToolButton(mpUi->mpButtonBar);
-    lpButton->setObjectName(QStringLiteral("mpImportButton"));
-    lpButton->setDefaultAction(mpUi->mpImportAction);
-    lpButton->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    lpButton->setFocusPolicy(Qt::NoFocus);
-    lpButton->setAccessibleName(tr("Import New Recordings"));
-    mpUi->buttonRow->insertWidget(mpUi->buttonRow->indexOf(mpUi->mpDownloadButton) + 1, lpButton);
+    BindButton(*mpUi->mpImportButton, *mpUi->mpImportAction);
 }
 
 // The toolbar's own parts: its switch is in the View menu too, for the keyboard, and its
@@ -366,10 +353,10 @@ void Controller::changeTransparency(float zOpacity)
 
 void Controller::SetTabOrder()
 {
-    QWidget* const lOrder[] = {mpUi->tableView,       mpUi->mpConnectButton,
-                               mpUi->mpBackButton,    mpUi->mpCreateFolderButton,
-                               mpUi->mpDeleteButton,  mpUi->mpUploadButton,
-                               mpUi->mpDownloadButton};
+    QWidget* const lOrder[] = {mpUi->tableView,        mpUi->mpConnectButton,
+                               mpUi->mpBackButton,     mpUi->mpCreateFolderButton,
+                               mpUi->mpDeleteButton,   mpUi->mpUploadButton,
+                               mpUi->mpDownloadButton, mpUi->mpImportButton};
     for (size_t lIndex = 1; lIndex < std::size(lOrder); ++lIndex)
         setTabOrder(lOrder[lIndex - 1], lOrder[lIndex]);
     // Tab is for the work on the files; the slider is reached by its label's key or a click.

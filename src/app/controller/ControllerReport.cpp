@@ -28,6 +28,13 @@ bool Controller::IsWindowInUse() const
 
 void Controller::ReportBatch(const cBatchReport& zrReport, double zStartedAt, bool zWasInUse)
 {
+    ReportBatch(zrReport, zStartedAt, zWasInUse,
+                zrReport.GetStatusText(QDir::homePath().toStdString()));
+}
+
+void Controller::ReportBatch(const cBatchReport& zrReport, double zStartedAt, bool zWasInUse,
+                             const std::string& zStatus)
+{
     // A program that is ending tells nobody: the user asked it to go.
     if (IsQuitting())
         return;
@@ -39,14 +46,13 @@ void Controller::ReportBatch(const cBatchReport& zrReport, double zStartedAt, bo
             SetStatusText(zrReport.GetCancelledText());
         return;
     }
-    const std::string lStatus = zrReport.GetStatusText(QDir::homePath().toStdString());
-    SetStatusText(lStatus);
+    SetStatusText(zStatus);
     if (!zWasInUse && GetCurrentTime() - zStartedAt >= BATCH_NOTIFY_SECONDS)
-        SendDesktopNotification(zrReport.GetHeading(), lStatus);
+        SendDesktopNotification(zrReport.GetHeading(), zStatus);
     if (!zrReport.WantsSummary())
         return;
     if (mpBatchSummary == nullptr)
         mpBatchSummary = new BatchSummary(this);
-    mpBatchSummary->Show(zrReport.GetHeading(), lStatus, zrReport.GetItemLines());
+    mpBatchSummary->Show(zrReport.GetHeading(), zStatus, zrReport.GetItemLines());
     CentreWindowOver(*mpBatchSummary, *this);
 }
