@@ -27,4 +27,10 @@ class cBatchQuestions
     virtual int32_t AskOverwrite(const sOverwritePrompt& zrPrompt) = 0;
     // True when the later files of each clash get their distinct names, false to cancel.
     virtual bool AskNameClash(const std::vector<sClashRow>& zrRows) = 0;
+    // Why an item answered COPY_REFUSE is refused; only a questioner that answers so has one.
+    virtual std::string GetRefusal() const { return ""; }
+    // True to go ahead with what zQuestion names (removing verified recordings from the
+    // device). A questioner with no way to ask the user confirms nothing: the device keeps
+    // its files.
+    virtual bool AskConfirm(const std::string& /*zQuestion*/) { return false; }
 };

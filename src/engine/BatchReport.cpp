@@ -67,12 +67,17 @@ void cBatchReport::AddDone(uint64_t zBytes)
 
 void cBatchReport::AddSkipped(const std::string& zName, const std::string& zReason)
 {
-    mItems.push_back({eOutcome::SKIPPED, zName + REPORT_NAME_SEPARATOR + zReason});
+    mItems.push_back({eOutcome::SKIPPED, zName + REPORT_NAME_SEPARATOR + zReason, 1, zName});
 }
 
 void cBatchReport::AddRefused(const std::string& zLine)
 {
-    mItems.push_back({eOutcome::REFUSED, zLine});
+    mItems.push_back({eOutcome::REFUSED, zLine, 1, ""});
+}
+
+void cBatchReport::AddRefused(const std::string& zName, const std::string& zReason)
+{
+    mItems.push_back({eOutcome::REFUSED, zName + REPORT_NAME_SEPARATOR + zReason, 1, zName});
 }
 
 void cBatchReport::AddRefusedFolder(const std::string& zLine, uint64_t zFiles)
@@ -82,8 +87,8 @@ void cBatchReport::AddRefusedFolder(const std::string& zLine, uint64_t zFiles)
         AddRefused(zLine);
         return;
     }
-    mItems.push_back(
-        {eOutcome::REFUSED, zLine + " (" + CountFiles(zFiles) + ")", static_cast<size_t>(zFiles)});
+    mItems.push_back({eOutcome::REFUSED, zLine + " (" + CountFiles(zFiles) + ")",
+                      static_cast<size_t>(zFiles), ""});
 }
 
 void cBatchReport::AddRenamed(const std::string& zName, const std::string& zNewName)
@@ -92,28 +97,29 @@ void cBatchReport::AddRenamed(const std::string& zName, const std::string& zNewN
                                      ? QT_TRANSLATE_NOOP("BatchReport", "saved as %s")
                                      : QT_TRANSLATE_NOOP("BatchReport", "sent as %s");
     mItems.push_back(
-        {eOutcome::RENAMED, zName + REPORT_NAME_SEPARATOR +
-                                TranslateFormat("BatchReport", lpFormat, zNewName.c_str())});
+        {eOutcome::RENAMED,
+         zName + REPORT_NAME_SEPARATOR + TranslateFormat("BatchReport", lpFormat, zNewName.c_str()),
+         1, zName});
 }
 
 void cBatchReport::AddConverted(const std::string& zName, const std::string& zHow)
 {
-    mItems.push_back({eOutcome::CONVERTED, zName + REPORT_NAME_SEPARATOR + zHow});
+    mItems.push_back({eOutcome::CONVERTED, zName + REPORT_NAME_SEPARATOR + zHow, 1, zName});
 }
 
 void cBatchReport::AddRenamedConverted(const std::string& zName, const std::string& zHow)
 {
-    mItems.push_back({eOutcome::RENAMED, zName + REPORT_NAME_SEPARATOR + zHow});
+    mItems.push_back({eOutcome::RENAMED, zName + REPORT_NAME_SEPARATOR + zHow, 1, zName});
 }
 
 void cBatchReport::AddFailed(const std::string& zName, const std::string& zReason)
 {
-    mItems.push_back({eOutcome::FAILED, zName + REPORT_NAME_SEPARATOR + zReason});
+    mItems.push_back({eOutcome::FAILED, zName + REPORT_NAME_SEPARATOR + zReason, 1, zName});
 }
 
 void cBatchReport::AddNotAsListed(const std::string& zName, const std::string& zHow)
 {
-    mItems.push_back({eOutcome::NOT_AS_LISTED, zName + REPORT_NAME_SEPARATOR + zHow});
+    mItems.push_back({eOutcome::NOT_AS_LISTED, zName + REPORT_NAME_SEPARATOR + zHow, 1, zName});
 }
 
 void cBatchReport::AddUnconfirmed(const std::string& zName, const std::string& zReason)
@@ -122,7 +128,8 @@ void cBatchReport::AddUnconfirmed(const std::string& zName, const std::string& z
         {eOutcome::UNCONFIRMED,
          zName + REPORT_NAME_SEPARATOR +
              TranslateFormat("BatchReport", QT_TRANSLATE_NOOP("BatchReport", "not confirmed: %s"),
-                             zReason.c_str())});
+                             zReason.c_str()),
+         1, zName});
 }
 
 void cBatchReport::AddNotReached(const std::string& zName)
@@ -131,12 +138,13 @@ void cBatchReport::AddNotReached(const std::string& zName)
         {eOutcome::NOT_REACHED,
          zName + REPORT_NAME_SEPARATOR +
              TranslateText("BatchReport",
-                           QT_TRANSLATE_NOOP("BatchReport", "not reached, the batch had ended"))});
+                           QT_TRANSLATE_NOOP("BatchReport", "not reached, the batch had ended")),
+         1, zName});
 }
 
 void cBatchReport::AddNote(const std::string& zLine)
 {
-    mItems.push_back({eOutcome::NOTED, zLine});
+    mItems.push_back({eOutcome::NOTED, zLine, 1, ""});
 }
 
 void cBatchReport::SetStopped(const std::string& zText)

@@ -37,6 +37,8 @@ class cBatchReport
         std::string mLine;
         // How many the status line counts it as: a refused folder, each file it kept out.
         size_t mCount = 1;
+        // The item as the user knows it; "" when only the line names it.
+        std::string mName;
     };
 
     // zDestination as the user knows it: a local folder, or "Device:/folder".
@@ -48,6 +50,8 @@ class cBatchReport
     void AddSkipped(const std::string& zName, const std::string& zReason);
     // zLine names the item and gives the reason already.
     void AddRefused(const std::string& zLine);
+    // An item refused for zReason.
+    void AddRefused(const std::string& zName, const std::string& zReason);
     // A folder refused with the zFiles planned files in it (none of them fetched): the line
     // says how many, and each counts as refused, so the counts add up to the files planned.
     void AddRefusedFolder(const std::string& zLine, uint64_t zFiles);
@@ -68,6 +72,8 @@ class cBatchReport
     void SetCancelled(uint64_t zFilesMoved);
 
     bool WasCancelled() const { return mCancelled; }
+    // The failure that ended the batch early; "" when none did.
+    const std::string& GetStopped() const { return mStopped; }
     bool HasFailed() const;
     uint64_t GetFilesDone() const { return mFilesDone; }
     uint64_t GetBytesDone() const { return mBytesDone; }

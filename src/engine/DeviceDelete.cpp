@@ -362,6 +362,22 @@ void cDeviceDelete::Run(cDeviceLink& zrLink, cBatchProgress& zrProgress, bool zF
     JudgeSent(zrLink);
 }
 
+void cDeviceDelete::Plan(cDeviceLink& zrLink, cBatchProgress& zrProgress, bool zFolders)
+{
+    const size_t lGiven = mItems.size();
+    if (!CheckListed(zrLink, zFolders))
+        return;
+    for (size_t lIndex = 0; lIndex < lGiven; ++lIndex)
+    {
+        if (mItems[lIndex].mOutcome != eOutcome::NOT_REACHED || !mItems[lIndex].mIsDir)
+            continue;
+        sTreeFolder lTree;
+        lTree.mItem = lIndex;
+        if (!Walk(zrLink, zrProgress, lTree, 0))
+            return;
+    }
+}
+
 size_t cDeviceDelete::CountItems(eOutcome zOutcome) const
 {
     return static_cast<size_t>(std::count_if(mItems.begin(), mItems.end(),

@@ -58,6 +58,9 @@ class cDeviceDelete
     // when the device keeps it whole, its files go one by one, then each folder left empty.
     // The folders are listed again afterwards. Cancel ends the run between two commands.
     void Run(cDeviceLink& zrLink, cBatchProgress& zrProgress, bool zFolders);
+    // What Run would delete, found by the same listings, with nothing sent but them: every
+    // item still NOT_REACHED afterwards would get its del, the refused ones say why not.
+    void Plan(cDeviceLink& zrLink, cBatchProgress& zrProgress, bool zFolders);
 
     const std::vector<sItem>& GetItems() const { return mItems; }
     // The failure that ended the run, "" for none.

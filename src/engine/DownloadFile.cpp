@@ -152,6 +152,12 @@ bool cDownloadBatch::DownloadFile(const sDownloadEntry& zrEntry, const cLocalFol
         CountHandled(zrEntry);
         return true;
     }
+    if (lAnswer == COPY_REFUSE)
+    {
+        mrReport.AddRefused(zrEntry.mLocalPath, mrQuestions.GetRefusal());
+        CountHandled(zrEntry);
+        return true;
+    }
     if (lAnswer == COPY_SKIP_IDENTICAL)
     {
         mOverwrite.AddSkippedIdentical(zrEntry.mLocalPath);

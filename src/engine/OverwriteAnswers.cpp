@@ -18,7 +18,8 @@ int32_t cOverwriteAnswers::DecideDoubtful(cBatchQuestions& zrQuestions,
     // Such a question offers no Skip Identical: what is not a Yes, a Cancel or a copy under
     // another name keeps the file.
     const int32_t lAnswer = AskRemembering(zrQuestions, zrPrompt, mStandingDoubtful);
-    if (lAnswer == COPY_YES || lAnswer == COPY_CANCEL || lAnswer == COPY_RENAME)
+    if (lAnswer == COPY_YES || lAnswer == COPY_CANCEL || lAnswer == COPY_RENAME ||
+        lAnswer == COPY_REFUSE)
         return lAnswer;
     return COPY_NO;
 }

@@ -14,12 +14,13 @@ class cOverwriteAnswers
   public:
     // What to do with an item that exists already: COPY_YES (replace), COPY_NO (keep),
     // COPY_CANCEL (stop the batch), COPY_SKIP_IDENTICAL (keep it when it has the new one's
-    // size, replace it otherwise) or COPY_RENAME (keep it, and the new one beside it). Asks
+    // size, replace it otherwise), COPY_RENAME (keep it, and the new one beside it) or
+    // COPY_REFUSE (keep it, and refuse the new one). Asks
     // zrQuestions, saying what zrPrompt gives, unless an earlier answer holds.
     int32_t Decide(cBatchQuestions& zrQuestions, const sOverwritePrompt& zrPrompt);
     // A file that Skip Identical cannot decide about is asked about as any other, unless an
-    // answer to All given at such a question holds: COPY_YES, COPY_NO, COPY_CANCEL or
-    // COPY_RENAME.
+    // answer to All given at such a question holds: COPY_YES, COPY_NO, COPY_CANCEL,
+    // COPY_RENAME or COPY_REFUSE.
     int32_t DecideDoubtful(cBatchQuestions& zrQuestions, const sOverwritePrompt& zrPrompt);
     bool IsSkippingIdentical() const { return mSkipIdentical; }
     // Counts an item that Skip Identical passed over.

@@ -18,6 +18,9 @@ constexpr int32_t COPY_SKIP_IDENTICAL = 5;
 // Keep the existing item and give the new one a distinct name ("take001 (2).wav" for a
 // download). Scripts answer it; the window's dialog does not offer it.
 constexpr int32_t COPY_RENAME = 6;
+// Keep the existing item and count the new one refused, for the reason the questions give: no
+// one was there to decide (a script that chose no policy).
+constexpr int32_t COPY_REFUSE = 7;
 
 // What the user can tell one file by; whoever asks shows it in their own way.
 struct sFileFacts

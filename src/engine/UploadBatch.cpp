@@ -132,9 +132,17 @@ uint64_t cUploadBatch::GetPlannedBytes() const
     return mpJob->mTotalSize;
 }
 
-cBatchReport cUploadBatch::Send(cDeviceLink& zrLink, cBatchProgress& zrProgress)
+cBatchReport cUploadBatch::MakeReport() const
 {
     cBatchReport lReport(cBatchReport::eKind::UPLOAD, GetShownDeviceFolder(mDeviceName, mFolder));
+    for (const auto& [lItem, lReason] : mpJob->mRefused)
+        lReport.AddRefused(lItem, lReason);
+    return lReport;
+}
+
+cBatchReport cUploadBatch::Send(cDeviceLink& zrLink, cBatchProgress& zrProgress)
+{
+    cBatchReport lReport = MakeReport();
     SendAndConfirm(zrLink, zrProgress, mFolder, *mpJob, lReport);
     return lReport;
 }

@@ -74,6 +74,9 @@ class cUploadBatch
     std::vector<sUploadEntry> GetPlannedFiles() const;
     uint64_t GetPlannedBytes() const;
 
+    // The report the batch begins with, also when nothing is left to send: the items refused
+    // at the questions.
+    cBatchReport MakeReport() const;
     // Sends the planned files, then confirms each by listing its folder. A cancelled batch
     // reconnects and is not checked.
     cBatchReport Send(cDeviceLink& zrLink, cBatchProgress& zrProgress);

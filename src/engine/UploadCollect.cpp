@@ -93,6 +93,11 @@ bool AskAndCollect(cBatchQuestions& zrQuestions, const cClientProtocol::cDeviceD
                 return false;
             if (lAnswer == COPY_NO)
                 continue;
+            if (lAnswer == COPY_REFUSE)
+            {
+                zrJob.mRefused.push_back({lItem, zrQuestions.GetRefusal()});
+                continue;
+            }
             lKeepExisting = lAnswer == COPY_RENAME;
         }
         if (lIsFolder)

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 // What the first pass decided to send.
@@ -25,6 +26,8 @@ struct sUploadJob
     std::set<std::string> mCheckIdentical;
     // The collected files to be named apart from the device's copy.
     std::set<std::string> mKeepExisting;
+    // Items refused at the question about an existing one, with the reason.
+    std::vector<std::pair<std::string, std::string>> mRefused;
     // The collected files as the plan looks over them.
     std::vector<sPlannedFile> mPlanned;
     cUploadPlan mPlan;

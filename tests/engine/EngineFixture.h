@@ -31,7 +31,16 @@ class cFixedAnswers : public cBatchQuestions
         return false;
     }
 
+    // Answered with mConfirm, each question kept.
+    bool AskConfirm(const std::string& zQuestion) override
+    {
+        mConfirmQuestions.push_back(zQuestion);
+        return mConfirm;
+    }
+
     std::vector<sOverwritePrompt> mAsked;
+    bool mConfirm = false;
+    std::vector<std::string> mConfirmQuestions;
 
   private:
     int32_t mAnswer;

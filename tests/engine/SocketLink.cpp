@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "SocketLink.h"
 
+#include <string_view>
+
 namespace
 {
 // Far past what any test's reply takes from a device on this machine.
@@ -8,6 +10,16 @@ const std::chrono::seconds LINK_REPLY_BOUND{20};
 const int LINK_TURN_MS = 20;
 const int LINK_GRACE_MS = 2000;
 } // namespace
+
+int32_t cCountingDriver::SendBytes(const uint8_t* zpData, int32_t zLength)
+{
+    // A command leaves in one piece.
+    const std::string_view lBytes(reinterpret_cast<const char*>(zpData),
+                                  static_cast<size_t>(zLength));
+    if (lBytes.rfind("<cmd download>", 0) == 0)
+        ++mDownloadsSent;
+    return cSocketDriver::SendBytes(zpData, zLength);
+}
 
 bool cSocketLink::Open(const std::string& zAddress, uint16_t zPort)
 {

@@ -9,6 +9,14 @@
 #include <string>
 #include <vector>
 
+// The client on the socket, counting the downloads it asks for.
+class cCountingDriver : public cSocketDriver
+{
+  public:
+    int32_t SendBytes(const uint8_t* zpData, int32_t zLength) override;
+    int mDownloadsSent = 0;
+};
+
 // The engine's connection over a real socket to a real device, without the window: each turn
 // of a wait serves the socket a little, and a reply that does not end within the bound fails
 // as a stalled device does. Cancel is the user's stop, as a test gives it.
@@ -33,6 +41,8 @@ class cSocketLink : public cDeviceLink
     // The user stops the batch at the zTurns-th turn of a wait from now.
     void CancelAfterTurns(int zTurns) { mTurnsToCancel = zTurns; }
     int GetReconnects() const { return mReconnects; }
+    // Download commands sent, over every connection.
+    int GetDownloadsSent() const { return mClient.mDownloadsSent; }
     // Sessions opened, the first one too.
     int GetConnects() const { return mConnects; }
     const std::vector<std::string>& GetDisconnectReasons() const { return mDisconnectReasons; }
@@ -40,7 +50,7 @@ class cSocketLink : public cDeviceLink
   private:
     bool HasReplyEnded() const;
 
-    cSocketDriver mClient;
+    cCountingDriver mClient;
     std::string mAddress;
     uint16_t mPort = 0;
     bool mConnected = false;

@@ -88,7 +88,8 @@ bool ParseListeningLine(const std::string& zLine, std::string& zrAddress, uint16
     return true;
 }
 
-pid_t SpawnWithStdout(const std::vector<std::string>& zrArgs, int zStdoutFd)
+// zStderrFd, when not negative, takes the device's log.
+pid_t SpawnWithStdout(const std::vector<std::string>& zrArgs, int zStdoutFd, int zStderrFd)
 {
     std::vector<char*> lArgv;
     for (const std::string& lArg : zrArgs)
@@ -102,7 +103,8 @@ pid_t SpawnWithStdout(const std::vector<std::string>& zrArgs, int zStdoutFd)
     // A test that dies (a crash, a time-out) takes its device along: no port stays taken.
     // Only async-signal-safe calls from here on.
     if (prctl(PR_SET_PDEATHSIG, SIGTERM) != 0 || getppid() != lParent ||
-        dup2(zStdoutFd, STDOUT_FILENO) < 0)
+        dup2(zStdoutFd, STDOUT_FILENO) < 0 ||
+        (zStderrFd >= 0 && dup2(zStderrFd, STDERR_FILENO) < 0))
         _exit(127);
     execve(lArgv[0], lArgv.data(), environ);
     _exit(127);
@@ -138,8 +140,13 @@ bool cDeviceProcess::Start(const std::string& zRoot, const std::vector<std::stri
     int lPipe[2];
     if (pipe2(lPipe, O_CLOEXEC) != 0)
         return false;
-    mPid = SpawnWithStdout(BuildArguments(zRoot, zExtraArgs), lPipe[1]);
+    const int lLog = mLogPath.empty()
+                         ? -1
+                         : open(mLogPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    mPid = SpawnWithStdout(BuildArguments(zRoot, zExtraArgs), lPipe[1], lLog);
     close(lPipe[1]);
+    if (lLog >= 0)
+        close(lLog);
     std::string lLine;
     const bool lStarted =
         mPid > 0 && ReadFirstLine(lPipe[0], lLine) && ParseListeningLine(lLine, mAddress, mPort);

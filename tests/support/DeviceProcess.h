@@ -18,6 +18,9 @@ class cDeviceProcess
     cDeviceProcess(const cDeviceProcess&) = delete;
     cDeviceProcess& operator=(const cDeviceProcess&) = delete;
 
+    // The device's log (one line for every command it received) goes to zPath from the next
+    // Start on, in place of the test's standard error.
+    void SetLogFile(const std::string& zPath) { mLogPath = zPath; }
     // True once the device reports the address it listens on (within 10 s).
     bool Start(const std::string& zRoot, const std::vector<std::string>& zExtraArgs = {});
     // SIGTERM, then SIGKILL when it does not end in time; always reaps the child.
@@ -33,4 +36,5 @@ class cDeviceProcess
     pid_t mPid;
     uint16_t mPort;
     std::string mAddress;
+    std::string mLogPath;
 };

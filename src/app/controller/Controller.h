@@ -46,8 +46,6 @@ enum eOperation
     OPERATION_IMPORT,
 };
 
-constexpr int32_t DESKTOP_DISCOVERY_PORT = 10241;
-
 // The main window: connects to a device, shows one of its folders, and waits for the device
 // without ever blocking the window. Split by concern: ControllerLifecycle, ControllerConnection,
 // ControllerBrowser, ControllerDownload, ControllerUpload, ControllerImport, ControllerEdit,

@@ -3,6 +3,7 @@
 
 #include "controller/Controller.h"
 #include "dialogs/CopyFolderController.h"
+#include "dialogs/MessageBox.h"
 #include "dialogs/NameClashController.h"
 #include "dialogs/ProgressController.h"
 #include "net/Quitting.h"
@@ -110,6 +111,11 @@ int32_t cWindowQuestions::AskOverwrite(const sOverwritePrompt& zrPrompt)
 bool cWindowQuestions::AskNameClash(const std::vector<sClashRow>& zrRows)
 {
     return NameClashController::Ask(mrOver, zrRows);
+}
+
+bool cWindowQuestions::AskConfirm(const std::string& zQuestion)
+{
+    return MessageBox(zQuestion, "", MESSAGE_YES_NO) == 1;
 }
 
 void cWindowProgress::ShowStep(const std::string& zLabel, float zFraction)

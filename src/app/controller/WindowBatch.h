@@ -59,6 +59,8 @@ class cWindowQuestions : public cBatchQuestions
     explicit cWindowQuestions(QWidget& zrOver) : mrOver(zrOver) {}
     int32_t AskOverwrite(const sOverwritePrompt& zrPrompt) override;
     bool AskNameClash(const std::vector<sClashRow>& zrRows) override;
+    // A yes/no message box over the window.
+    bool AskConfirm(const std::string& zQuestion) override;
 
   private:
     QWidget& mrOver;

@@ -11,24 +11,6 @@
 
 namespace
 {
-// A date text the device made up may be of any length.
-const size_t PROMPT_DATE_SHOWN_CHARACTERS = 40;
-
-// " (14.0 MB, 2026-12-18 18:34)", or "" when nothing is known.
-QString ShownFacts(const sFileFacts& zrFacts)
-{
-    QStringList lParts;
-    if (zrFacts.mSize >= 0)
-        lParts << QString::fromStdString(FormatFileSize(zrFacts.mSize));
-    // A date this can read is shown as local dates are, any other as the device gave it.
-    if (zrFacts.mLocalTime >= 0)
-        lParts << FormatShortDateTime(zrFacts.mLocalTime);
-    else if (!zrFacts.mDeviceDate.empty())
-        lParts << QString::fromStdString(
-            ElideMiddle(ShowDeviceDate(zrFacts.mDeviceDate), PROMPT_DATE_SHOWN_CHARACTERS));
-    return lParts.isEmpty() ? QString() : " (" + lParts.join(", ") + ")";
-}
-
 // Shortened to fit a sentence, and nothing in it hidden.
 QString Shown(const std::string& zText)
 {
@@ -106,8 +88,8 @@ void CopyFolderController::SetFileQuestion(const sPrompt& zrPrompt)
 {
     const QString lName = Shown(zrPrompt.mName);
     const QString lWhere = Shown(zrPrompt.mWhere);
-    const QString lExisting = ShownFacts(zrPrompt.mExisting);
-    const QString lIncoming = ShownFacts(zrPrompt.mIncoming);
+    const QString lExisting = FormatFileFacts(zrPrompt.mExisting);
+    const QString lIncoming = FormatFileFacts(zrPrompt.mIncoming);
     if (zrPrompt.mReplacedName.empty())
     {
         mpText1->setText((zrPrompt.mToDevice

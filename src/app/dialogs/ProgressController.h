@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "dialogs/TransferRate.h"
+#include "engine/TransferRate.h"
 
 #include <QDialog>
 #include <QString>

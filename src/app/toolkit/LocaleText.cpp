@@ -2,6 +2,7 @@
 #include "toolkit/LocaleText.h"
 
 #include "local/DeviceDate.h"
+#include "local/TextFormat.h"
 
 #include <QDateTime>
 #include <QLocale>
@@ -9,6 +10,8 @@
 namespace
 {
 const char* const PLAIN_DATE_FORMAT = "yyyy-MM-dd HH:mm";
+// A date text the device made up may be of any length.
+const size_t PROMPT_DATE_SHOWN_CHARACTERS = 40;
 } // namespace
 
 QString FormatShortDateTime(int64_t zSeconds)
@@ -31,4 +34,18 @@ std::string ShowDeviceDate(const std::string& zText)
 std::string FormatSizeInLocale(int64_t zBytes)
 {
     return QLocale().formattedDataSize(zBytes, 1, QLocale::DataSizeSIFormat).toStdString();
+}
+
+QString FormatFileFacts(const sFileFacts& zrFacts)
+{
+    QStringList lParts;
+    if (zrFacts.mSize >= 0)
+        lParts << QString::fromStdString(FormatFileSize(zrFacts.mSize));
+    // A date this can read is shown as local dates are, any other as the device gave it.
+    if (zrFacts.mLocalTime >= 0)
+        lParts << FormatShortDateTime(zrFacts.mLocalTime);
+    else if (!zrFacts.mDeviceDate.empty())
+        lParts << QString::fromStdString(
+            ElideMiddle(ShowDeviceDate(zrFacts.mDeviceDate), PROMPT_DATE_SHOWN_CHARACTERS));
+    return lParts.isEmpty() ? QString() : " (" + lParts.join(", ") + ")";
 }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "engine/OverwritePrompt.h"
+
 #include <QString>
 
 #include <cstdint>
@@ -16,3 +18,6 @@ QString FormatShortDateTime(int64_t zSeconds);
 std::string ShowDeviceDate(const std::string& zText);
 // A byte count in SI units with one decimal, in the locale's digits and unit names.
 std::string FormatSizeInLocale(int64_t zBytes);
+// What the user can tell a file by, for a sentence that asks about it: " (14.0 MB,
+// 2026-12-18 18:34)", or "" when nothing is known.
+QString FormatFileFacts(const sFileFacts& zrFacts);

@@ -19,6 +19,7 @@ const size_t FORMAT_START_SIZE = 256;
 const size_t DEBUG_BUFFER_SIZE = 1024;
 
 char gDebugBuffer[DEBUG_BUFFER_SIZE];
+DebugSink gpDebugSink = nullptr;
 } // namespace
 
 std::string StringFormat(const char* zpFormat, ...)
@@ -60,10 +61,20 @@ void DebugPrint(const char* zpFormat, ...)
     va_end(lArguments);
     if (lLength < 0)
         return;
+    if (gpDebugSink != nullptr)
+    {
+        gpDebugSink(gDebugBuffer);
+        return;
+    }
     if (static_cast<size_t>(lLength) >= DEBUG_BUFFER_SIZE)
         std::fputs("Printf buffer overflow\n", stdout);
     std::fputs(gDebugBuffer, stdout);
     std::fflush(stdout);
+}
+
+void SetDebugSink(DebugSink zpSink)
+{
+    gpDebugSink = zpSink;
 }
 
 void PauseThread(float zSeconds)

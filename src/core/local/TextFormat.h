@@ -19,6 +19,10 @@ std::string StringFormat(const char* zpFormat, ...) QB_PRINTF_LIKE(1, 2);
 std::string StringFormatList(const char* zpFormat, va_list zArguments) QB_PRINTF_LIKE(1, 0);
 // Diagnostic text on standard output, at most 1023 characters; no line feed is added.
 void DebugPrint(const char* zpFormat, ...) QB_PRINTF_LIKE(1, 2);
+// Where DebugPrint's text goes instead, once a program sets it (the command line keeps
+// standard output for what it was asked for).
+using DebugSink = void (*)(const std::string& zText);
+void SetDebugSink(DebugSink zpSink);
 void PauseThread(float zSeconds);
 // A byte count as the user reads it, in SI units with one decimal: "812 bytes", "1.5 kB",
 // "20.0 MB", "3.0 GB". In the form the program sets for the user's locale; without one, in

@@ -10,3 +10,5 @@ constexpr uint16_t DEVICE_PORT = 10240;
 // Devices and desktop programs announce themselves to this group and UDP port.
 constexpr const char* DISCOVER_GROUP = "225.1.1.1";
 constexpr uint16_t DISCOVER_UDP_PORT = 10245;
+// The port a desktop program announces beside its name.
+constexpr int32_t DESKTOP_DISCOVERY_PORT = 10241;

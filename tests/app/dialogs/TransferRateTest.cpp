@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "dialogs/TransferRate.h"
+#include "engine/TransferRate.h"
 
 #include <gtest/gtest.h>
 

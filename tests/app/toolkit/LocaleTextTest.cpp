@@ -3,7 +3,7 @@
 // digit for digit, and the program's locale decides digits, units and dates.
 #include "toolkit/LocaleText.h"
 
-#include "dialogs/TransferRate.h"
+#include "engine/TransferRate.h"
 #include "local/TextFormat.h"
 #include "local/Translation.h"
 #include "toolkit/CoreTranslation.h"

@@ -1,0 +1,35 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "cli/CliArguments.h"
+#include "engine/BatchQuestions.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+// The command line answers a batch's questions from --existing, or with a prompt on the
+// terminal; off a terminal, without --existing, an existing item is refused.
+class cCliQuestions : public cBatchQuestions
+{
+  public:
+    // zIsStopped tells a prompt that Ctrl+C came while it waited.
+    cCliQuestions(eCliExisting zExisting, std::function<bool()> zIsStopped);
+    int32_t AskOverwrite(const sOverwritePrompt& zrPrompt) override;
+    // The later files of a clash get their distinct names; the report names each.
+    bool AskNameClash(const std::vector<sClashRow>& zrRows) override;
+    std::string GetRefusal() const override;
+    // The items an upload was told to keep on the device: it leaves them out unreported, and
+    // the command line names each as skipped.
+    const std::vector<std::string>& GetKeptOnDevice() const { return mKeptOnDevice; }
+
+  private:
+    int32_t Answer(const sOverwritePrompt& zrPrompt);
+
+    eCliExisting mExisting;
+    std::function<bool()> mIsStopped;
+    std::vector<std::string> mKeptOnDevice;
+};
+
+// The policy in force: what was given, else a prompt where one can be asked, else none.
+eCliExisting ResolveExisting(eCliExisting zGiven, bool zCanAsk);
