@@ -161,9 +161,10 @@ class Controller : public QMainWindow, public cConnectionHooks
     // the batch took a while. A cancelled batch gets the status line alone; nothing is told
     // when the program is ending.
     void ReportBatch(const cBatchReport& zrReport, double zStartedAt, bool zWasInUse);
-    // The same with a status text of the job's own (the import's counts).
+    // The same with a status text of the job's own (the import's counts), and lines of a step
+    // after it (the removal's) in the summary, which then shows.
     void ReportBatch(const cBatchReport& zrReport, double zStartedAt, bool zWasInUse,
-                     const std::string& zStatus);
+                     const std::string& zStatus, const std::vector<std::string>& zrMoreLines);
     // The user works in this window or one of its dialogs.
     bool IsWindowInUse() const;
 

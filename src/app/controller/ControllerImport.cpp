@@ -6,6 +6,7 @@
 #include "dialogs/MessageBox.h"
 #include "dialogs/ProgressController.h"
 #include "engine/ImportBatch.h"
+#include "engine/ImportRemoval.h"
 #include "local/LocalFiles.h"
 #include "local/LocalPaths.h"
 #include "local/Translation.h"
@@ -23,6 +24,7 @@ const char* const IMPORT_TITLE_FORMAT = QT_TRANSLATE_NOOP("Controller", "Importi
 const char* const IMPORT_FAILED_TEXT = QT_TRANSLATE_NOOP("Controller", "Import failed");
 const char* const LIBRARY_PANEL_TITLE =
     QT_TRANSLATE_NOOP("Controller", "Choose the library folder for imported recordings");
+const char* const IMPORT_STATUS_SEPARATOR = "; ";
 const char* const RECORDS_UNOPENED_FORMAT =
     QT_TRANSLATE_NOOP("Controller", "The import records cannot be opened: %s");
 } // namespace
@@ -126,12 +128,25 @@ std::string Controller::ImportRecordings(bool zFetchDeleted)
         lBatch.Run(lSelection);
     for (const sImportFile& lFile : lBatch.GetFetched())
         mLocalCopies.Remember(mIPAddressStr, lFile.mDevicePath, lFile.mLocalPath);
+    // The removal checks each file again and asks first; it refuses after any failure.
+    std::string lStatus = lBatch.GetStatusText();
+    std::vector<std::string> lRemovalLines;
+    if (cSettings::Get().mRemoveImported && !lBatch.WasCancelled())
+    {
+        cImportRemoval lRemoval(lLink, lQuestions, lProgress, *mpImportRecords);
+        lRemoval.Run(lBatch, false);
+        const bool lRefused = !lRemoval.GetRefusal().empty();
+        lStatus +=
+            IMPORT_STATUS_SEPARATOR + (lRefused ? lRemoval.GetRefusal() : lRemoval.GetStatusText());
+        if (!lRefused)
+            lRemovalLines = lRemoval.GetItemLines();
+    }
     lLink.ClearCancel();
     // The shown folder's rows show what is imported now.
     GetDirectoryContents(lpSession.get(), lShownFolder);
     const bool lInUse = IsWindowInUse();
     EndProgressDialogue(lpSession);
     UpdateControls();
-    ReportBatch(lBatch.GetReport(), lStartedAt, lInUse, lBatch.GetStatusText());
+    ReportBatch(lBatch.GetReport(), lStartedAt, lInUse, lStatus, lRemovalLines);
     return lBatch.GetReport().WasCancelled() ? "" : lBatch.GetReport().GetFailureText();
 }
