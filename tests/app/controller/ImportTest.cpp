@@ -11,6 +11,8 @@
 #include "support/TestHome.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QFileDialog>
 #include <QMenu>
 #include <QMessageBox>
 #include <QTableView>
@@ -150,6 +152,36 @@ TEST_F(WindowImportTest, TheRemovalIsOffByDefaultAndAsksFirst)
     auto* lpSummary = mpController->mpBatchSummary;
     ASSERT_NE(lpSummary, nullptr);
     EXPECT_EQ(lpSummary->GetLines(), tNames{"Voice/memo.wav - removed, verified"});
+}
+
+// Until one is chosen, the library is "Quillbox" in the music folder, else in home (the test
+// home has no music folder); the panel chooses another, which the next import uses.
+TEST_F(WindowImportTest, TheLibraryFolderIsChosenOnceAndKept)
+{
+    cSettings::Get().mLibraryPath.clear();
+    EXPECT_EQ(mpController->GetLibraryFolder(), TestHomeFolder() + "/Quillbox");
+    const std::string lChosen = mLibrary + "/Chosen";
+    ASSERT_EQ(mkdir(lChosen.c_str(), 0700), 0);
+    QString lStartFolder;
+    auto lpPanel = AnswerModal("OpenPanel",
+                               [&](QWidget& zrPanel)
+                               {
+                                   auto& lrPanel = static_cast<QFileDialog&>(zrPanel);
+                                   lStartFolder = lrPanel.directory().absolutePath();
+                                   lrPanel.setDirectory(QString::fromStdString(mLibrary));
+                                   TypeInto(zrPanel, "fileNameEdit", "Chosen");
+                                   if (QWidget* lpPopup = QApplication::activePopupWidget())
+                                       lpPopup->close();
+                                   ::PressKey(zrPanel, Qt::Key_Return);
+                               });
+    Action("mpChooseLibraryAction").trigger();
+    ASSERT_TRUE(lpPanel->WasAnswered());
+    EXPECT_EQ(lStartFolder.toStdString(), TestHomeFolder());
+    EXPECT_EQ(cSettings::Get().mLibraryPath, lChosen);
+    ASSERT_TRUE(Connect());
+    SelectRows({"Voice"});
+    Action("mpImportAction").trigger();
+    EXPECT_EQ(ReadTestFile(lChosen + DEVICE_FOLDER + "/Voice/memo.wav"), "memo");
 }
 
 // Records that cannot be opened are told in the status line, and the import refuses with it.
