@@ -76,9 +76,11 @@ void cRunningDigest::Add(const uint8_t* zpData, size_t zLength)
 
 std::string cRunningDigest::Finish()
 {
-    if (mPieceFill[mFillIndex] > 0)
-        HandOver();
+    // The last piece is hashed here once the thread is done with those before it: a file
+    // smaller than a piece, as most recordings of an import are, costs no hand-over at all.
     WaitUntilHashed();
+    sha256_update(&mContext, mPieceFill[mFillIndex], mPieces[mFillIndex].data());
+    mPieceFill[mFillIndex] = 0;
     return FinishDigestText(mContext);
 }
 
