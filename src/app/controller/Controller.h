@@ -20,6 +20,7 @@
 class Discover;
 class BatchSummary;
 class cBatchReport;
+class cImportRecords;
 class ProgressController;
 class QMenu;
 class cModalSession;
@@ -42,11 +43,13 @@ enum eOperation
     OPERATION_DELETE,
     OPERATION_CREATE_FOLDER,
     OPERATION_RENAME,
+    OPERATION_IMPORT,
 };
 
 // The main window: connects to a device, shows one of its folders, and waits for the device
 // without ever blocking the window. Split by concern: ControllerLifecycle, ControllerConnection,
-// ControllerBrowser, ControllerDownload, ControllerUpload, ControllerEdit, ControllerDragDrop.
+// ControllerBrowser, ControllerDownload, ControllerUpload, ControllerImport, ControllerEdit,
+// ControllerDragDrop.
 class Controller : public QMainWindow, public cConnectionHooks
 {
     Q_OBJECT
@@ -158,8 +161,26 @@ class Controller : public QMainWindow, public cConnectionHooks
     // the batch took a while. A cancelled batch gets the status line alone; nothing is told
     // when the program is ending.
     void ReportBatch(const cBatchReport& zrReport, double zStartedAt, bool zWasInUse);
+    // The same with a status text of the job's own (the import's counts), and lines of a step
+    // after it (the removal's) in the summary, which then shows.
+    void ReportBatch(const cBatchReport& zrReport, double zStartedAt, bool zWasInUse,
+                     const std::string& zStatus, const std::vector<std::string>& zrMoreLines);
     // The user works in this window or one of its dialogs.
     bool IsWindowInUse() const;
+
+    // Import (ControllerImport.cpp).
+    // Imports the selected folders, or the whole device when none is selected, into the
+    // library; with zFetchDeleted again what the user deleted there.
+    void OnImportButton(bool zFetchDeleted);
+    // The report's failure text; "" when it went through or was cancelled.
+    std::string ImportRecordings(bool zFetchDeleted);
+    // The folder the user chose, else the default one.
+    std::string GetLibraryFolder() const;
+    void ChooseLibraryFolder();
+    // The records, opened at the first connection; the status line tells when they cannot be.
+    void OpenImportRecords();
+    // The shown rows say whether the records hold them.
+    void MarkImportedRows();
 
     // Delete and create folder (ControllerEdit.cpp).
     void OnDeleteButton();
@@ -278,4 +299,7 @@ class Controller : public QMainWindow, public cConnectionHooks
     cRowsDrag* mpRowsDrag = nullptr;
     // Files downloaded in this run, for drags of their rows.
     cLocalCopies mLocalCopies;
+    // What was imported from which device; why it could not be opened ("" when open).
+    std::unique_ptr<cImportRecords> mpImportRecords;
+    std::string mRecordsFailure;
 };

@@ -175,6 +175,7 @@ void Controller::RebuildTableRows(bool zByType)
     mTableEntries.reserve(mCurrentDirList.mFile.size());
     for (const auto& lEntry : mCurrentDirList.mFile)
         mTableEntries.push_back(MakeTableRow(lEntry));
+    MarkImportedRows();
     QHeaderView* lpHeader = mpUi->tableView->horizontalHeader();
     if (zByType)
     {
@@ -302,6 +303,8 @@ void Controller::UpdateControls()
     mpUi->mpOpenAction->setVisible(lpOnly != nullptr && lpOnly->mIsDir);
     mpUi->mpOpenAction->setEnabled(mpUi->mpOpenAction->isVisible());
     mpUi->mpRefreshAction->setEnabled(lConnected);
+    mpUi->mpImportAction->setEnabled(lConnected);
+    mpUi->mpImportAgainAction->setEnabled(lConnected);
     mpUi->mpSelectAllAction->setEnabled(lConnected && !mTableEntries.empty());
     // A greyed command says why; the rights of the folder, or of an entry, are the device's.
     const QString lConnectFirst = lConnected ? QString() : tr("Connect to a device first");

@@ -102,7 +102,13 @@ bool Controller::ConnectDevice(const std::string& zPath)
         mConnection.WaitForWelcome([&lpSession] { return lpSession->Run() == MODAL_CONTINUES; });
     EndProgressDialogue(lpSession);
     if (lConnected)
+    {
+        OpenImportRecords();
         SetCurrentDirectory(zPath);
+    }
+    // The rows cannot say what was imported: the user learns why before an import refuses.
+    if (lConnected && !mRecordsFailure.empty())
+        SetStatusText(mRecordsFailure);
     UpdateControls();
     return lConnected;
 }

@@ -10,6 +10,7 @@
 #include "net/Log.h"
 #include "net/Quitting.h"
 #include "net/StopSignals.h"
+#include "records/ImportRecords.h"
 #include "settings/Settings.h"
 #include "toolkit/CloseRequests.h"
 #include "toolkit/WindowOpacity.h"
@@ -75,6 +76,8 @@ const char* GetQuitQuestion(eOperation zOperation)
         return QT_TRANSLATE_NOOP("Controller", "A folder is being created. Stop it and quit?");
     case OPERATION_RENAME:
         return QT_TRANSLATE_NOOP("Controller", "A rename is running. Stop it and quit?");
+    case OPERATION_IMPORT:
+        return QT_TRANSLATE_NOOP("Controller", "An import is running. Stop it and quit?");
     case OPERATION_NONE:
         break;
     }
@@ -107,6 +110,7 @@ Controller::Controller(QWidget* zpParent) : QMainWindow(zpParent), mpUi(new Ui::
     lpHeader->resizeSection(COLUMN_TYPE, 110);
     lpHeader->resizeSection(COLUMN_DATE_MODIFIED, 170);
     lpHeader->resizeSection(COLUMN_SIZE, 90);
+    lpHeader->resizeSection(COLUMN_IMPORTED, 70);
     mpUi->mpToolBar->addWidget(mpUi->mpButtonBar);
     mpUi->mpToolBar->toggleViewAction()->setText(tr("Show &Toolbar"));
     NameToolBarParts();
@@ -149,6 +153,9 @@ void Controller::ConnectActions()
          [this] { mpUi->tableView->selectAll(); }},
         {mpUi->mpBackAction, "go-up", "back", [this] { OnBackButton(); }},
         {mpUi->mpRefreshAction, "view-refresh", "refresh", [this] { OnRefreshButton(); }},
+        {mpUi->mpImportAction, "document-import", "import", [this] { OnImportButton(false); }},
+        {mpUi->mpImportAgainAction, "document-import", "import", [this] { OnImportButton(true); }},
+        {mpUi->mpChooseLibraryAction, "folder-music", nullptr, [this] { ChooseLibraryFolder(); }},
         {mpUi->mpHelpAction, "help-contents", nullptr, [this] { ShowHelp(this); }},
         {mpUi->mpAboutAction, "help-about", nullptr, [this] { ShowAbout(); }},
     };
@@ -168,12 +175,15 @@ void Controller::ConnectActions()
     mpUi->mpOpenAction->setIcon(QIcon::fromTheme(QStringLiteral("document-open")));
     connect(mpUi->mpFoldersFirstAction, &QAction::toggled, this,
             [this](bool zOn) { SetFoldersFirst(zOn); });
+    connect(mpUi->mpRemoveImportedAction, &QAction::toggled, this,
+            [](bool zOn) { cSettings::Get().mRemoveImported = zOn; });
     BindButton(*mpUi->mpConnectButton, *mpUi->mpConnectAction);
     BindButton(*mpUi->mpBackButton, *mpUi->mpBackAction);
     BindButton(*mpUi->mpCreateFolderButton, *mpUi->mpNewFolderAction);
     BindButton(*mpUi->mpDeleteButton, *mpUi->mpDeleteAction);
     BindButton(*mpUi->mpUploadButton, *mpUi->mpUploadAction);
     BindButton(*mpUi->mpDownloadButton, *mpUi->mpDownloadAction);
+    BindButton(*mpUi->mpImportButton, *mpUi->mpImportAction);
 }
 
 // The toolbar's own parts: its switch is in the View menu too, for the keyboard, and its
@@ -239,6 +249,7 @@ void Controller::applicationDidFinishLaunching()
 {
     cSettings::Get().Load();
     mpUi->mpFoldersFirstAction->setChecked(cSettings::Get().mFoldersFirst);
+    mpUi->mpRemoveImportedAction->setChecked(cSettings::Get().mRemoveImported);
     mTableEntries.clear();
     progressDlg = new ProgressController(this);
     // The window takes no key while the dialog is up: its Ctrl+Q stands for the window's.
@@ -342,10 +353,10 @@ void Controller::changeTransparency(float zOpacity)
 
 void Controller::SetTabOrder()
 {
-    QWidget* const lOrder[] = {mpUi->tableView,       mpUi->mpConnectButton,
-                               mpUi->mpBackButton,    mpUi->mpCreateFolderButton,
-                               mpUi->mpDeleteButton,  mpUi->mpUploadButton,
-                               mpUi->mpDownloadButton};
+    QWidget* const lOrder[] = {mpUi->tableView,        mpUi->mpConnectButton,
+                               mpUi->mpBackButton,     mpUi->mpCreateFolderButton,
+                               mpUi->mpDeleteButton,   mpUi->mpUploadButton,
+                               mpUi->mpDownloadButton, mpUi->mpImportButton};
     for (size_t lIndex = 1; lIndex < std::size(lOrder); ++lIndex)
         setTabOrder(lOrder[lIndex - 1], lOrder[lIndex]);
     // Tab is for the work on the files; the slider is reached by its label's key or a click.

@@ -28,6 +28,14 @@ bool Controller::IsWindowInUse() const
 
 void Controller::ReportBatch(const cBatchReport& zrReport, double zStartedAt, bool zWasInUse)
 {
+    ReportBatch(zrReport, zStartedAt, zWasInUse,
+                zrReport.GetStatusText(QDir::homePath().toStdString()), {});
+}
+
+void Controller::ReportBatch(const cBatchReport& zrReport, double zStartedAt, bool zWasInUse,
+                             const std::string& zStatus,
+                             const std::vector<std::string>& zrMoreLines)
+{
     // A program that is ending tells nobody: the user asked it to go.
     if (IsQuitting())
         return;
@@ -39,14 +47,15 @@ void Controller::ReportBatch(const cBatchReport& zrReport, double zStartedAt, bo
             SetStatusText(zrReport.GetCancelledText());
         return;
     }
-    const std::string lStatus = zrReport.GetStatusText(QDir::homePath().toStdString());
-    SetStatusText(lStatus);
+    SetStatusText(zStatus);
     if (!zWasInUse && GetCurrentTime() - zStartedAt >= BATCH_NOTIFY_SECONDS)
-        SendDesktopNotification(zrReport.GetHeading(), lStatus);
-    if (!zrReport.WantsSummary())
+        SendDesktopNotification(zrReport.GetHeading(), zStatus);
+    if (!zrReport.WantsSummary() && zrMoreLines.empty())
         return;
+    std::vector<std::string> lLines = zrReport.GetItemLines();
+    lLines.insert(lLines.end(), zrMoreLines.begin(), zrMoreLines.end());
     if (mpBatchSummary == nullptr)
         mpBatchSummary = new BatchSummary(this);
-    mpBatchSummary->Show(zrReport.GetHeading(), lStatus, zrReport.GetItemLines());
+    mpBatchSummary->Show(zrReport.GetHeading(), zStatus, lLines);
     CentreWindowOver(*mpBatchSummary, *this);
 }

@@ -42,6 +42,11 @@ QVariant cFileTableModel::data(const QModelIndex& zrIndex, int zRole) const
         return mIcons.GetIcon(*lRow.mFileInfo.mpFileInfo);
     if (zRole == Qt::TextAlignmentRole && zrIndex.column() == COLUMN_SIZE)
         return QVariant(Qt::AlignRight | Qt::AlignVCenter);
+    if (zRole == Qt::TextAlignmentRole && zrIndex.column() == COLUMN_IMPORTED)
+        return QVariant(Qt::AlignCenter);
+    // A screen reader says the word, not the mark.
+    if (zRole == Qt::AccessibleTextRole && zrIndex.column() == COLUMN_IMPORTED && lRow.mImported)
+        return QCoreApplication::translate("TableRows", GetColumnIdentifier(COLUMN_IMPORTED));
     return QVariant();
 }
 

@@ -20,7 +20,10 @@ namespace
 // Translated where they are shown (FileTableModel).
 const char* const COLUMN_IDENTIFIERS[COLUMN_COUNT] = {
     QT_TRANSLATE_NOOP("TableRows", "Name"), QT_TRANSLATE_NOOP("TableRows", "Type"),
-    QT_TRANSLATE_NOOP("TableRows", "Date Modified"), QT_TRANSLATE_NOOP("TableRows", "Size")};
+    QT_TRANSLATE_NOOP("TableRows", "Date Modified"), QT_TRANSLATE_NOOP("TableRows", "Size"),
+    QT_TRANSLATE_NOOP("TableRows", "Imported")};
+// An imported row's mark in the Imported column; the others show nothing there.
+const char* const IMPORTED_MARK = "\u2713";
 
 int64_t GetRowSize(const sTableRow& zrRow)
 {
@@ -319,6 +322,8 @@ std::string GetRowText(const sTableRow& zrRow, int zColumn)
         return zrRow.mDateModified;
     case COLUMN_SIZE:
         return GetShownSize(zrRow) < 0 ? "" : FormatFileSize(GetShownSize(zrRow));
+    case COLUMN_IMPORTED:
+        return zrRow.mImported ? IMPORTED_MARK : "";
     default:
         return "";
     }

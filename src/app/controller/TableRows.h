@@ -13,6 +13,7 @@ enum eTableColumn
     COLUMN_TYPE,
     COLUMN_DATE_MODIFIED,
     COLUMN_SIZE,
+    COLUMN_IMPORTED,
     COLUMN_COUNT
 };
 
@@ -25,9 +26,11 @@ struct sTableRow
     FileInfoValue mFileInfo;
     // A folder's tree size once the device has told it (dir_recurse); -1 while unknown.
     int64_t mFolderSize = -1;
+    // The import records hold this very recording of the device.
+    bool mImported = false;
 };
 
-// "Name", "Type", "Date Modified", "Size".
+// "Name", "Type", "Date Modified", "Size", "Imported".
 const char* GetColumnIdentifier(int zColumn);
 sTableRow MakeTableRow(const cClientProtocol::cDeviceFileInfo& zrEntry);
 // The text a cell shows; "" outside the columns.

@@ -26,7 +26,10 @@ const char* const SETTINGS_KEY_UPLOAD_PATH = "RecentUploadPath";
 const char* const SETTINGS_KEY_DOWNLOAD_PATH = "RecentDownloadPath";
 const char* const SETTINGS_VIEW_ELEMENT = "View";
 const char* const SETTINGS_KEY_FOLDERS_FIRST = "FoldersFirst";
-// The file we write is a few hundred bytes, and two folder paths of the longest kind still fit
+const char* const SETTINGS_IMPORT_ELEMENT = "Import";
+const char* const SETTINGS_KEY_LIBRARY_PATH = "LibraryPath";
+const char* const SETTINGS_KEY_REMOVE_IMPORTED = "RemoveImported";
+// The file we write is a few hundred bytes, and three folder paths of the longest kind still fit
 // well within 16 KiB. The bounds keep a planted file from stalling or crashing every start:
 // TinyXML checks each attribute against all before it, and parses nested elements by
 // recursion, never deeper than there are element tags, so bounding the tags bounds the nesting.
@@ -84,6 +87,14 @@ bool ReadDocument(TiXmlDocument& zrDocument, cSettings& zrSettings)
         lpView != nullptr ? lpView->Attribute(SETTINGS_KEY_FOLDERS_FIRST) : nullptr;
     if (lpFoldersFirst != nullptr)
         zrSettings.mFoldersFirst = IsTrueIgnoringCase(lpFoldersFirst);
+    const TiXmlElement* lpImport =
+        TiXmlHandle(lpRoot).FirstChild(SETTINGS_IMPORT_ELEMENT).ToElement();
+    if (lpImport == nullptr)
+        return true;
+    ReadText(*lpImport, SETTINGS_KEY_LIBRARY_PATH, zrSettings.mLibraryPath);
+    const char* lpRemove = lpImport->Attribute(SETTINGS_KEY_REMOVE_IMPORTED);
+    if (lpRemove != nullptr)
+        zrSettings.mRemoveImported = IsTrueIgnoringCase(lpRemove);
     return true;
 }
 
@@ -135,11 +146,20 @@ void BuildDocument(const cSettings& zrSettings, TiXmlDocument& zrDocument)
     lpValues->SetAttribute(SETTINGS_KEY_DEVICE_IP, zrSettings.mRecentDeviceIP);
     lpValues->SetAttribute(SETTINGS_KEY_UPLOAD_PATH, zrSettings.mRecentUploadPath);
     lpValues->SetAttribute(SETTINGS_KEY_DOWNLOAD_PATH, zrSettings.mRecentDownloadPath);
-    if (zrSettings.mFoldersFirst)
+    if (!zrSettings.mFoldersFirst)
+    {
+        TiXmlElement* lpView = new TiXmlElement(SETTINGS_VIEW_ELEMENT);
+        lpRoot->LinkEndChild(lpView);
+        lpView->SetAttribute(SETTINGS_KEY_FOLDERS_FIRST, "false");
+    }
+    if (zrSettings.mLibraryPath.empty() && !zrSettings.mRemoveImported)
         return;
-    TiXmlElement* lpView = new TiXmlElement(SETTINGS_VIEW_ELEMENT);
-    lpRoot->LinkEndChild(lpView);
-    lpView->SetAttribute(SETTINGS_KEY_FOLDERS_FIRST, "false");
+    TiXmlElement* lpImport = new TiXmlElement(SETTINGS_IMPORT_ELEMENT);
+    lpRoot->LinkEndChild(lpImport);
+    if (!zrSettings.mLibraryPath.empty())
+        lpImport->SetAttribute(SETTINGS_KEY_LIBRARY_PATH, zrSettings.mLibraryPath);
+    if (zrSettings.mRemoveImported)
+        lpImport->SetAttribute(SETTINGS_KEY_REMOVE_IMPORTED, "true");
 }
 
 // The text TinyXML's printer makes of the document, as SaveFile would write it.
@@ -166,6 +186,8 @@ void CopySafeValues(const cSettings& zrFrom, cSettings& zrTo)
     zrTo.mRecentDeviceIP = ToXmlSafeText(zrFrom.mRecentDeviceIP);
     zrTo.mRecentUploadPath = ToXmlSafeText(zrFrom.mRecentUploadPath);
     zrTo.mRecentDownloadPath = ToXmlSafeText(zrFrom.mRecentDownloadPath);
+    zrTo.mLibraryPath = ToXmlSafeText(zrFrom.mLibraryPath);
+    zrTo.mRemoveImported = zrFrom.mRemoveImported;
 }
 
 bool HoldSameValues(const cSettings& zrA, const cSettings& zrB)
@@ -174,7 +196,8 @@ bool HoldSameValues(const cSettings& zrA, const cSettings& zrB)
            zrA.mRecentDeviceName == zrB.mRecentDeviceName &&
            zrA.mRecentDeviceIP == zrB.mRecentDeviceIP &&
            zrA.mRecentUploadPath == zrB.mRecentUploadPath &&
-           zrA.mRecentDownloadPath == zrB.mRecentDownloadPath;
+           zrA.mRecentDownloadPath == zrB.mRecentDownloadPath &&
+           zrA.mLibraryPath == zrB.mLibraryPath && zrA.mRemoveImported == zrB.mRemoveImported;
 }
 
 // The file's text for the values, made safe for XML; empty when the next Load would not read
@@ -211,7 +234,8 @@ cSettings& cSettings::Get()
 }
 
 cSettings::cSettings(const std::string& zFilePath)
-    : mConnectionAuto(true), mFoldersFirst(true), mFilePath(zFilePath), mFileUnread(false)
+    : mConnectionAuto(true), mFoldersFirst(true), mRemoveImported(false), mFilePath(zFilePath),
+      mFileUnread(false)
 {
 }
 

@@ -28,6 +28,11 @@ class cSettings
     // The table lists folders before files. Kept in an element of its own, written only when
     // off, so the file stays as readers of the five values above know it.
     bool mFoldersFirst;
+    // Where imports go ("" until the user chooses one: the default folder), and whether an
+    // import that went cleanly removes the verified recordings from the device. Kept in an
+    // element of their own, written only when either differs from its default.
+    std::string mLibraryPath;
+    bool mRemoveImported;
     std::string mRecentDeviceName, mRecentDeviceIP, mRecentUploadPath, mRecentDownloadPath,
         mFilePath;
     // Why the last Save left the file as it was: its path and the reason ("No space left on

@@ -66,6 +66,10 @@ const sCommandKeys COMMAND_KEYS[] = {
      "mpViewMenu"},
     {"mpRefreshAction", {QKeySequence(Qt::Key_F5)}, "mpViewMenu"},
     {"mpFoldersFirstAction", {}, "mpViewMenu"},
+    {"mpImportAction", {QKeySequence("Ctrl+I")}, "mpDeviceMenu"},
+    {"mpImportAgainAction", {}, "mpDeviceMenu"},
+    {"mpRemoveImportedAction", {}, "mpDeviceMenu"},
+    {"mpChooseLibraryAction", {}, "mpDeviceMenu"},
     {"mpHelpAction", {QKeySequence(Qt::Key_F1)}, "mpHelpMenu"},
     {"mpAboutAction", {}, "mpHelpMenu"},
 };
@@ -75,6 +79,7 @@ const std::pair<const char*, const char*> BUTTON_ACTIONS[] = {
     {"mpConnectButton", "mpConnectAction"},        {"mpBackButton", "mpBackAction"},
     {"mpCreateFolderButton", "mpNewFolderAction"}, {"mpDeleteButton", "mpDeleteAction"},
     {"mpUploadButton", "mpUploadAction"},          {"mpDownloadButton", "mpDownloadAction"},
+    {"mpImportButton", "mpImportAction"},
 };
 
 // What a message box showed.
@@ -199,8 +204,8 @@ TEST_F(WindowTest, EveryButtonAndMenuHasAMnemonicOfItsOwn)
             ASSERT_TRUE(Connect());
         }
         const QStringList lLetters = MnemonicLetters(*mpController);
-        // Six buttons, the opacity label and four menus.
-        EXPECT_EQ(lLetters.size(), 11) << lLetters.join(" ").toStdString();
+        // Seven buttons, the opacity label and five menus.
+        EXPECT_EQ(lLetters.size(), 13) << lLetters.join(" ").toStdString();
         EXPECT_EQ(QSet<QString>(lLetters.begin(), lLetters.end()).size(), lLetters.size())
             << lLetters.join(" ").toStdString();
     }
@@ -210,7 +215,7 @@ TEST_F(WindowTest, EveryButtonAndMenuHasAMnemonicOfItsOwn)
 TEST_F(WindowTest, EveryMenuHasAMnemonicOfItsOwnForEachEntry)
 {
     for (const char* lpMenuName :
-         {"mpFileMenu", "mpEditMenu", "mpViewMenu", "mpHelpMenu", "mpRowsMenu"})
+         {"mpFileMenu", "mpEditMenu", "mpViewMenu", "mpDeviceMenu", "mpHelpMenu", "mpRowsMenu"})
     {
         SCOPED_TRACE(lpMenuName);
         const auto* lpMenu = mpController->findChild<QMenu*>(lpMenuName);
@@ -254,7 +259,7 @@ TEST_F(WindowTest, TabStartsAtTheTableAndPassesTheOpacitySliderBy)
         EXPECT_TRUE(QTest::qWaitForWindowActive(mpController.get()));
         if (QApplication::focusWidget() != nullptr)
             QApplication::focusWidget()->clearFocus();
-        for (int lTurn = 0; lTurn < 8; ++lTurn)
+        for (int lTurn = 0; lTurn < 9; ++lTurn)
         {
             QWidget* lpTarget = QApplication::focusWidget();
             QTest::keyClick(lpTarget != nullptr ? lpTarget : mpController.get(), Qt::Key_Tab);
@@ -266,7 +271,7 @@ TEST_F(WindowTest, TabStartsAtTheTableAndPassesTheOpacitySliderBy)
     };
     const QStringList lStops = {"tableView",      "mpConnectButton", "mpCreateFolderButton",
                                 "mpDeleteButton", "mpUploadButton",  "mpDownloadButton",
-                                "tableView",      "mpConnectButton"};
+                                "mpImportButton", "tableView",       "mpConnectButton"};
     EXPECT_EQ(lTabStops(), lStops);
     // Shown as it is while a compositing manager runs.
     lpSlider->setVisible(true);
@@ -278,8 +283,11 @@ TEST_F(WindowTest, TabStartsAtTheTableAndPassesTheOpacitySliderBy)
 
 TEST_F(WindowTest, ActionsFollowTheConnectionTheSelectionAndTheRights)
 {
-    const std::set<std::string> ALWAYS = {"mpConnectAction", "mpQuitAction", "mpHelpAction",
-                                          "mpAboutAction", "mpFoldersFirstAction"};
+    const std::set<std::string> ALWAYS = {
+        "mpConnectAction",      "mpQuitAction",           "mpHelpAction",         "mpAboutAction",
+        "mpFoldersFirstAction", "mpRemoveImportedAction", "mpChooseLibraryAction"};
+    // The import is of the whole device, or of the folders selected: it needs a connection only.
+    const std::set<std::string> CONNECTED = {"mpImportAction", "mpImportAgainAction"};
     struct sCase
     {
         const char* mpName;
@@ -342,6 +350,8 @@ TEST_F(WindowTest, ActionsFollowTheConnectionTheSelectionAndTheRights)
         }
         std::set<std::string> lExpected = lrCase.mEnabled;
         lExpected.insert(ALWAYS.begin(), ALWAYS.end());
+        if (lrCase.mFolder != "-")
+            lExpected.insert(CONNECTED.begin(), CONNECTED.end());
         EXPECT_EQ(EnabledActions(), lExpected);
         for (const auto& [lpButton, lpAction] : BUTTON_ACTIONS)
             EXPECT_EQ(Button(lpButton).isEnabled(), Action(lpAction).isEnabled()) << lpButton;

@@ -214,6 +214,36 @@ TEST(SettingsSave, FoldersFirstOffIsAnElementOfItsOwn)
     }
 }
 
+// The library folder and the removal after an import share an element of their own, written
+// only when either is not its default: an older file, without it, loads as the defaults.
+TEST(SettingsSave, ImportChoicesAreAnElementOfTheirOwn)
+{
+    const std::string lPath = FreshSettingsPath();
+    cSettings lWriter(lPath);
+    ASSERT_TRUE(lWriter.Save());
+    EXPECT_EQ(ReadTestFile(lPath).find("Import"), std::string::npos);
+    WriteTestFile(lPath, "<Quillbox><Settings RecentDeviceIP=\"1.2.3.4\"/></Quillbox>");
+    cSettings lFromOld(lPath);
+    EXPECT_TRUE(lFromOld.Load());
+    EXPECT_EQ(lFromOld.mLibraryPath, "");
+    EXPECT_FALSE(lFromOld.mRemoveImported);
+
+    for (const bool lRemove : {false, true})
+    {
+        SCOPED_TRACE(lRemove);
+        cSettings lChosen(lPath);
+        lChosen.mLibraryPath = "/home/zoë/Musique/Été & co";
+        lChosen.mRemoveImported = lRemove;
+        ASSERT_TRUE(lChosen.Save());
+        EXPECT_NE(ReadTestFile(lPath).find("<Import LibraryPath="), std::string::npos);
+        EXPECT_EQ(ReadTestFile(lPath).find("RemoveImported") != std::string::npos, lRemove);
+        cSettings lReader(lPath);
+        EXPECT_TRUE(lReader.Load());
+        EXPECT_EQ(lReader.mLibraryPath, lChosen.mLibraryPath);
+        EXPECT_EQ(lReader.mRemoveImported, lRemove);
+    }
+}
+
 TEST(SettingsSave, ValuesComeBackUnchanged)
 {
     const std::vector<sValues> lCases = {
