@@ -6,6 +6,7 @@
 #include <arpa/inet.h>
 #include <cerrno>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 
 namespace
@@ -21,10 +22,14 @@ enum eAllowed : unsigned
     ALLOW_RECURSIVE = 4,
     ALLOW_DRY_RUN = 8,
     ALLOW_EXISTING = 16,
-    ALLOW_DEVICE_CHOICE = 32
+    ALLOW_DEVICE_CHOICE = 32,
+    ALLOW_IMPORT = 64
 };
 // How many kinds of option eAllowed tells apart.
-const size_t CLI_OPTION_KINDS = 6;
+const size_t CLI_OPTION_KINDS = 7;
+const unsigned CLI_LAST_ALLOWED = ALLOW_IMPORT;
+// A command's maximum when it takes any number of arguments, none included.
+const size_t CLI_ANY_COUNT = SIZE_MAX;
 
 struct sCommandRule
 {
@@ -47,6 +52,8 @@ const sCommandRule CLI_COMMANDS[] = {
     {"rm", eCliCommand::RM, 1, 0, ALLOW_RECURSIVE | ALLOW_DRY_RUN | ALLOW_DEVICE_CHOICE},
     {"mkdir", eCliCommand::MKDIR, 1, 1, ALLOW_DRY_RUN | ALLOW_DEVICE_CHOICE},
     {"mv", eCliCommand::MV, 2, 2, ALLOW_DRY_RUN | ALLOW_DEVICE_CHOICE},
+    {"import", eCliCommand::IMPORT, 0, CLI_ANY_COUNT,
+     ALLOW_DRY_RUN | ALLOW_IMPORT | ALLOW_DEVICE_CHOICE},
 };
 
 struct sExistingName
@@ -172,6 +179,16 @@ bool TakeLongFlag(const std::string& zName, sCliOptions& zrOptions, sGiven& zrGi
         zrOptions.mDryRun = true;
         NoteNeed(zrGiven, ALLOW_DRY_RUN, zName);
     }
+    else if (zName == "--again-deleted")
+    {
+        zrOptions.mFetchDeleted = true;
+        NoteNeed(zrGiven, ALLOW_IMPORT, zName);
+    }
+    else if (zName == "--remove-verified")
+    {
+        zrOptions.mRemoveVerified = true;
+        NoteNeed(zrGiven, ALLOW_IMPORT, zName);
+    }
     else
         return false;
     return true;
@@ -179,7 +196,8 @@ bool TakeLongFlag(const std::string& zName, sCliOptions& zrOptions, sGiven& zrGi
 
 bool IsValueOption(const std::string& zName)
 {
-    return zName == "--host" || zName == "--device" || zName == "--wait" || zName == "--existing";
+    return zName == "--host" || zName == "--device" || zName == "--wait" || zName == "--existing" ||
+           zName == "--library";
 }
 
 std::string TakeValueOption(const std::string& zName, const std::string& zValue,
@@ -200,6 +218,14 @@ std::string TakeValueOption(const std::string& zName, const std::string& zValue,
             return TranslateText(CLI_CONTEXT,
                                  QT_TRANSLATE_NOOP("Cli", "--device takes a device's name"));
         zrOptions.mDevice = zValue;
+    }
+    else if (zName == "--library")
+    {
+        NoteNeed(zrGiven, ALLOW_IMPORT, zName);
+        if (zValue.empty())
+            return TranslateText(CLI_CONTEXT,
+                                 QT_TRANSLATE_NOOP("Cli", "--library takes a local folder"));
+        zrOptions.mLibrary = zValue;
     }
     else if (zName == "--wait")
     {
@@ -253,7 +279,7 @@ std::string TakeOption(const std::vector<std::string>& zrArguments, size_t& zrIn
 std::string CheckAgainstCommand(const sCommandRule& zrRule, const sCliOptions& zrOptions,
                                 const sGiven& zrGiven)
 {
-    for (unsigned lBit = 1; lBit <= ALLOW_DEVICE_CHOICE; lBit <<= 1)
+    for (unsigned lBit = 1; lBit <= CLI_LAST_ALLOWED; lBit <<= 1)
         if ((zrGiven.mAllowedNeeded & lBit) != 0 && (zrRule.mAllowed & lBit) == 0)
             return TranslateNamed(CLI_CONTEXT,
                                   QT_TRANSLATE_NOOP("Cli", "%s is not an option of %s"),
@@ -350,6 +376,9 @@ std::string GetCliUsage()
             "  rm [-r] PATH...             delete device files (folders need -r)\n"
             "  mkdir PATH                  create one device folder\n"
             "  mv PATH NEW_NAME            rename one device entry inside its folder\n"
+            "  import [FOLDER...]          fetch every recording not imported before into\n"
+            "                              the library (the whole device unless folders\n"
+            "                              are given)\n"
             "\n"
             "Device choice (every command but devices):\n"
             "  --host ADDRESS[:PORT]       IPv4 address, port 10240 unless given\n"
@@ -363,6 +392,14 @@ std::string GetCliUsage()
             "                              (ask is the default on a terminal; elsewhere such\n"
             "                              an item is refused)\n"
             "  --dry-run                   list what would be done, change nothing\n"
+            "\n"
+            "Import options:\n"
+            "  --library DIR               the library folder (default: the one the window\n"
+            "                              chose, else Quillbox in the music folder)\n"
+            "  --again-deleted             fetch again what was deleted from the library\n"
+            "  --remove-verified           then remove from the device each file read twice\n"
+            "                              and matching its library copy; only after an\n"
+            "                              import without failures\n"
             "\n"
             "Output options:\n"
             "  --json                      one JSON object a line on standard output\n"

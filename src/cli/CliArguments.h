@@ -19,7 +19,8 @@ enum class eCliCommand
     PUT,
     RM,
     MKDIR,
-    MV
+    MV,
+    IMPORT
 };
 
 // What to do with an item that exists already.
@@ -54,6 +55,10 @@ struct sCliOptions
     std::string mDevice;
     double mWaitSeconds = CLI_DEFAULT_WAIT_SECONDS;
     eCliExisting mExisting = eCliExisting::UNSET;
+    // import: "" when --library was not given.
+    std::string mLibrary;
+    bool mFetchDeleted = false;
+    bool mRemoveVerified = false;
 };
 
 // Reads the arguments after the program's name into zrOptions: "" when they make a command

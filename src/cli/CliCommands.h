@@ -19,3 +19,4 @@ int RunPut(const sCliContext& zrContext);
 int RunRemove(const sCliContext& zrContext);
 int RunMakeFolder(const sCliContext& zrContext);
 int RunRename(const sCliContext& zrContext);
+int RunImport(const sCliContext& zrContext);

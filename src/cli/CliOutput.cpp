@@ -40,7 +40,7 @@ void WriteJson(const char* zpType, QJsonObject zObject)
 bool IsProblemOutcome(const std::string& zOutcome)
 {
     return zOutcome != "done" && zOutcome != "skipped" && zOutcome != "renamed" &&
-           zOutcome != "converted";
+           zOutcome != "converted" && zOutcome != "removed" && zOutcome != "kept";
 }
 } // namespace
 

@@ -7,8 +7,9 @@
 
 #include <utility>
 
-cCliQuestions::cCliQuestions(eCliExisting zExisting, std::function<bool()> zIsStopped)
-    : mExisting(zExisting), mIsStopped(std::move(zIsStopped))
+cCliQuestions::cCliQuestions(eCliExisting zExisting, std::function<bool()> zIsStopped,
+                             bool zRemovalGiven)
+    : mExisting(zExisting), mIsStopped(std::move(zIsStopped)), mRemovalGiven(zRemovalGiven)
 {
 }
 
@@ -56,6 +57,12 @@ bool cCliQuestions::AskNameClash(const std::vector<sClashRow>& /*zrRows*/)
 std::string cCliQuestions::GetRefusal() const
 {
     return TranslateText("Cli", QT_TRANSLATE_NOOP("Cli", "exists already; --existing not given"));
+}
+
+bool cCliQuestions::AskConfirm(const std::string& /*zQuestion*/)
+{
+    // The option names what it does, and the report names each file removed or kept.
+    return mRemovalGiven;
 }
 
 eCliExisting ResolveExisting(eCliExisting zGiven, bool zCanAsk)

@@ -9,16 +9,18 @@
 #include <vector>
 
 // The command line answers a batch's questions from --existing, or with a prompt on the
-// terminal; off a terminal, without --existing, an existing item is refused.
+// terminal; off a terminal, without --existing, an existing item is refused. The removal of
+// verified recordings is confirmed by --remove-verified itself, and by nothing else.
 class cCliQuestions : public cBatchQuestions
 {
   public:
     // zIsStopped tells a prompt that Ctrl+C came while it waited.
-    cCliQuestions(eCliExisting zExisting, std::function<bool()> zIsStopped);
+    cCliQuestions(eCliExisting zExisting, std::function<bool()> zIsStopped, bool zRemovalGiven);
     int32_t AskOverwrite(const sOverwritePrompt& zrPrompt) override;
     // The later files of a clash get their distinct names; the report names each.
     bool AskNameClash(const std::vector<sClashRow>& zrRows) override;
     std::string GetRefusal() const override;
+    bool AskConfirm(const std::string& zQuestion) override;
     // The items an upload was told to keep on the device: it leaves them out unreported, and
     // the command line names each as skipped.
     const std::vector<std::string>& GetKeptOnDevice() const { return mKeptOnDevice; }
@@ -28,6 +30,7 @@ class cCliQuestions : public cBatchQuestions
 
     eCliExisting mExisting;
     std::function<bool()> mIsStopped;
+    bool mRemovalGiven;
     std::vector<std::string> mKeptOnDevice;
 };
 

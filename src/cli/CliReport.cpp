@@ -49,8 +49,8 @@ void Count(const cBatchReport::sItem& zrItem, sCliSummary& zrSummary)
 }
 } // namespace
 
-void TellBatchReport(cCliOutput& zrOutput, const char* zpAction, const cBatchReport& zrReport,
-                     sCliSummary& zrSummary, bool zPlanOnly)
+void TellBatchItems(cCliOutput& zrOutput, const char* zpAction, const cBatchReport& zrReport,
+                    sCliSummary& zrSummary)
 {
     // What ended the batch comes first, as in the window's message: the files never reached
     // follow from it.
@@ -69,6 +69,12 @@ void TellBatchReport(cCliOutput& zrOutput, const char* zpAction, const cBatchRep
     }
     zrSummary.mDone += zrReport.GetFilesDone();
     zrSummary.mBytes += zrReport.GetBytesDone();
+}
+
+void TellBatchReport(cCliOutput& zrOutput, const char* zpAction, const cBatchReport& zrReport,
+                     sCliSummary& zrSummary, bool zPlanOnly)
+{
+    TellBatchItems(zrOutput, zpAction, zrReport, zrSummary);
     if (!zPlanOnly)
         zrOutput.Note(zrReport.WasCancelled() ? zrReport.GetCancelledText()
                                               : zrReport.GetStatusText(GetHomeFolder()));

@@ -9,5 +9,8 @@
 // tell); adds its counts to zrSummary.
 void TellBatchReport(cCliOutput& zrOutput, const char* zpAction, const cBatchReport& zrReport,
                      sCliSummary& zrSummary, bool zPlanOnly = false);
+// The same without the status line, for a job that words its own.
+void TellBatchItems(cCliOutput& zrOutput, const char* zpAction, const cBatchReport& zrReport,
+                    sCliSummary& zrSummary);
 // Whether the counts hold anything that failed or was refused.
 bool HasProblems(const sCliSummary& zrSummary);

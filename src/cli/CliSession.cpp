@@ -102,6 +102,11 @@ std::string cCliSession::GetDeviceName() const
     return mpConnection->mLink.GetConnection().mDeviceName;
 }
 
+std::string cCliSession::GetDeviceAddress() const
+{
+    return mpConnection->mLink.GetConnection().mAddress;
+}
+
 int cCliSession::GetExitCode(bool zProblems, bool zAnythingDone) const
 {
     if (gInterrupted)

@@ -25,6 +25,8 @@ class cCliSession
     cDeviceLink& GetLink();
     // The device as the user knows it: the name its welcome gave.
     std::string GetDeviceName() const;
+    // The address it was reached at.
+    std::string GetDeviceAddress() const;
     // The exit code of a command that found zProblems (items failed or refused) and did
     // something or nothing (zAnythingDone): 130 after Ctrl+C, 2 when the connection was lost
     // before anything was done.

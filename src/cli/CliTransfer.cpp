@@ -1,14 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // get and put: the engine's download and upload batches, answered by --existing or the
 // terminal, shown by the progress line.
-#include "cli/CliCommands.h"
+#include "cli/CliTransfer.h"
+
 #include "cli/CliDevicePath.h"
-#include "cli/CliExit.h"
-#include "cli/CliProgress.h"
 #include "cli/CliPrompt.h"
-#include "cli/CliQuestions.h"
 #include "cli/CliReport.h"
-#include "cli/CliSession.h"
 #include "engine/DeviceFolders.h"
 #include "engine/DownloadBatch.h"
 #include "engine/DownloadPlan.h"
@@ -30,96 +27,6 @@ const char* const CLI_KEPT_ON_DEVICE_TEXT =
     QT_TRANSLATE_NOOP("Cli", "%s - kept as it is on the device, as --existing asked");
 const char* const CLI_FOLDER_NEEDS_R_TEXT =
     QT_TRANSLATE_NOOP("Cli", "%s - a folder; give -r to transfer it with all it holds");
-
-// What get and put share: the session, the answers, the progress, the counts.
-struct sTransfer
-{
-    explicit sTransfer(const sCliContext& zrContext)
-        : mrContext(zrContext), mSession(zrContext.mrOptions),
-          mQuestions(ResolveExisting(zrContext.mrOptions.mExisting, CanAskOnTerminal()),
-                     WasCliInterrupted),
-          mProgress(zrContext.mrOutput,
-                    IsProgressShown(zrContext.mrOptions.mProgress, zrContext.mrOptions.mQuiet))
-    {
-    }
-
-    void Refuse(const char* zpAction, const std::string& zPath, const char* zpFormat)
-    {
-        ++mSummary.mRefused;
-        mrContext.mrOutput.Item(zpAction, zPath, "refused", TranslateNamed("Cli", zpFormat, zPath));
-    }
-    void Fail(const char* zpAction, const std::string& zPath, const std::string& zWhy)
-    {
-        ++mSummary.mFailed;
-        mrContext.mrOutput.Item(zpAction, zPath, "failed", zWhy);
-    }
-    int Finish()
-    {
-        const int lExit = mSession.GetExitCode(HasProblems(mSummary), mSummary.mDone > 0);
-        mrContext.mrOutput.Summary(mSummary, lExit);
-        return lExit;
-    }
-
-    const sCliContext& mrContext;
-    cCliSession mSession;
-    cCliQuestions mQuestions;
-    cCliProgress mProgress;
-    sCliSummary mSummary;
-};
-
-// The device entries the paths name, by their folder in the order given: a folder without -r
-// is refused, a path that is not there fails. False once the connection is gone.
-bool SelectDeviceEntries(sTransfer& zrTransfer, std::vector<cDeviceDirList>& zrSelections)
-{
-    const sCliOptions& lrOptions = zrTransfer.mrContext.mrOptions;
-    cDeviceLink& lrLink = zrTransfer.mSession.GetLink();
-    for (size_t lIndex = 0; lIndex + 1 < lrOptions.mArguments.size(); ++lIndex)
-    {
-        const std::string lPath = ToDevicePath(lrOptions.mArguments[lIndex]);
-        const std::string lShown = ShownDevicePath(lPath);
-        cDeviceFileInfo lEntry;
-        std::string lWhy;
-        const int lFound = FindDeviceEntry(lrLink, lPath, lEntry, lWhy);
-        if (lFound == REPLY_CANCELLED)
-            return false;
-        if (lFound != REPLY_DONE)
-        {
-            zrTransfer.Fail("get", lShown, lWhy);
-            if (!lrLink.IsConnected())
-                return false;
-            continue;
-        }
-        if (lEntry.mIsDir && !lrOptions.mRecursive)
-        {
-            zrTransfer.Refuse("get", lShown, CLI_FOLDER_NEEDS_R_TEXT);
-            continue;
-        }
-        std::string lFolder;
-        std::string lName;
-        SplitDevicePath(lPath, lFolder, lName);
-        // The root is no entry of a folder: what it holds is selected.
-        if (lName.empty())
-        {
-            cDeviceDirList lRoot;
-            std::string lRefusal;
-            if (ListDeviceFolder(lrLink, "", lRoot, lRefusal) != REPLY_DONE)
-            {
-                zrTransfer.Fail("get", lShown,
-                                lRefusal.empty() ? lrLink.GetTransferFailure() : lRefusal);
-                return lrLink.IsConnected();
-            }
-            zrSelections.push_back(lRoot);
-            continue;
-        }
-        if (zrSelections.empty() || zrSelections.back().mDir != lFolder)
-        {
-            zrSelections.emplace_back();
-            zrSelections.back().mDir = lFolder;
-        }
-        zrSelections.back().mFile.push_back(lEntry);
-    }
-    return true;
-}
 
 // What the download would fetch, by the sizing walk's listings alone.
 void PlanDownload(sTransfer& zrTransfer, const std::string& zDestination,
@@ -159,20 +66,6 @@ bool Download(sTransfer& zrTransfer, const std::string& zDestination,
     return !lReport.WasCancelled() && lReport.GetStopped().empty() && lrLink.IsConnected();
 }
 
-// A local path the upload can take: absolute, without a trailing "/".
-std::string ToLocalItem(const std::string& zPath)
-{
-    std::string lPath = zPath;
-    while (lPath.size() > 1 && lPath.back() == '/')
-        lPath.pop_back();
-    if (!lPath.empty() && lPath[0] == '/')
-        return lPath;
-    char lFolder[4096];
-    if (getcwd(lFolder, sizeof(lFolder)) == nullptr)
-        return lPath;
-    return JoinLocalPath(lFolder, lPath == "." ? "" : lPath);
-}
-
 // The local items the upload takes: a folder without -r is refused, a missing item fails.
 std::vector<std::string> SelectLocalItems(sTransfer& zrTransfer)
 {
@@ -201,8 +94,36 @@ void PlanUpload(sTransfer& zrTransfer, const cUploadBatch& zrBatch, const std::s
     TellBatchReport(zrTransfer.mrContext.mrOutput, "put", zrBatch.MakeReport(), zrTransfer.mSummary,
                     zPlanOnly);
 }
+} // namespace
 
-// Opens the session; false, with the failure told, when no device was reached.
+sTransfer::sTransfer(const sCliContext& zrContext)
+    : mrContext(zrContext), mSession(zrContext.mrOptions),
+      mQuestions(ResolveExisting(zrContext.mrOptions.mExisting, CanAskOnTerminal()),
+                 WasCliInterrupted, zrContext.mrOptions.mRemoveVerified),
+      mProgress(zrContext.mrOutput,
+                IsProgressShown(zrContext.mrOptions.mProgress, zrContext.mrOptions.mQuiet))
+{
+}
+
+void sTransfer::Refuse(const char* zpAction, const std::string& zPath, const char* zpFormat)
+{
+    ++mSummary.mRefused;
+    mrContext.mrOutput.Item(zpAction, zPath, "refused", TranslateNamed("Cli", zpFormat, zPath));
+}
+
+void sTransfer::Fail(const char* zpAction, const std::string& zPath, const std::string& zWhy)
+{
+    ++mSummary.mFailed;
+    mrContext.mrOutput.Item(zpAction, zPath, "failed", zWhy);
+}
+
+int sTransfer::Finish()
+{
+    const int lExit = mSession.GetExitCode(HasProblems(mSummary), mSummary.mDone > 0);
+    mrContext.mrOutput.Summary(mSummary, lExit);
+    return lExit;
+}
+
 bool OpenTransfer(sTransfer& zrTransfer)
 {
     const std::string lFailure = zrTransfer.mSession.Open();
@@ -211,7 +132,72 @@ bool OpenTransfer(sTransfer& zrTransfer)
     zrTransfer.mrContext.mrOutput.Error(lFailure);
     return false;
 }
-} // namespace
+
+std::string ToLocalItem(const std::string& zPath)
+{
+    std::string lPath = zPath;
+    while (lPath.size() > 1 && lPath.back() == '/')
+        lPath.pop_back();
+    if (!lPath.empty() && lPath[0] == '/')
+        return lPath;
+    char lFolder[4096];
+    if (getcwd(lFolder, sizeof(lFolder)) == nullptr)
+        return lPath;
+    return JoinLocalPath(lFolder, lPath == "." ? "" : lPath);
+}
+
+bool SelectDeviceEntries(sTransfer& zrTransfer, const std::vector<std::string>& zrPaths,
+                         const char* zpAction, bool zFoldersNeedR,
+                         std::vector<cDeviceDirList>& zrSelections)
+{
+    cDeviceLink& lrLink = zrTransfer.mSession.GetLink();
+    for (const std::string& lrGiven : zrPaths)
+    {
+        const std::string lPath = ToDevicePath(lrGiven);
+        const std::string lShown = ShownDevicePath(lPath);
+        cDeviceFileInfo lEntry;
+        std::string lWhy;
+        const int lFound = FindDeviceEntry(lrLink, lPath, lEntry, lWhy);
+        if (lFound == REPLY_CANCELLED)
+            return false;
+        if (lFound != REPLY_DONE)
+        {
+            zrTransfer.Fail(zpAction, lShown, lWhy);
+            if (!lrLink.IsConnected())
+                return false;
+            continue;
+        }
+        if (lEntry.mIsDir && zFoldersNeedR && !zrTransfer.mrContext.mrOptions.mRecursive)
+        {
+            zrTransfer.Refuse(zpAction, lShown, CLI_FOLDER_NEEDS_R_TEXT);
+            continue;
+        }
+        std::string lFolder;
+        std::string lName;
+        SplitDevicePath(lPath, lFolder, lName);
+        // The root is no entry of a folder: what it holds is selected.
+        if (lName.empty())
+        {
+            cDeviceDirList lRoot;
+            std::string lRefusal;
+            if (ListDeviceFolder(lrLink, "", lRoot, lRefusal) != REPLY_DONE)
+            {
+                zrTransfer.Fail(zpAction, lShown,
+                                lRefusal.empty() ? lrLink.GetTransferFailure() : lRefusal);
+                return lrLink.IsConnected();
+            }
+            zrSelections.push_back(lRoot);
+            continue;
+        }
+        if (zrSelections.empty() || zrSelections.back().mDir != lFolder)
+        {
+            zrSelections.emplace_back();
+            zrSelections.back().mDir = lFolder;
+        }
+        zrSelections.back().mFile.push_back(lEntry);
+    }
+    return true;
+}
 
 int RunGet(const sCliContext& zrContext)
 {
@@ -219,8 +205,10 @@ int RunGet(const sCliContext& zrContext)
     if (!OpenTransfer(lTransfer))
         return lTransfer.Finish();
     const std::string lDestination = zrContext.mrOptions.mArguments.back();
+    const std::vector<std::string> lPaths(zrContext.mrOptions.mArguments.begin(),
+                                          zrContext.mrOptions.mArguments.end() - 1);
     std::vector<cDeviceDirList> lSelections;
-    if (SelectDeviceEntries(lTransfer, lSelections))
+    if (SelectDeviceEntries(lTransfer, lPaths, "get", true, lSelections))
         for (const cDeviceDirList& lrSelection : lSelections)
         {
             if (zrContext.mrOptions.mDryRun)

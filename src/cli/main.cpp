@@ -30,6 +30,7 @@ const sCommandRun CLI_RUNS[] = {
     {eCliCommand::DU, RunTreeSize},      {eCliCommand::GET, RunGet},
     {eCliCommand::PUT, RunPut},          {eCliCommand::RM, RunRemove},
     {eCliCommand::MKDIR, RunMakeFolder}, {eCliCommand::MV, RunRename},
+    {eCliCommand::IMPORT, RunImport},
 };
 
 // The core's diagnostic text joins the program's own diagnostic lines, off by default.

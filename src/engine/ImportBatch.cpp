@@ -225,7 +225,12 @@ void cImportBatch::FilePlaced(const sDownloadEntry& zrEntry, const std::string& 
 
 bool cImportBatch::EndedClean() const
 {
-    return mRan && !mOptions.mDryRun && !mCancelled && !mReport.HasFailed();
+    return EndedWithoutFailure() && !mOptions.mDryRun;
+}
+
+bool cImportBatch::EndedWithoutFailure() const
+{
+    return mRan && !mCancelled && !mReport.HasFailed();
 }
 
 std::string cImportBatch::GetStatusText() const

@@ -58,6 +58,9 @@ class cImportBatch : private cDownloadFilter
     // The import ran to its end with no failure and fetched for real: only then may the
     // device be cleared of what it imported.
     bool EndedClean() const;
+    // The import, or the dry run, ran to its end with no failure.
+    bool EndedWithoutFailure() const;
+    bool IsDryRun() const { return mOptions.mDryRun; }
 
     uint64_t GetFilesImported() const { return mFilesImported; }
     uint64_t GetBytesImported() const { return mBytesImported; }

@@ -36,8 +36,11 @@ const char* const REMOVE_NOT_CHECKED_TEXT =
     QT_TRANSLATE_NOOP("Engine", "not checked, as the removal stopped before it");
 const char* const REMOVE_NOT_CONFIRMED_TEXT =
     QT_TRANSLATE_NOOP("Engine", "verified, but the removal was not confirmed");
-const char* const REMOVE_WOULD_TEXT =
-    QT_TRANSLATE_NOOP("Engine", "%s - verified, would be removed");
+const char* const REMOVE_WOULD_READ_TEXT = QT_TRANSLATE_NOOP(
+    "Engine", "%s - its library copy matches; would be read again, and removed if that read "
+              "matches");
+const char* const REMOVE_WOULD_IMPORT_TEXT = QT_TRANSLATE_NOOP(
+    "Engine", "%s - would be imported, read again, and removed if that read matches");
 const char* const REMOVE_REMOVED_TEXT = QT_TRANSLATE_NOOP("Engine", "%s - removed, verified");
 const char* const REMOVE_QUESTION_FORMAT =
     QT_TRANSLATE_NOOP("Engine", "Remove %s, %s, from the device? Each was read twice and matches "
@@ -85,11 +88,14 @@ cImportRemoval::cImportRemoval(cDeviceLink& zrLink, cBatchQuestions& zrQuestions
 void cImportRemoval::Run(const cImportBatch& zrImport, bool zDryRun)
 {
     mDryRun = zDryRun;
-    if (!zrImport.EndedClean())
+    if (!(mDryRun ? zrImport.EndedWithoutFailure() : zrImport.EndedClean()))
     {
-        mRefusal = TranslateText("Engine", REMOVE_NOT_CLEAN_TEXT);
+        mRefusal = GetNotCleanText();
         return;
     }
+    if (mDryRun && zrImport.IsDryRun())
+        for (const sImportFile& lrFile : zrImport.GetFetched())
+            mWouldFetch.insert(lrFile.mDevicePath);
     // Whatever a stop leaves unchecked, and has a record, is kept and named.
     bool lStopped = false;
     for (const sRecordKey& lrKey : zrImport.GetListed())
@@ -99,6 +105,8 @@ void cImportRemoval::Run(const cImportBatch& zrImport, bool zDryRun)
         const std::string lError = mrRecords.IsImported(lrKey, lImported);
         if (lStopped && lImported)
             Keep(lrKey, TranslateText("Engine", REMOVE_NOT_CHECKED_TEXT));
+        else if (!lImported && lError.empty() && mWouldFetch.count(lrKey.mDevicePath) != 0)
+            WouldImport(lrKey);
         else if (!lImported)
             KeepUnrecorded(lrKey, lError, zrImport.GetDeviceID());
         else if (!lStopped)
@@ -106,6 +114,11 @@ void cImportRemoval::Run(const cImportBatch& zrImport, bool zDryRun)
     }
     if (!mDryRun)
         RemoveVerified();
+}
+
+std::string cImportRemoval::GetNotCleanText()
+{
+    return TranslateText("Engine", REMOVE_NOT_CLEAN_TEXT);
 }
 
 void cImportRemoval::Keep(const sRecordKey& zrKey, const std::string& zReason)
@@ -133,6 +146,12 @@ void cImportRemoval::KeepChanged(const sRecordKey& zrKey)
 {
     mFiles.push_back({zrKey.mDevicePath, static_cast<uint64_t>(zrKey.mSize), false, false,
                       TranslateNamed("Engine", REMOVE_CHANGED_TEXT, zrKey.mDevicePath)});
+}
+
+void cImportRemoval::WouldImport(const sRecordKey& zrKey)
+{
+    mFiles.push_back({zrKey.mDevicePath, static_cast<uint64_t>(zrKey.mSize), false, true,
+                      TranslateNamed("Engine", REMOVE_WOULD_IMPORT_TEXT, zrKey.mDevicePath)});
 }
 
 bool cImportRemoval::CheckListed(const sRecordKey& zrKey)
@@ -194,6 +213,13 @@ bool cImportRemoval::Check(const sRecordKey& zrKey)
                           TranslateNamed("Engine", REMOVE_COPY_DIFFERS_TEXT, zrKey.mDevicePath)});
         return true;
     }
+    // The second read is a download: a dry run only says it would be made.
+    if (mDryRun)
+    {
+        mFiles.push_back({zrKey.mDevicePath, static_cast<uint64_t>(zrKey.mSize), false, true,
+                          TranslateNamed("Engine", REMOVE_WOULD_READ_TEXT, zrKey.mDevicePath)});
+        return true;
+    }
     lError = ReadAgain(zrKey, lDigest);
     if (!lError.empty())
     {
@@ -204,8 +230,8 @@ bool cImportRemoval::Check(const sRecordKey& zrKey)
         mFiles.push_back({zrKey.mDevicePath, static_cast<uint64_t>(zrKey.mSize), false, false,
                           TranslateNamed("Engine", REMOVE_READ_DIFFERS_TEXT, zrKey.mDevicePath)});
     else
-        mFiles.push_back({zrKey.mDevicePath, static_cast<uint64_t>(zrKey.mSize), false, true,
-                          TranslateNamed("Engine", REMOVE_WOULD_TEXT, zrKey.mDevicePath)});
+        // Its line says what the removal made of it.
+        mFiles.push_back({zrKey.mDevicePath, static_cast<uint64_t>(zrKey.mSize), false, true, ""});
     return true;
 }
 

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -36,11 +37,15 @@ class cImportRemoval
                    cImportRecords& zrRecords);
 
     // Checks every file zrImport listed that has a record, asks, and deletes the verified ones.
-    // A dry run checks and says what would go, asking nothing and deleting nothing.
+    // A dry run says what would go, asking, reading and deleting nothing: the files whose
+    // library copy still matches would be read again, and those a dry import would fetch
+    // would be imported first.
     void Run(const cImportBatch& zrImport, bool zDryRun);
 
     // Why nothing was even checked ("" when the files were).
     const std::string& GetRefusal() const { return mRefusal; }
+    // The refusal after an import that did not end without failures.
+    static std::string GetNotCleanText();
     const std::vector<sFile>& GetFiles() const { return mFiles; }
     // Each removed file and each kept one with why, one a line.
     std::vector<std::string> GetItemLines() const;
@@ -53,6 +58,8 @@ class cImportRemoval
     void KeepUnrecorded(const sRecordKey& zrKey, const std::string& zError,
                         const std::string& zDeviceID);
     void KeepChanged(const sRecordKey& zrKey);
+    // In a dry run, a file the dry import would fetch: it would be checked once imported.
+    void WouldImport(const sRecordKey& zrKey);
     // Checks a recorded file: the device must still list it as recorded. False when the
     // connection went or the user stopped, which leaves the rest unchecked.
     bool CheckListed(const sRecordKey& zrKey);
@@ -80,4 +87,6 @@ class cImportRemoval
     bool mDryRun = false;
     std::vector<sFile> mFiles;
     std::map<std::string, sListing> mListings;
+    // The device paths a dry import would fetch.
+    std::set<std::string> mWouldFetch;
 };

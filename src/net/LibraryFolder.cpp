@@ -20,3 +20,8 @@ std::string GetDefaultLibraryFolder()
         lParent = GetHomeFolder();
     return AppendPathComponent(lParent, LIBRARY_FOLDER_NAME);
 }
+
+std::string GetLibraryFolder(const std::string& zChosen)
+{
+    return zChosen.empty() ? GetDefaultLibraryFolder() : zChosen;
+}

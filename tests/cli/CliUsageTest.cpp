@@ -45,6 +45,14 @@ const sUsageCase USAGE_CASES[] = {
     {"existing unknown", {"get", "--existing=merge", "/a", "/tmp"}, 1, "--existing takes ask"},
     {"wait endless", {"devices", "--wait", "1e9"}, 1, "--wait takes a number"},
     {"value missing", {"ls", "--host"}, 1, "--host needs a value"},
+    {"library of get",
+     {"get", "--library", "/tmp", "/a", "/tmp"},
+     1,
+     "--library is not an option of get"},
+    {"removal of rm",
+     {"rm", "--remove-verified", "/a"},
+     1,
+     "--remove-verified is not an option of rm"},
 };
 
 class cUsageTest : public testing::TestWithParam<sUsageCase>

@@ -53,7 +53,8 @@ expect() {
         fail "'$lLine' offers [$(tr '\n' '|' <<<"$lGot")], not [$(tr '\n' '|' <<<"$lWanted")]"
 }
 
-expect "quillbox-cli " devices ls du get put rm mkdir mv
+expect "quillbox-cli " devices ls du get put rm mkdir mv import
+expect "quillbox-cli i" import
 expect "quillbox-cli m" mkdir mv
 expect "quillbox-cli --json g" get
 # An option's value is not taken for the command.
@@ -78,8 +79,16 @@ expect "quillbox-cli mkdir --e"
 expect "quillbox-cli mv --d" --device --dry-run
 expect "quillbox-cli devices --" --wait --json --quiet --progress --help --version
 expect "quillbox-cli --e" --existing
-expect "quillbox-cli -" --host --device --wait --existing --dry-run --json --quiet --progress \
-    --help --version -h -V
+expect "quillbox-cli -" --host --device --wait --existing --dry-run --library --again-deleted \
+    --remove-verified --json --quiet --progress --help --version -h -V
+expect "quillbox-cli import -" --host --device --wait --dry-run --library --again-deleted \
+    --remove-verified --json --quiet --progress --help --version
+expect "quillbox-cli import --r" --remove-verified
+expect "quillbox-cli get --l"
+# The library is a local folder; the folders to import are on the device.
+expect "quillbox-cli import --library " Backup "My Takes"
+expect "quillbox-cli import --library M" "My Takes"
+expect "quillbox-cli --library Backup import "
 # get: the first argument is a device path; later ones may be the local folder, which is a folder.
 expect "quillbox-cli get "
 expect "quillbox-cli get /Takes " Backup "My Takes"
@@ -102,7 +111,11 @@ if [ -n "$program" ]; then
     help=$("$program" --help) || fail "$program --help failed"
     long_options=$(grep -oE -- '--[a-z][a-z-]*' <<<"$help" | sort -u)
     [ -n "$long_options" ] || fail "$program --help names no option"
-    offered_options=$(offered "quillbox-cli --"; offered "quillbox-cli get --")
+    offered_options=$(
+        offered "quillbox-cli --"
+        offered "quillbox-cli get --"
+        offered "quillbox-cli import --"
+    )
     page=$(cat "$manual")
     while read -r option; do
         grep -qxF -- "$option" <<<"$offered_options" || fail "$option of --help is not completed"

@@ -31,8 +31,7 @@ const char* const RECORDS_UNOPENED_FORMAT =
 
 std::string Controller::GetLibraryFolder() const
 {
-    const std::string& lrChosen = cSettings::Get().mLibraryPath;
-    return lrChosen.empty() ? GetDefaultLibraryFolder() : lrChosen;
+    return ::GetLibraryFolder(cSettings::Get().mLibraryPath);
 }
 
 void Controller::ChooseLibraryFolder()
