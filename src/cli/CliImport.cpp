@@ -34,7 +34,7 @@ std::string ChooseLibrary(const sCliOptions& zrOptions)
 {
     if (!zrOptions.mLibrary.empty())
         return ToLocalItem(zrOptions.mLibrary);
-    return GetLibraryFolder(cSettings::Get().mLibraryPath);
+    return GetLibraryFolder(cSettings::GetSaved().mLibraryPath);
 }
 
 // "" once the records are open, else why not.

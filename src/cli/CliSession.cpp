@@ -81,7 +81,7 @@ std::string cCliSession::Open()
     else
     {
         // Read only: the window's file is never written from here.
-        lrConnection.mAddress = cSettings::Get().mRecentDeviceIP;
+        lrConnection.mAddress = cSettings::GetSaved().mRecentDeviceIP;
         if (lrConnection.mAddress.empty())
             return TranslateText("Cli", CLI_NO_DEVICE_CHOSEN_TEXT);
     }

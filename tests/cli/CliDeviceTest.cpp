@@ -410,6 +410,15 @@ TEST_F(cCliDeviceTest, InterruptStopsMidFileAndLeavesNothing)
         << ReadTestFile(mLogPath);
 }
 
+// A run reads the window's settings where they would be, and makes no folder to find them.
+TEST_F(cCliDeviceTest, MakesNoSettingsFolder)
+{
+    const sCliResult lResult = RunCli({"ls"});
+    EXPECT_EQ(lResult.mExit, 2) << lResult.mErr;
+    struct stat lInfo;
+    EXPECT_NE(stat(FindAppDocumentsFolder().c_str(), &lInfo), 0) << FindAppDocumentsFolder();
+}
+
 // Neither --host nor --device: the device the window used last, read from its settings.
 TEST_F(cCliDeviceTest, UsesTheWindowsLastDevice)
 {

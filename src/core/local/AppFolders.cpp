@@ -128,6 +128,11 @@ std::string GetAppDocumentsFolder()
     return Compute(gDocumentsFolder, lDocuments, false);
 }
 
+std::string FindAppDocumentsFolder()
+{
+    return JoinLocalPath(FindDocumentsFolder(), APP_FOLDER_NAME);
+}
+
 std::string GetAppTempFolder()
 {
     if (gTempFolder.mComputed)

@@ -7,6 +7,8 @@
 std::string GetHomeFolder();
 // "Documents/Quillbox" of the current user; created on first use, cached for the process.
 std::string GetAppDocumentsFolder();
+// Where GetAppDocumentsFolder is, without making it.
+std::string FindAppDocumentsFolder();
 // A private per-user scratch folder ("Quillbox" inside it); created on first use, cached.
 std::string GetAppTempFolder();
 // "quillbox" in the user's data folder (XDG_DATA_HOME, else ~/.local/share), where the program

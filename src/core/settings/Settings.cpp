@@ -233,6 +233,17 @@ cSettings& cSettings::Get()
     return *spSettings;
 }
 
+const cSettings& cSettings::GetSaved()
+{
+    static cSettings* spSaved = nullptr;
+    if (spSaved == nullptr)
+    {
+        spSaved = new cSettings(FindAppDocumentsFolder() + SETTINGS_FILE_NAME);
+        spSaved->Load();
+    }
+    return *spSaved;
+}
+
 cSettings::cSettings(const std::string& zFilePath)
     : mConnectionAuto(true), mFoldersFirst(true), mRemoveImported(false), mFilePath(zFilePath),
       mFileUnread(false)

@@ -10,6 +10,9 @@ class cSettings
   public:
     // The object the program uses: made and loaded on the first call, never destroyed.
     static cSettings& Get();
+    // The values the program saved last, for a reader that never saves them (the command
+    // line): read on the first call, and no folder is made to find them.
+    static const cSettings& GetSaved();
 
     // An object of its own on the given file, holding the defaults; nothing is read yet.
     explicit cSettings(const std::string& zFilePath);
