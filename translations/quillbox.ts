@@ -227,13 +227,18 @@ Free software under the GNU General Public License, version 3 or any later versi
 <context>
     <name>Cli</name>
     <message>
-        <location filename="../src/cli/CliArguments.cpp" line="+192"/>
+        <location filename="../src/cli/CliArguments.cpp" line="+210"/>
         <source>--host takes an IPv4 address and an optional port, not &quot;%s&quot;</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+9"/>
         <source>--device takes a device&apos;s name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>--library takes a local folder</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -306,6 +311,9 @@ Commands:
   rm [-r] PATH...             delete device files (folders need -r)
   mkdir PATH                  create one device folder
   mv PATH NEW_NAME            rename one device entry inside its folder
+  import [FOLDER...]          fetch every recording not imported before into
+                              the library (the whole device unless folders
+                              are given)
 
 Device choice (every command but devices):
   --host ADDRESS[:PORT]       IPv4 address, port 10240 unless given
@@ -319,6 +327,14 @@ Transfer options:
                               (ask is the default on a terminal; elsewhere such
                               an item is refused)
   --dry-run                   list what would be done, change nothing
+
+Import options:
+  --library DIR               the library folder (default: the one the window
+                              chose, else Quillbox in the music folder)
+  --again-deleted             fetch again what was deleted from the library
+  --remove-verified           then remove from the device each file read twice
+                              and matching its library copy; only after an
+                              import without failures
 
 Output options:
   --json                      one JSON object a line on standard output
@@ -374,7 +390,7 @@ lost before anything was done, 3 some items failed or were refused,
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/cli/CliQuestions.cpp" line="+58"/>
+        <location filename="../src/cli/CliQuestions.cpp" line="+59"/>
         <source>exists already; --existing not given</source>
         <translation type="unfinished"></translation>
     </message>
@@ -394,7 +410,7 @@ lost before anything was done, 3 some items failed or were refused,
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/cli/CliTransfer.cpp" line="+30"/>
+        <location filename="../src/cli/CliTransfer.cpp" line="+27"/>
         <source>%s - kept as it is on the device, as --existing asked</source>
         <translation type="unfinished"></translation>
     </message>
@@ -404,9 +420,19 @@ lost before anything was done, 3 some items failed or were refused,
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/cli/main.cpp" line="+47"/>
+        <location filename="../src/cli/main.cpp" line="+48"/>
         <source>Try &apos;quillbox-cli --help&apos; for the commands and options.
 </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/cli/CliImport.cpp" line="+28"/>
+        <source>the import records cannot be opened: %s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the program&apos;s data folder cannot be made</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -537,7 +563,7 @@ lost before anything was done, 3 some items failed or were refused,
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+236"/>
+        <location line="+237"/>
         <location line="+1"/>
         <source>Dis&amp;connect</source>
         <translation type="unfinished"></translation>
@@ -553,7 +579,7 @@ lost before anything was done, 3 some items failed or were refused,
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+34"/>
         <source>Connect to a device first</source>
         <translation type="unfinished"></translation>
     </message>
@@ -628,7 +654,7 @@ lost before anything was done, 3 some items failed or were refused,
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/controller/ControllerConnection.cpp" line="+100"/>
+        <location filename="../src/app/controller/ControllerConnection.cpp" line="+106"/>
         <source>Press the &apos;Connect&apos; button to begin</source>
         <translation type="unfinished"></translation>
     </message>
@@ -735,7 +761,7 @@ lost before anything was done, 3 some items failed or were refused,
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/controller/ControllerLifecycle.cpp" line="+65"/>
+        <location filename="../src/app/controller/ControllerLifecycle.cpp" line="+66"/>
         <source>A connection is being made. Stop it and quit?</source>
         <translation type="unfinished"></translation>
     </message>
@@ -770,12 +796,17 @@ lost before anything was done, 3 some items failed or were refused,
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+2"/>
+        <source>An import is running. Stop it and quit?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+35"/>
         <source>Show &amp;Toolbar</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+78"/>
+        <location line="+84"/>
         <source>More commands</source>
         <translation type="unfinished"></translation>
     </message>
@@ -785,7 +816,7 @@ lost before anything was done, 3 some items failed or were refused,
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+109"/>
+        <location line="+110"/>
         <source>What is done so far stays; the item under way is not kept.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -833,6 +864,26 @@ lost before anything was done, 3 some items failed or were refused,
     <message>
         <location line="-20"/>
         <source>Uploading files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/controller/ControllerImport.cpp" line="+23"/>
+        <source>Importing to &apos;%s&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Import failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Choose the library folder for imported recordings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The import records cannot be opened: %s</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1252,7 +1303,7 @@ lost before anything was done, 3 some items failed or were refused,
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/engine/DownloadBatch.cpp" line="+27"/>
+        <location filename="../src/engine/DownloadBatch.cpp" line="+28"/>
         <source>already here with the same size and date</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1272,7 +1323,7 @@ lost before anything was done, 3 some items failed or were refused,
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/engine/DownloadFile.cpp" line="+22"/>
+        <location filename="../src/engine/DownloadFile.cpp" line="+23"/>
         <source>the copy already here was kept</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1312,7 +1363,7 @@ lost before anything was done, 3 some items failed or were refused,
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/engine/DownloadPlan.cpp" line="+16"/>
+        <location filename="../src/engine/DownloadPlan.cpp" line="+17"/>
         <source>Reading Folder Contents</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1369,6 +1420,131 @@ lost before anything was done, 3 some items failed or were refused,
     <message>
         <location line="+3"/>
         <source>already on the device: same size once converted, and the device&apos;s copy is not older</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/engine/ImportBatch.cpp" line="+18"/>
+        <source>The device gives no ID, so its recordings could not be told apart from those of another device; nothing was imported</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The device did not list its root folder; nothing was imported</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Imported %s, %s; %s imported before</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Would import %s, %s; %s imported before</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%s new recording</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%s new recordings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%s deleted from the library, not fetched again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>not recorded as imported: it is not the file the device listed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>not fetched: the import records could not be read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/engine/ImportRemoval.cpp" line="+26"/>
+        <source>Nothing was removed from the device: the import did not end without failures</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%s - kept: its size or date changed on the device since it was imported</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%s - kept: the library copy no longer matches what was imported</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%s - kept: a second read from the device differs from the library copy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%s - kept: %s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>not checked, as the removal stopped before it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>verified, but the removal was not confirmed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%s - its library copy matches; would be read again, and removed if that read matches</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%s - would be imported, read again, and removed if that read matches</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%s - removed, verified</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Remove %s, %s, from the device? Each was read twice and matches its copy in the library.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Removed %s, %s, from the device; %zu kept</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Would remove %s, %s, from the device; %zu kept</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%zu verified recording</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%zu verified recordings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>its folder could not be listed again to check it</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1457,23 +1633,23 @@ lost before anything was done, 3 some items failed or were refused,
     </message>
     <message>
         <location line="+2"/>
-        <location line="+148"/>
+        <location line="+164"/>
         <source>Connect to a device, or disconnect from it</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-147"/>
+        <location line="-163"/>
         <source>Connect</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+5"/>
-        <location line="+178"/>
+        <location line="+194"/>
         <source>&amp;Back</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-177"/>
+        <location line="-193"/>
         <source>Go up one folder (Alt+Left, Backspace)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1499,12 +1675,12 @@ lost before anything was done, 3 some items failed or were refused,
     </message>
     <message>
         <location line="+5"/>
-        <location line="+154"/>
+        <location line="+170"/>
         <source>&amp;Delete</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-153"/>
+        <location line="-169"/>
         <source>Delete the selected files and folders from the device (Del)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1520,12 +1696,12 @@ lost before anything was done, 3 some items failed or were refused,
     </message>
     <message>
         <location line="+1"/>
-        <location line="+124"/>
+        <location line="+140"/>
         <source>Send files or folders from this computer to this folder</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-123"/>
+        <location line="-139"/>
         <source>Upload</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1536,13 +1712,28 @@ lost before anything was done, 3 some items failed or were refused,
     </message>
     <message>
         <location line="+1"/>
-        <location line="+121"/>
+        <location line="+137"/>
         <source>Copy the selected files and folders to this computer</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-120"/>
+        <location line="-136"/>
         <source>Download</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>I&amp;mport</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Copy every recording not imported before into the library folder (Ctrl+I)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Import New Recordings</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1617,11 +1808,16 @@ lost before anything was done, 3 some items failed or were refused,
     </message>
     <message>
         <location line="+7"/>
+        <source>Dev&amp;ice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>&amp;Help</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>Toolbar</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1753,6 +1949,51 @@ lost before anything was done, 3 some items failed or were refused,
     <message>
         <location line="+1"/>
         <source>List folders before files, whichever column sorts the rows</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Import New Recordings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Copy every recording not imported before into the library folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ctrl+I</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Import &amp;Deleted Recordings Again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Import the new recordings, and again those deleted from the library folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&amp;Remove Imported Recordings from the Device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>After an import without failures, remove from the device each recording whose copy is proven whole</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Choose &amp;Library Folder...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Choose the folder the recordings are imported into</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2183,7 +2424,7 @@ lost before anything was done, 3 some items failed or were refused,
 <context>
     <name>Settings</name>
     <message>
-        <location filename="../src/core/settings/Settings.cpp" line="+36"/>
+        <location filename="../src/core/settings/Settings.cpp" line="+39"/>
         <source>the file there could not be read at start, so it was not replaced</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2221,7 +2462,12 @@ lost before anything was done, 3 some items failed or were refused,
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+279"/>
+        <location line="+1"/>
+        <source>Imported</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+281"/>
         <source>Folder</source>
         <translation type="unfinished"></translation>
     </message>

@@ -228,7 +228,7 @@ Freie Software unter der GNU General Public License, Version 3 oder jeder späte
 <context>
     <name>Cli</name>
     <message>
-        <location filename="../src/cli/CliArguments.cpp" line="+192"/>
+        <location filename="../src/cli/CliArguments.cpp" line="+210"/>
         <source>--host takes an IPv4 address and an optional port, not &quot;%s&quot;</source>
         <translation>--host erwartet eine IPv4-Adresse und optional einen Port, nicht „%s“</translation>
     </message>
@@ -236,6 +236,11 @@ Freie Software unter der GNU General Public License, Version 3 oder jeder späte
         <location line="+9"/>
         <source>--device takes a device&apos;s name</source>
         <translation>--device erwartet den Namen eines Geräts</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>--library takes a local folder</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+6"/>
@@ -307,6 +312,9 @@ Commands:
   rm [-r] PATH...             delete device files (folders need -r)
   mkdir PATH                  create one device folder
   mv PATH NEW_NAME            rename one device entry inside its folder
+  import [FOLDER...]          fetch every recording not imported before into
+                              the library (the whole device unless folders
+                              are given)
 
 Device choice (every command but devices):
   --host ADDRESS[:PORT]       IPv4 address, port 10240 unless given
@@ -321,6 +329,14 @@ Transfer options:
                               an item is refused)
   --dry-run                   list what would be done, change nothing
 
+Import options:
+  --library DIR               the library folder (default: the one the window
+                              chose, else Quillbox in the music folder)
+  --again-deleted             fetch again what was deleted from the library
+  --remove-verified           then remove from the device each file read twice
+                              and matching its library copy; only after an
+                              import without failures
+
 Output options:
   --json                      one JSON object a line on standard output
   --quiet                     nothing on standard output but listings
@@ -332,44 +348,7 @@ Exit codes: 0 all done, 1 usage error, 2 no device reached or the connection
 lost before anything was done, 3 some items failed or were refused,
 130 interrupted.
 </source>
-        <translation>Aufruf: quillbox-cli [OPTION...] COMMAND [ARG...]
-Überträgt Dateien zum und vom Dateiserver eines Handgeräts.
-
-Befehle:
-  devices                     die in der Suchgruppe gehörten Geräte
-  ls [-l] [-R] [PATH]         einen Geräteordner auflisten (Standard /)
-  du PATH                     Baumgröße und Dateianzahl eines Geräteordners
-  get [-r] PATH... LOCAL_FOLDER    Dateien herunterladen (Ordner brauchen -r)
-  put [-r] LOCAL... DEVICE_FOLDER  Dateien hochladen (Ordner brauchen -r);
-                              Audio wird in 16-Bit-WAV umgewandelt
-  rm [-r] PATH...             Gerätedateien löschen (Ordner brauchen -r)
-  mkdir PATH                  einen Geräteordner erstellen
-  mv PATH NEW_NAME            einen Geräteeintrag in seinem Ordner umbenennen
-
-Geräteauswahl (für jeden Befehl außer devices):
-  --host ADDRESS[:PORT]       IPv4-Adresse, ohne Angabe Port 10240
-  --device NAME               das bei der Suche gefundene Gerät dieses Namens
-  (keines von beiden)         das zuletzt vom Fenster verwendete Gerät
-  --wait SECONDS              Suchdauer für devices und --device (3)
-
-Übertragungsoptionen:
-  --existing ask|skip|skip-identical|replace|rename
-                              was mit einem schon vorhandenen Objekt geschieht
-                              (ask ist an einem Terminal der Standard; sonst
-                              wird ein solches Objekt abgelehnt)
-  --dry-run                   aufführen, was getan würde, nichts ändern
-
-Ausgabeoptionen:
-  --json                      ein JSON-Objekt pro Zeile auf der Standardausgabe
-  --quiet                     auf der Standardausgabe nur Auflistungen
-  --progress                  die Fortschrittszeile auch ohne Terminal
-  -h, --help                  dieser Text
-  -V, --version               die Version des Programms
-
-Exit-Status: 0 alles erledigt, 1 Aufruffehler, 2 kein Gerät erreicht oder die
-Verbindung verloren, bevor etwas getan war, 3 einige Objekte fehlgeschlagen
-oder abgelehnt, 130 unterbrochen.
-</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/cli/CliDevices.cpp" line="+44"/>
@@ -412,7 +391,7 @@ oder abgelehnt, 130 unterbrochen.
         <translation>Ersetzen? [y] ja, [n] nein, [a] alle ersetzen, [k] keine ersetzen, [q] abbrechen: </translation>
     </message>
     <message>
-        <location filename="../src/cli/CliQuestions.cpp" line="+58"/>
+        <location filename="../src/cli/CliQuestions.cpp" line="+59"/>
         <source>exists already; --existing not given</source>
         <translation>existiert bereits; --existing nicht angegeben</translation>
     </message>
@@ -432,7 +411,7 @@ oder abgelehnt, 130 unterbrochen.
         <translation>unterbrochen</translation>
     </message>
     <message>
-        <location filename="../src/cli/CliTransfer.cpp" line="+30"/>
+        <location filename="../src/cli/CliTransfer.cpp" line="+27"/>
         <source>%s - kept as it is on the device, as --existing asked</source>
         <translation>%s - auf dem Gerät unverändert behalten, wie mit --existing verlangt</translation>
     </message>
@@ -442,11 +421,21 @@ oder abgelehnt, 130 unterbrochen.
         <translation>%s - ein Ordner; geben Sie -r an, um ihn mit seinem ganzen Inhalt zu übertragen</translation>
     </message>
     <message>
-        <location filename="../src/cli/main.cpp" line="+47"/>
+        <location filename="../src/cli/main.cpp" line="+48"/>
         <source>Try &apos;quillbox-cli --help&apos; for the commands and options.
 </source>
         <translation>„quillbox-cli --help“ zeigt die Befehle und Optionen.
 </translation>
+    </message>
+    <message>
+        <location filename="../src/cli/CliImport.cpp" line="+28"/>
+        <source>the import records cannot be opened: %s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the program&apos;s data folder cannot be made</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -576,7 +565,7 @@ oder abgelehnt, 130 unterbrochen.
         <translation>Dieser Ordner ist leer</translation>
     </message>
     <message>
-        <location line="+236"/>
+        <location line="+237"/>
         <location line="+1"/>
         <source>Dis&amp;connect</source>
         <translation>&amp;Trennen</translation>
@@ -592,7 +581,7 @@ oder abgelehnt, 130 unterbrochen.
         <translation>&amp;Verbinden ...</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+34"/>
         <source>Connect to a device first</source>
         <translation>Zuerst mit einem Gerät verbinden</translation>
     </message>
@@ -667,7 +656,7 @@ oder abgelehnt, 130 unterbrochen.
         <translation>Das Gerät unter %s hat geantwortet, aber nicht als Quillbox-Gerät</translation>
     </message>
     <message>
-        <location filename="../src/app/controller/ControllerConnection.cpp" line="+100"/>
+        <location filename="../src/app/controller/ControllerConnection.cpp" line="+106"/>
         <source>Press the &apos;Connect&apos; button to begin</source>
         <translation>Klicken Sie zum Beginnen auf „Verbinden“</translation>
     </message>
@@ -795,7 +784,7 @@ oder abgelehnt, 130 unterbrochen.
         <translation>Umbenennen</translation>
     </message>
     <message>
-        <location filename="../src/app/controller/ControllerLifecycle.cpp" line="+65"/>
+        <location filename="../src/app/controller/ControllerLifecycle.cpp" line="+66"/>
         <source>A connection is being made. Stop it and quit?</source>
         <translation>Eine Verbindung wird hergestellt. Abbrechen und beenden?</translation>
     </message>
@@ -830,12 +819,17 @@ oder abgelehnt, 130 unterbrochen.
         <translation>Es wird gerade umbenannt. Abbrechen und beenden?</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+2"/>
+        <source>An import is running. Stop it and quit?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+35"/>
         <source>Show &amp;Toolbar</source>
         <translation>&amp;Werkzeugleiste anzeigen</translation>
     </message>
     <message>
-        <location line="+78"/>
+        <location line="+84"/>
         <source>More commands</source>
         <translation>Weitere Befehle</translation>
     </message>
@@ -845,7 +839,7 @@ oder abgelehnt, 130 unterbrochen.
         <translation>Die Befehle, für die in der Werkzeugleiste kein Platz ist</translation>
     </message>
     <message>
-        <location line="+109"/>
+        <location line="+110"/>
         <source>What is done so far stays; the item under way is not kept.</source>
         <translation>Was bisher erledigt ist, bleibt; das gerade bearbeitete Objekt wird nicht behalten.</translation>
     </message>
@@ -873,6 +867,26 @@ oder abgelehnt, 130 unterbrochen.
         <location line="+20"/>
         <source>Upload files or folders to &apos;%s:/%s&apos;</source>
         <translation>Dateien oder Ordner nach „%s:/%s“ hochladen</translation>
+    </message>
+    <message>
+        <location filename="../src/app/controller/ControllerImport.cpp" line="+23"/>
+        <source>Importing to &apos;%s&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Import failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Choose the library folder for imported recordings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The import records cannot be opened: %s</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1291,7 +1305,7 @@ oder abgelehnt, 130 unterbrochen.
         <translation>%s - der Ordnerbaum enthält mehr als %s Einträge</translation>
     </message>
     <message>
-        <location filename="../src/engine/DownloadBatch.cpp" line="+27"/>
+        <location filename="../src/engine/DownloadBatch.cpp" line="+28"/>
         <source>already here with the same size and date</source>
         <translation>schon hier, mit gleicher Größe und gleichem Datum</translation>
     </message>
@@ -1311,7 +1325,7 @@ oder abgelehnt, 130 unterbrochen.
         <translation>nichts darin wurde heruntergeladen</translation>
     </message>
     <message>
-        <location filename="../src/engine/DownloadFile.cpp" line="+22"/>
+        <location filename="../src/engine/DownloadFile.cpp" line="+23"/>
         <source>the copy already here was kept</source>
         <translation>die hier schon vorhandene Kopie wurde behalten</translation>
     </message>
@@ -1351,7 +1365,7 @@ oder abgelehnt, 130 unterbrochen.
         <translation>%s - von einem nie beendeten Herunterladen übrig geblieben und jetzt entfernt</translation>
     </message>
     <message>
-        <location filename="../src/engine/DownloadPlan.cpp" line="+16"/>
+        <location filename="../src/engine/DownloadPlan.cpp" line="+17"/>
         <source>Reading Folder Contents</source>
         <translation>Ordnerinhalt wird gelesen</translation>
     </message>
@@ -1409,6 +1423,131 @@ oder abgelehnt, 130 unterbrochen.
         <location line="+3"/>
         <source>already on the device: same size once converted, and the device&apos;s copy is not older</source>
         <translation>schon auf dem Gerät: nach dem Umwandeln gleiche Größe, und die Kopie des Geräts ist nicht älter</translation>
+    </message>
+    <message>
+        <location filename="../src/engine/ImportBatch.cpp" line="+18"/>
+        <source>The device gives no ID, so its recordings could not be told apart from those of another device; nothing was imported</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The device did not list its root folder; nothing was imported</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Imported %s, %s; %s imported before</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Would import %s, %s; %s imported before</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%s new recording</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%s new recordings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%s deleted from the library, not fetched again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>not recorded as imported: it is not the file the device listed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>not fetched: the import records could not be read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/engine/ImportRemoval.cpp" line="+26"/>
+        <source>Nothing was removed from the device: the import did not end without failures</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%s - kept: its size or date changed on the device since it was imported</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%s - kept: the library copy no longer matches what was imported</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%s - kept: a second read from the device differs from the library copy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%s - kept: %s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>not checked, as the removal stopped before it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>verified, but the removal was not confirmed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%s - its library copy matches; would be read again, and removed if that read matches</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%s - would be imported, read again, and removed if that read matches</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%s - removed, verified</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Remove %s, %s, from the device? Each was read twice and matches its copy in the library.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Removed %s, %s, from the device; %zu kept</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Would remove %s, %s, from the device; %zu kept</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%zu verified recording</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%zu verified recordings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>its folder could not be listed again to check it</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1496,23 +1635,23 @@ oder abgelehnt, 130 unterbrochen.
     </message>
     <message>
         <location line="+2"/>
-        <location line="+148"/>
+        <location line="+164"/>
         <source>Connect to a device, or disconnect from it</source>
         <translation>Mit einem Gerät verbinden oder die Verbindung trennen</translation>
     </message>
     <message>
-        <location line="-147"/>
+        <location line="-163"/>
         <source>Connect</source>
         <translation>Verbinden</translation>
     </message>
     <message>
         <location line="+5"/>
-        <location line="+178"/>
+        <location line="+194"/>
         <source>&amp;Back</source>
         <translation>&amp;Zurück</translation>
     </message>
     <message>
-        <location line="-177"/>
+        <location line="-193"/>
         <source>Go up one folder (Alt+Left, Backspace)</source>
         <translation>Einen Ordner nach oben (Alt+Links, Rücktaste)</translation>
     </message>
@@ -1538,12 +1677,12 @@ oder abgelehnt, 130 unterbrochen.
     </message>
     <message>
         <location line="+5"/>
-        <location line="+154"/>
+        <location line="+170"/>
         <source>&amp;Delete</source>
         <translation>&amp;Löschen</translation>
     </message>
     <message>
-        <location line="-153"/>
+        <location line="-169"/>
         <source>Delete the selected files and folders from the device (Del)</source>
         <translation>Die ausgewählten Dateien und Ordner vom Gerät löschen (Entf)</translation>
     </message>
@@ -1559,12 +1698,12 @@ oder abgelehnt, 130 unterbrochen.
     </message>
     <message>
         <location line="+1"/>
-        <location line="+124"/>
+        <location line="+140"/>
         <source>Send files or folders from this computer to this folder</source>
         <translation>Dateien oder Ordner von diesem Computer in diesen Ordner senden</translation>
     </message>
     <message>
-        <location line="-123"/>
+        <location line="-139"/>
         <source>Upload</source>
         <translation>Hochladen</translation>
     </message>
@@ -1575,14 +1714,29 @@ oder abgelehnt, 130 unterbrochen.
     </message>
     <message>
         <location line="+1"/>
-        <location line="+121"/>
+        <location line="+137"/>
         <source>Copy the selected files and folders to this computer</source>
         <translation>Die ausgewählten Dateien und Ordner auf diesen Computer kopieren</translation>
     </message>
     <message>
-        <location line="-120"/>
+        <location line="-136"/>
         <source>Download</source>
         <translation>Herunterladen</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>I&amp;mport</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Copy every recording not imported before into the library folder (Ctrl+I)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Import New Recordings</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+10"/>
@@ -1656,11 +1810,16 @@ oder abgelehnt, 130 unterbrochen.
     </message>
     <message>
         <location line="+7"/>
+        <source>Dev&amp;ice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>&amp;Help</source>
         <translation>&amp;Hilfe</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>Toolbar</source>
         <translation>Werkzeugleiste</translation>
     </message>
@@ -1793,6 +1952,51 @@ oder abgelehnt, 130 unterbrochen.
         <location line="+1"/>
         <source>List folders before files, whichever column sorts the rows</source>
         <translation>Ordner vor Dateien anzeigen, nach welcher Spalte auch immer sortiert wird</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Import New Recordings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Copy every recording not imported before into the library folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ctrl+I</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Import &amp;Deleted Recordings Again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Import the new recordings, and again those deleted from the library folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&amp;Remove Imported Recordings from the Device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>After an import without failures, remove from the device each recording whose copy is proven whole</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Choose &amp;Library Folder...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Choose the folder the recordings are imported into</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+3"/>
@@ -2222,7 +2426,7 @@ oder abgelehnt, 130 unterbrochen.
 <context>
     <name>Settings</name>
     <message>
-        <location filename="../src/core/settings/Settings.cpp" line="+36"/>
+        <location filename="../src/core/settings/Settings.cpp" line="+39"/>
         <source>the file there could not be read at start, so it was not replaced</source>
         <translation>die Datei dort konnte beim Start nicht gelesen werden, daher wurde sie nicht ersetzt</translation>
     </message>
@@ -2260,7 +2464,12 @@ oder abgelehnt, 130 unterbrochen.
         <translation>Größe</translation>
     </message>
     <message>
-        <location line="+279"/>
+        <location line="+1"/>
+        <source>Imported</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+281"/>
         <source>Folder</source>
         <translation>Ordner</translation>
     </message>

@@ -228,7 +228,7 @@ Logiciel libre sous la licence publique générale GNU, version 3 ou toute versi
 <context>
     <name>Cli</name>
     <message>
-        <location filename="../src/cli/CliArguments.cpp" line="+192"/>
+        <location filename="../src/cli/CliArguments.cpp" line="+210"/>
         <source>--host takes an IPv4 address and an optional port, not &quot;%s&quot;</source>
         <translation>--host attend une adresse IPv4 et un port facultatif, pas «&#xa0;%s&#xa0;»</translation>
     </message>
@@ -236,6 +236,11 @@ Logiciel libre sous la licence publique générale GNU, version 3 ou toute versi
         <location line="+9"/>
         <source>--device takes a device&apos;s name</source>
         <translation>--device attend le nom d&apos;un appareil</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>--library takes a local folder</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+6"/>
@@ -307,6 +312,9 @@ Commands:
   rm [-r] PATH...             delete device files (folders need -r)
   mkdir PATH                  create one device folder
   mv PATH NEW_NAME            rename one device entry inside its folder
+  import [FOLDER...]          fetch every recording not imported before into
+                              the library (the whole device unless folders
+                              are given)
 
 Device choice (every command but devices):
   --host ADDRESS[:PORT]       IPv4 address, port 10240 unless given
@@ -321,6 +329,14 @@ Transfer options:
                               an item is refused)
   --dry-run                   list what would be done, change nothing
 
+Import options:
+  --library DIR               the library folder (default: the one the window
+                              chose, else Quillbox in the music folder)
+  --again-deleted             fetch again what was deleted from the library
+  --remove-verified           then remove from the device each file read twice
+                              and matching its library copy; only after an
+                              import without failures
+
 Output options:
   --json                      one JSON object a line on standard output
   --quiet                     nothing on standard output but listings
@@ -332,49 +348,7 @@ Exit codes: 0 all done, 1 usage error, 2 no device reached or the connection
 lost before anything was done, 3 some items failed or were refused,
 130 interrupted.
 </source>
-        <translation>Utilisation&#xa0;: quillbox-cli [OPTION...] COMMAND [ARG...]
-Transfère des fichiers vers et depuis le serveur de fichiers d&apos;un appareil
-portable.
-
-Commandes&#xa0;:
-  devices                     appareils entendus sur le groupe de découverte
-  ls [-l] [-R] [PATH]         lister un dossier de l&apos;appareil (par défaut /)
-  du PATH                     taille de l&apos;arborescence d&apos;un dossier de
-                              l&apos;appareil et nombre de ses fichiers
-  get [-r] PATH... LOCAL_FOLDER    télécharger des fichiers (les dossiers
-                              demandent -r)
-  put [-r] LOCAL... DEVICE_FOLDER  envoyer des fichiers (les dossiers
-                              demandent -r)&#xa0;; l&apos;audio est converti en
-                              WAV 16 bits
-  rm [-r] PATH...             supprimer des fichiers de l&apos;appareil (les
-                              dossiers demandent -r)
-  mkdir PATH                  créer un dossier sur l&apos;appareil
-  mv PATH NEW_NAME            renommer sur place une entrée de l&apos;appareil
-
-Choix de l&apos;appareil (pour toute commande sauf devices)&#xa0;:
-  --host ADDRESS[:PORT]       adresse IPv4, port 10240 par défaut
-  --device NAME               l&apos;appareil de ce nom trouvé par la découverte
-  (aucun des deux)            le dernier appareil utilisé par la fenêtre
-  --wait SECONDS              durée de découverte pour devices et --device (3)
-
-Options de transfert&#xa0;:
-  --existing ask|skip|skip-identical|replace|rename
-                              que faire d&apos;un élément qui existe déjà
-                              (ask par défaut sur un terminal&#xa0;; ailleurs un
-                              tel élément est refusé)
-  --dry-run                   lister ce qui serait fait, sans rien changer
-
-Options de sortie&#xa0;:
-  --json                      un objet JSON par ligne sur la sortie standard
-  --quiet                     rien sur la sortie standard hormis les listes
-  --progress                  la ligne de progression même hors d&apos;un terminal
-  -h, --help                  ce texte
-  -V, --version               la version du programme
-
-Codes de sortie&#xa0;: 0 tout est fait, 1 erreur d&apos;utilisation, 2 aucun appareil
-atteint ou connexion perdue avant que rien ne soit fait, 3 des éléments ont
-échoué ou ont été refusés, 130 interrompu.
-</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/cli/CliDevices.cpp" line="+44"/>
@@ -417,7 +391,7 @@ atteint ou connexion perdue avant que rien ne soit fait, 3 des éléments ont
         <translation>Remplacer&#xa0;? [y] oui, [n] non, [a] oui pour tout, [k] non pour tout, [q] annuler&#xa0;: </translation>
     </message>
     <message>
-        <location filename="../src/cli/CliQuestions.cpp" line="+58"/>
+        <location filename="../src/cli/CliQuestions.cpp" line="+59"/>
         <source>exists already; --existing not given</source>
         <translation>existe déjà&#xa0;; --existing non indiqué</translation>
     </message>
@@ -437,7 +411,7 @@ atteint ou connexion perdue avant que rien ne soit fait, 3 des éléments ont
         <translation>interrompu</translation>
     </message>
     <message>
-        <location filename="../src/cli/CliTransfer.cpp" line="+30"/>
+        <location filename="../src/cli/CliTransfer.cpp" line="+27"/>
         <source>%s - kept as it is on the device, as --existing asked</source>
         <translation>%s - conservé tel quel sur l&apos;appareil, comme demandé par --existing</translation>
     </message>
@@ -447,11 +421,21 @@ atteint ou connexion perdue avant que rien ne soit fait, 3 des éléments ont
         <translation>%s - un dossier&#xa0;; indiquez -r pour le transférer avec tout son contenu</translation>
     </message>
     <message>
-        <location filename="../src/cli/main.cpp" line="+47"/>
+        <location filename="../src/cli/main.cpp" line="+48"/>
         <source>Try &apos;quillbox-cli --help&apos; for the commands and options.
 </source>
         <translation>Essayez «&#xa0;quillbox-cli --help&#xa0;» pour voir les commandes et les options.
 </translation>
+    </message>
+    <message>
+        <location filename="../src/cli/CliImport.cpp" line="+28"/>
+        <source>the import records cannot be opened: %s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the program&apos;s data folder cannot be made</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -581,7 +565,7 @@ atteint ou connexion perdue avant que rien ne soit fait, 3 des éléments ont
         <translation>Ce dossier est vide</translation>
     </message>
     <message>
-        <location line="+236"/>
+        <location line="+237"/>
         <location line="+1"/>
         <source>Dis&amp;connect</source>
         <translation>Se décon&amp;necter</translation>
@@ -597,7 +581,7 @@ atteint ou connexion perdue avant que rien ne soit fait, 3 des éléments ont
         <translation>Se &amp;connecter...</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+34"/>
         <source>Connect to a device first</source>
         <translation>Connectez-vous d&apos;abord à un appareil</translation>
     </message>
@@ -672,7 +656,7 @@ atteint ou connexion perdue avant que rien ne soit fait, 3 des éléments ont
         <translation>L&apos;appareil à l&apos;adresse %s a répondu, mais pas comme un appareil Quillbox</translation>
     </message>
     <message>
-        <location filename="../src/app/controller/ControllerConnection.cpp" line="+100"/>
+        <location filename="../src/app/controller/ControllerConnection.cpp" line="+106"/>
         <source>Press the &apos;Connect&apos; button to begin</source>
         <translation>Appuyez sur le bouton «&#xa0;Se connecter&#xa0;» pour commencer</translation>
     </message>
@@ -800,7 +784,7 @@ atteint ou connexion perdue avant que rien ne soit fait, 3 des éléments ont
         <translation>Renommage</translation>
     </message>
     <message>
-        <location filename="../src/app/controller/ControllerLifecycle.cpp" line="+65"/>
+        <location filename="../src/app/controller/ControllerLifecycle.cpp" line="+66"/>
         <source>A connection is being made. Stop it and quit?</source>
         <translation>Une connexion est en cours. L&apos;arrêter et quitter&#xa0;?</translation>
     </message>
@@ -835,12 +819,17 @@ atteint ou connexion perdue avant que rien ne soit fait, 3 des éléments ont
         <translation>Un renommage est en cours. L&apos;arrêter et quitter&#xa0;?</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+2"/>
+        <source>An import is running. Stop it and quit?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+35"/>
         <source>Show &amp;Toolbar</source>
         <translation>Afficher la &amp;barre d&apos;outils</translation>
     </message>
     <message>
-        <location line="+78"/>
+        <location line="+84"/>
         <source>More commands</source>
         <translation>Autres commandes</translation>
     </message>
@@ -850,7 +839,7 @@ atteint ou connexion perdue avant que rien ne soit fait, 3 des éléments ont
         <translation>Les commandes que la barre d&apos;outils n&apos;a pas la place d&apos;afficher</translation>
     </message>
     <message>
-        <location line="+109"/>
+        <location line="+110"/>
         <source>What is done so far stays; the item under way is not kept.</source>
         <translation>Ce qui est déjà fait est conservé&#xa0;; l&apos;élément en cours ne l&apos;est pas.</translation>
     </message>
@@ -878,6 +867,26 @@ atteint ou connexion perdue avant que rien ne soit fait, 3 des éléments ont
         <location line="+20"/>
         <source>Upload files or folders to &apos;%s:/%s&apos;</source>
         <translation>Envoyer des fichiers ou des dossiers vers «&#xa0;%s:/%s&#xa0;»</translation>
+    </message>
+    <message>
+        <location filename="../src/app/controller/ControllerImport.cpp" line="+23"/>
+        <source>Importing to &apos;%s&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Import failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Choose the library folder for imported recordings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The import records cannot be opened: %s</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1183,12 +1192,12 @@ atteint ou connexion perdue avant que rien ne soit fait, 3 des éléments ont
     <message>
         <location line="+1"/>
         <source>Deleted &apos;%s&apos;</source>
-        <translation>« %s » supprimé</translation>
+        <translation>«&#xa0;%s&#xa0;» supprimé</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&apos;%s&apos; was not deleted: the device still lists it</source>
-        <translation>« %s » n'a pas été supprimé : l'appareil le liste toujours</translation>
+        <translation>«&#xa0;%s&#xa0;» n&apos;a pas été supprimé&#xa0;: l&apos;appareil le liste toujours</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1198,7 +1207,7 @@ atteint ou connexion perdue avant que rien ne soit fait, 3 des éléments ont
     <message>
         <location line="+2"/>
         <source>Deleted %d of %d items; the device still lists the others</source>
-        <translation>%d éléments sur %d supprimés ; l'appareil liste toujours les autres</translation>
+        <translation>%d éléments sur %d supprimés&#xa0;; l&apos;appareil liste toujours les autres</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1228,12 +1237,12 @@ atteint ou connexion perdue avant que rien ne soit fait, 3 des éléments ont
     <message>
         <location filename="../src/engine/DeviceEdits.cpp" line="+20"/>
         <source>%s - is not a valid folder name</source>
-        <translation>%s - n'est pas un nom de dossier valide</translation>
+        <translation>%s - n&apos;est pas un nom de dossier valide</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%s - a folder name cannot hold &apos;/&apos;</source>
-        <translation>%s - un nom de dossier ne peut pas contenir « / »</translation>
+        <translation>%s - un nom de dossier ne peut pas contenir «&#xa0;/&#xa0;»</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1243,7 +1252,7 @@ atteint ou connexion perdue avant que rien ne soit fait, 3 des éléments ont
     <message>
         <location line="+1"/>
         <source>A file or folder called &apos;%s&apos; already exists.  Please try another name.</source>
-        <translation>Un fichier ou un dossier nommé « %s » existe déjà. Veuillez essayer un autre nom.</translation>
+        <translation>Un fichier ou un dossier nommé «&#xa0;%s&#xa0;» existe déjà. Veuillez essayer un autre nom.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1268,22 +1277,22 @@ atteint ou connexion perdue avant que rien ne soit fait, 3 des éléments ont
     <message>
         <location line="+1"/>
         <source>Created folder &apos;%s&apos;</source>
-        <translation>Dossier « %s » créé</translation>
+        <translation>Dossier «&#xa0;%s&#xa0;» créé</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The device did not create the folder &apos;%s&apos;</source>
-        <translation>L'appareil n'a pas créé le dossier « %s »</translation>
+        <translation>L&apos;appareil n&apos;a pas créé le dossier «&#xa0;%s&#xa0;»</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Renamed &apos;%s&apos; to &apos;%s&apos;</source>
-        <translation>« %s » renommé en « %s »</translation>
+        <translation>«&#xa0;%s&#xa0;» renommé en «&#xa0;%s&#xa0;»</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The device did not rename &apos;%s&apos; to &apos;%s&apos;.</source>
-        <translation>L'appareil n'a pas renommé « %s » en « %s ».</translation>
+        <translation>L&apos;appareil n&apos;a pas renommé «&#xa0;%s&#xa0;» en «&#xa0;%s&#xa0;».</translation>
     </message>
     <message>
         <location filename="../src/engine/DeviceFolders.cpp" line="+10"/>
@@ -1293,62 +1302,62 @@ atteint ou connexion perdue avant que rien ne soit fait, 3 des éléments ont
     <message>
         <location line="+7"/>
         <source>%s - the folder tree holds more than %s entries</source>
-        <translation>%s - l'arborescence contient plus de %s entrées</translation>
+        <translation>%s - l&apos;arborescence contient plus de %s entrées</translation>
     </message>
     <message>
-        <location filename="../src/engine/DownloadBatch.cpp" line="+27"/>
+        <location filename="../src/engine/DownloadBatch.cpp" line="+28"/>
         <source>already here with the same size and date</source>
         <translation>déjà présent avec la même taille et la même date</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%s - a link stands in its place in the destination, so nothing was saved into it</source>
-        <translation>%s - un lien occupe sa place dans la destination, rien n'y a donc été enregistré</translation>
+        <translation>%s - un lien occupe sa place dans la destination, rien n&apos;y a donc été enregistré</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%s - the folder was moved or replaced during the download, so nothing more was saved into it</source>
-        <translation>%s - le dossier a été déplacé ou remplacé pendant le téléchargement, rien de plus n'y a donc été enregistré</translation>
+        <translation>%s - le dossier a été déplacé ou remplacé pendant le téléchargement, rien de plus n&apos;y a donc été enregistré</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>nothing in it was downloaded</source>
-        <translation>rien de son contenu n'a été téléchargé</translation>
+        <translation>rien de son contenu n&apos;a été téléchargé</translation>
     </message>
     <message>
-        <location filename="../src/engine/DownloadFile.cpp" line="+22"/>
+        <location filename="../src/engine/DownloadFile.cpp" line="+23"/>
         <source>the copy already here was kept</source>
         <translation>la copie déjà présente a été conservée</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>nothing of it was kept</source>
-        <translation>rien n'en a été conservé</translation>
+        <translation>rien n&apos;en a été conservé</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The device lists no date to the second for it, so it cannot be shown to be the same.</source>
-        <translation>L'appareil n'indique pas de date à la seconde près, on ne peut donc pas montrer qu'il s'agit du même fichier.</translation>
+        <translation>L&apos;appareil n&apos;indique pas de date à la seconde près, on ne peut donc pas montrer qu&apos;il s&apos;agit du même fichier.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>the device sent %llu bytes where it listed %llu</source>
-        <translation>l'appareil a envoyé %llu octets alors qu'il en listait %llu</translation>
+        <translation>l&apos;appareil a envoyé %llu octets alors qu&apos;il en listait %llu</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%s - the device sent no data for this file, listed with %s; nothing was saved</source>
-        <translation>%s - l'appareil n'a envoyé aucune donnée pour ce fichier, listé avec %s ; rien n'a été enregistré</translation>
+        <translation>%s - l&apos;appareil n&apos;a envoyé aucune donnée pour ce fichier, listé avec %s&#xa0;; rien n&apos;a été enregistré</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%s - a folder of that name is in the destination, so the file was not saved</source>
-        <translation>%s - un dossier de ce nom se trouve dans la destination, le fichier n'a donc pas été enregistré</translation>
+        <translation>%s - un dossier de ce nom se trouve dans la destination, le fichier n&apos;a donc pas été enregistré</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>the disk is full, so the download stopped here</source>
-        <translation>le disque est plein, le téléchargement s'est donc arrêté ici</translation>
+        <translation>le disque est plein, le téléchargement s&apos;est donc arrêté ici</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1356,19 +1365,19 @@ atteint ou connexion perdue avant que rien ne soit fait, 3 des éléments ont
         <translation>%s - laissé par un téléchargement jamais terminé, et supprimé maintenant</translation>
     </message>
     <message>
-        <location filename="../src/engine/DownloadPlan.cpp" line="+16"/>
+        <location filename="../src/engine/DownloadPlan.cpp" line="+17"/>
         <source>Reading Folder Contents</source>
         <translation>Lecture du contenu du dossier</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%llu files, %s so far</source>
-        <translation>%llu fichiers, %s jusqu'ici</translation>
+        <translation>%llu fichiers, %s jusqu&apos;ici</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%s - the device did not list this folder, so nothing in it was downloaded</source>
-        <translation>%s - l'appareil n'a pas listé ce dossier, rien de son contenu n'a donc été téléchargé</translation>
+        <translation>%s - l&apos;appareil n&apos;a pas listé ce dossier, rien de son contenu n&apos;a donc été téléchargé</translation>
     </message>
     <message>
         <location filename="../src/engine/UploadBatch.cpp" line="+15"/>
@@ -1378,22 +1387,22 @@ atteint ou connexion perdue avant que rien ne soit fait, 3 des éléments ont
     <message>
         <location filename="../src/engine/UploadPlan.cpp" line="+21"/>
         <source>The device&apos;s copy is older than yours.</source>
-        <translation>La copie de l'appareil est plus ancienne que la vôtre.</translation>
+        <translation>La copie de l&apos;appareil est plus ancienne que la vôtre.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The date of the device&apos;s copy cannot be compared with yours.</source>
-        <translation>La date de la copie de l'appareil ne peut pas être comparée à la vôtre.</translation>
+        <translation>La date de la copie de l&apos;appareil ne peut pas être comparée à la vôtre.</translation>
     </message>
     <message>
         <location filename="../src/engine/UploadSend.cpp" line="+20"/>
         <source>not found on the device after the upload</source>
-        <translation>introuvable sur l'appareil après l'envoi</translation>
+        <translation>introuvable sur l&apos;appareil après l&apos;envoi</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>the device could not be listed to check it (%s)</source>
-        <translation>impossible de lister l'appareil pour le vérifier (%s)</translation>
+        <translation>impossible de lister l&apos;appareil pour le vérifier (%s)</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1408,12 +1417,137 @@ atteint ou connexion perdue avant que rien ne soit fait, 3 des éléments ont
     <message>
         <location line="+1"/>
         <source>already on the device: same size, and the device&apos;s copy is not older</source>
-        <translation>déjà sur l'appareil : même taille, et la copie de l'appareil n'est pas plus ancienne</translation>
+        <translation>déjà sur l&apos;appareil&#xa0;: même taille, et la copie de l&apos;appareil n&apos;est pas plus ancienne</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>already on the device: same size once converted, and the device&apos;s copy is not older</source>
-        <translation>déjà sur l'appareil : même taille une fois converti, et la copie de l'appareil n'est pas plus ancienne</translation>
+        <translation>déjà sur l&apos;appareil&#xa0;: même taille une fois converti, et la copie de l&apos;appareil n&apos;est pas plus ancienne</translation>
+    </message>
+    <message>
+        <location filename="../src/engine/ImportBatch.cpp" line="+18"/>
+        <source>The device gives no ID, so its recordings could not be told apart from those of another device; nothing was imported</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The device did not list its root folder; nothing was imported</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Imported %s, %s; %s imported before</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Would import %s, %s; %s imported before</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%s new recording</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%s new recordings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%s deleted from the library, not fetched again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>not recorded as imported: it is not the file the device listed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>not fetched: the import records could not be read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/engine/ImportRemoval.cpp" line="+26"/>
+        <source>Nothing was removed from the device: the import did not end without failures</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%s - kept: its size or date changed on the device since it was imported</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%s - kept: the library copy no longer matches what was imported</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%s - kept: a second read from the device differs from the library copy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%s - kept: %s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>not checked, as the removal stopped before it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>verified, but the removal was not confirmed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%s - its library copy matches; would be read again, and removed if that read matches</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%s - would be imported, read again, and removed if that read matches</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%s - removed, verified</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Remove %s, %s, from the device? Each was read twice and matches its copy in the library.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Removed %s, %s, from the device; %zu kept</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Would remove %s, %s, from the device; %zu kept</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%zu verified recording</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%zu verified recordings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>its folder could not be listed again to check it</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1501,23 +1635,23 @@ atteint ou connexion perdue avant que rien ne soit fait, 3 des éléments ont
     </message>
     <message>
         <location line="+2"/>
-        <location line="+148"/>
+        <location line="+164"/>
         <source>Connect to a device, or disconnect from it</source>
         <translation>Se connecter à un appareil, ou s&apos;en déconnecter</translation>
     </message>
     <message>
-        <location line="-147"/>
+        <location line="-163"/>
         <source>Connect</source>
         <translation>Se connecter</translation>
     </message>
     <message>
         <location line="+5"/>
-        <location line="+178"/>
+        <location line="+194"/>
         <source>&amp;Back</source>
         <translation>&amp;Retour</translation>
     </message>
     <message>
-        <location line="-177"/>
+        <location line="-193"/>
         <source>Go up one folder (Alt+Left, Backspace)</source>
         <translation>Remonter d&apos;un dossier (Alt+Gauche, Retour arrière)</translation>
     </message>
@@ -1543,12 +1677,12 @@ atteint ou connexion perdue avant que rien ne soit fait, 3 des éléments ont
     </message>
     <message>
         <location line="+5"/>
-        <location line="+154"/>
+        <location line="+170"/>
         <source>&amp;Delete</source>
         <translation>&amp;Supprimer</translation>
     </message>
     <message>
-        <location line="-153"/>
+        <location line="-169"/>
         <source>Delete the selected files and folders from the device (Del)</source>
         <translation>Supprimer de l&apos;appareil les fichiers et dossiers sélectionnés (Suppr)</translation>
     </message>
@@ -1564,12 +1698,12 @@ atteint ou connexion perdue avant que rien ne soit fait, 3 des éléments ont
     </message>
     <message>
         <location line="+1"/>
-        <location line="+124"/>
+        <location line="+140"/>
         <source>Send files or folders from this computer to this folder</source>
         <translation>Envoyer des fichiers ou des dossiers de cet ordinateur vers ce dossier</translation>
     </message>
     <message>
-        <location line="-123"/>
+        <location line="-139"/>
         <source>Upload</source>
         <translation>Envoyer</translation>
     </message>
@@ -1580,14 +1714,29 @@ atteint ou connexion perdue avant que rien ne soit fait, 3 des éléments ont
     </message>
     <message>
         <location line="+1"/>
-        <location line="+121"/>
+        <location line="+137"/>
         <source>Copy the selected files and folders to this computer</source>
         <translation>Copier les fichiers et dossiers sélectionnés sur cet ordinateur</translation>
     </message>
     <message>
-        <location line="-120"/>
+        <location line="-136"/>
         <source>Download</source>
         <translation>Télécharger</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>I&amp;mport</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Copy every recording not imported before into the library folder (Ctrl+I)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Import New Recordings</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+10"/>
@@ -1661,11 +1810,16 @@ atteint ou connexion perdue avant que rien ne soit fait, 3 des éléments ont
     </message>
     <message>
         <location line="+7"/>
+        <source>Dev&amp;ice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>&amp;Help</source>
         <translation>&amp;Aide</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>Toolbar</source>
         <translation>Barre d&apos;outils</translation>
     </message>
@@ -1798,6 +1952,51 @@ atteint ou connexion perdue avant que rien ne soit fait, 3 des éléments ont
         <location line="+1"/>
         <source>List folders before files, whichever column sorts the rows</source>
         <translation>Lister les dossiers avant les fichiers, quelle que soit la colonne de tri</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Import New Recordings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Copy every recording not imported before into the library folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ctrl+I</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Import &amp;Deleted Recordings Again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Import the new recordings, and again those deleted from the library folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&amp;Remove Imported Recordings from the Device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>After an import without failures, remove from the device each recording whose copy is proven whole</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Choose &amp;Library Folder...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Choose the folder the recordings are imported into</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+3"/>
@@ -2227,7 +2426,7 @@ atteint ou connexion perdue avant que rien ne soit fait, 3 des éléments ont
 <context>
     <name>Settings</name>
     <message>
-        <location filename="../src/core/settings/Settings.cpp" line="+36"/>
+        <location filename="../src/core/settings/Settings.cpp" line="+39"/>
         <source>the file there could not be read at start, so it was not replaced</source>
         <translation>le fichier présent n&apos;a pas pu être lu au démarrage, il n&apos;a donc pas été remplacé</translation>
     </message>
@@ -2265,7 +2464,12 @@ atteint ou connexion perdue avant que rien ne soit fait, 3 des éléments ont
         <translation>Taille</translation>
     </message>
     <message>
-        <location line="+279"/>
+        <location line="+1"/>
+        <source>Imported</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+281"/>
         <source>Folder</source>
         <translation>Dossier</translation>
     </message>
