@@ -240,7 +240,7 @@ Freie Software unter der GNU General Public License, Version 3 oder jeder späte
     <message>
         <location line="+8"/>
         <source>--library takes a local folder</source>
-        <translation type="unfinished"></translation>
+        <translation>--library erwartet einen lokalen Ordner</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -348,7 +348,56 @@ Exit codes: 0 all done, 1 usage error, 2 no device reached or the connection
 lost before anything was done, 3 some items failed or were refused,
 130 interrupted.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Aufruf: quillbox-cli [OPTION...] COMMAND [ARG...]
+Überträgt Dateien zum und vom Dateiserver eines Handgeräts.
+
+Befehle:
+  devices                     die in der Suchgruppe gehörten Geräte
+  ls [-l] [-R] [PATH]         einen Geräteordner auflisten (Standard /)
+  du PATH                     Baumgröße und Dateianzahl eines Geräteordners
+  get [-r] PATH... LOCAL_FOLDER    Dateien herunterladen (Ordner brauchen -r)
+  put [-r] LOCAL... DEVICE_FOLDER  Dateien hochladen (Ordner brauchen -r);
+                              Audio wird in 16-Bit-WAV umgewandelt
+  rm [-r] PATH...             Gerätedateien löschen (Ordner brauchen -r)
+  mkdir PATH                  einen Geräteordner erstellen
+  mv PATH NEW_NAME            einen Geräteeintrag in seinem Ordner umbenennen
+  import [FOLDER...]          jede noch nicht importierte Aufnahme in die
+                              Bibliothek holen (das ganze Gerät, außer es
+                              sind Ordner angegeben)
+
+Geräteauswahl (für jeden Befehl außer devices):
+  --host ADDRESS[:PORT]       IPv4-Adresse, ohne Angabe Port 10240
+  --device NAME               das bei der Suche gefundene Gerät dieses Namens
+  (keines von beiden)         das zuletzt vom Fenster verwendete Gerät
+  --wait SECONDS              Suchdauer für devices und --device (3)
+
+Übertragungsoptionen:
+  --existing ask|skip|skip-identical|replace|rename
+                              was mit einem schon vorhandenen Objekt geschieht
+                              (ask ist an einem Terminal der Standard; sonst
+                              wird ein solches Objekt abgelehnt)
+  --dry-run                   aufführen, was getan würde, nichts ändern
+
+Importoptionen:
+  --library DIR               der Bibliotheksordner (Standard: der vom Fenster
+                              gewählte, sonst Quillbox im Musikordner)
+  --again-deleted             das aus der Bibliothek Gelöschte erneut holen
+  --remove-verified           danach jede Datei vom Gerät entfernen, die
+                              zweimal gelesen wurde und mit ihrer Kopie in der
+                              Bibliothek übereinstimmt; nur nach einem Import
+                              ohne Fehlschläge
+
+Ausgabeoptionen:
+  --json                      ein JSON-Objekt pro Zeile auf der Standardausgabe
+  --quiet                     auf der Standardausgabe nur Auflistungen
+  --progress                  die Fortschrittszeile auch ohne Terminal
+  -h, --help                  dieser Text
+  -V, --version               die Version des Programms
+
+Exit-Status: 0 alles erledigt, 1 Aufruffehler, 2 kein Gerät erreicht oder die
+Verbindung verloren, bevor etwas getan war, 3 einige Objekte fehlgeschlagen
+oder abgelehnt, 130 unterbrochen.
+</translation>
     </message>
     <message>
         <location filename="../src/cli/CliDevices.cpp" line="+44"/>
@@ -430,12 +479,12 @@ lost before anything was done, 3 some items failed or were refused,
     <message>
         <location filename="../src/cli/CliImport.cpp" line="+28"/>
         <source>the import records cannot be opened: %s</source>
-        <translation type="unfinished"></translation>
+        <translation>die Importaufzeichnungen können nicht geöffnet werden: %s</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>the program&apos;s data folder cannot be made</source>
-        <translation type="unfinished"></translation>
+        <translation>der Datenordner des Programms kann nicht angelegt werden</translation>
     </message>
 </context>
 <context>
@@ -821,7 +870,7 @@ lost before anything was done, 3 some items failed or were refused,
     <message>
         <location line="+2"/>
         <source>An import is running. Stop it and quit?</source>
-        <translation type="unfinished"></translation>
+        <translation>Es wird gerade importiert. Abbrechen und beenden?</translation>
     </message>
     <message>
         <location line="+35"/>
@@ -871,22 +920,22 @@ lost before anything was done, 3 some items failed or were refused,
     <message>
         <location filename="../src/app/controller/ControllerImport.cpp" line="+23"/>
         <source>Importing to &apos;%s&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Importieren nach „%s“</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Import failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Importieren fehlgeschlagen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Choose the library folder for imported recordings</source>
-        <translation type="unfinished"></translation>
+        <translation>Bibliotheksordner für importierte Aufnahmen wählen</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The import records cannot be opened: %s</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Importaufzeichnungen können nicht geöffnet werden: %s</translation>
     </message>
 </context>
 <context>
@@ -1427,127 +1476,127 @@ lost before anything was done, 3 some items failed or were refused,
     <message>
         <location filename="../src/engine/ImportBatch.cpp" line="+18"/>
         <source>The device gives no ID, so its recordings could not be told apart from those of another device; nothing was imported</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Gerät nennt keine Kennung, daher ließen sich seine Aufnahmen nicht von denen eines anderen Geräts unterscheiden; nichts wurde importiert</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The device did not list its root folder; nothing was imported</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Gerät hat seinen Wurzelordner nicht aufgelistet; nichts wurde importiert</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Imported %s, %s; %s imported before</source>
-        <translation type="unfinished"></translation>
+        <translation>%s importiert, %s; %s schon früher importiert</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Would import %s, %s; %s imported before</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu importieren: %s, %s; %s schon früher importiert</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%s new recording</source>
-        <translation type="unfinished"></translation>
+        <translation>%s neue Aufnahme</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%s new recordings</source>
-        <translation type="unfinished"></translation>
+        <translation>%s neue Aufnahmen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%s deleted from the library, not fetched again</source>
-        <translation type="unfinished"></translation>
+        <translation>%s aus der Bibliothek gelöscht, nicht erneut geholt</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>not recorded as imported: it is not the file the device listed</source>
-        <translation type="unfinished"></translation>
+        <translation>nicht als importiert vermerkt: Das ist nicht die Datei, die das Gerät aufgeführt hat</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>not fetched: the import records could not be read</source>
-        <translation type="unfinished"></translation>
+        <translation>nicht geholt: Die Importaufzeichnungen konnten nicht gelesen werden</translation>
     </message>
     <message>
         <location filename="../src/engine/ImportRemoval.cpp" line="+26"/>
         <source>Nothing was removed from the device: the import did not end without failures</source>
-        <translation type="unfinished"></translation>
+        <translation>Nichts wurde vom Gerät entfernt: Der Import endete nicht ohne Fehlschläge</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%s - kept: its size or date changed on the device since it was imported</source>
-        <translation type="unfinished"></translation>
+        <translation>%s - behalten: Größe oder Datum haben sich auf dem Gerät seit dem Import geändert</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%s - kept: the library copy no longer matches what was imported</source>
-        <translation type="unfinished"></translation>
+        <translation>%s - behalten: Die Kopie in der Bibliothek stimmt nicht mehr mit dem Importierten überein</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%s - kept: a second read from the device differs from the library copy</source>
-        <translation type="unfinished"></translation>
+        <translation>%s - behalten: Ein zweites Lesen vom Gerät weicht von der Kopie in der Bibliothek ab</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%s - kept: %s</source>
-        <translation type="unfinished"></translation>
+        <translation>%s - behalten: %s</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>not checked, as the removal stopped before it</source>
-        <translation type="unfinished"></translation>
+        <translation>nicht geprüft, da das Entfernen vorher endete</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>verified, but the removal was not confirmed</source>
-        <translation type="unfinished"></translation>
+        <translation>geprüft, aber das Entfernen wurde nicht bestätigt</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%s - its library copy matches; would be read again, and removed if that read matches</source>
-        <translation type="unfinished"></translation>
+        <translation>%s - die Kopie in der Bibliothek stimmt überein; würde erneut gelesen und entfernt, wenn auch dieses Lesen übereinstimmt</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%s - would be imported, read again, and removed if that read matches</source>
-        <translation type="unfinished"></translation>
+        <translation>%s - würde importiert, erneut gelesen und entfernt, wenn dieses Lesen übereinstimmt</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%s - removed, verified</source>
-        <translation type="unfinished"></translation>
+        <translation>%s - entfernt, geprüft</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Remove %s, %s, from the device? Each was read twice and matches its copy in the library.</source>
-        <translation type="unfinished"></translation>
+        <translation>%s, %s, vom Gerät entfernen? Jede wurde zweimal gelesen und stimmt mit ihrer Kopie in der Bibliothek überein.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Removed %s, %s, from the device; %zu kept</source>
-        <translation type="unfinished"></translation>
+        <translation>%s vom Gerät entfernt, %s; %zu behalten</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Would remove %s, %s, from the device; %zu kept</source>
-        <translation type="unfinished"></translation>
+        <translation>Vom Gerät zu entfernen: %s, %s; %zu behalten</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%zu verified recording</source>
-        <translation type="unfinished"></translation>
+        <translation>%zu geprüfte Aufnahme</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%zu verified recordings</source>
-        <translation type="unfinished"></translation>
+        <translation>%zu geprüfte Aufnahmen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>its folder could not be listed again to check it</source>
-        <translation type="unfinished"></translation>
+        <translation>sein Ordner konnte zur Prüfung nicht erneut aufgelistet werden</translation>
     </message>
 </context>
 <context>
@@ -1726,17 +1775,17 @@ lost before anything was done, 3 some items failed or were refused,
     <message>
         <location line="+5"/>
         <source>I&amp;mport</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Importieren</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Copy every recording not imported before into the library folder (Ctrl+I)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle noch nicht importierten Aufnahmen in den Bibliotheksordner kopieren (Strg+I)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Import New Recordings</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Aufnahmen importieren</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -1811,7 +1860,7 @@ lost before anything was done, 3 some items failed or were refused,
     <message>
         <location line="+7"/>
         <source>Dev&amp;ice</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Gerät</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -1956,47 +2005,47 @@ lost before anything was done, 3 some items failed or were refused,
     <message>
         <location line="+3"/>
         <source>&amp;Import New Recordings</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Aufnahmen &amp;importieren</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Copy every recording not imported before into the library folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle noch nicht importierten Aufnahmen in den Bibliotheksordner kopieren</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Ctrl+I</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+I</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Import &amp;Deleted Recordings Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Gelöschte Aufnahmen &amp;wieder importieren</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Import the new recordings, and again those deleted from the library folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Die neuen Aufnahmen importieren und erneut jene, die aus dem Bibliotheksordner gelöscht wurden</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&amp;Remove Imported Recordings from the Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Importierte Aufnahmen vom Gerät &amp;entfernen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>After an import without failures, remove from the device each recording whose copy is proven whole</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach einem Import ohne Fehlschläge jede Aufnahme vom Gerät entfernen, deren Kopie nachweislich vollständig ist</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Choose &amp;Library Folder...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bibliotheksordner wählen ...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Choose the folder the recordings are imported into</source>
-        <translation type="unfinished"></translation>
+        <translation>Den Ordner wählen, in den die Aufnahmen importiert werden</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -2466,7 +2515,7 @@ lost before anything was done, 3 some items failed or were refused,
     <message>
         <location line="+1"/>
         <source>Imported</source>
-        <translation type="unfinished"></translation>
+        <translation>Importiert</translation>
     </message>
     <message>
         <location line="+281"/>

@@ -240,7 +240,7 @@ Logiciel libre sous la licence publique générale GNU, version 3 ou toute versi
     <message>
         <location line="+8"/>
         <source>--library takes a local folder</source>
-        <translation type="unfinished"></translation>
+        <translation>--library attend un dossier local</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -348,7 +348,63 @@ Exit codes: 0 all done, 1 usage error, 2 no device reached or the connection
 lost before anything was done, 3 some items failed or were refused,
 130 interrupted.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Utilisation&#xa0;: quillbox-cli [OPTION...] COMMAND [ARG...]
+Transfère des fichiers vers et depuis le serveur de fichiers d&apos;un appareil
+portable.
+
+Commandes&#xa0;:
+  devices                     appareils entendus sur le groupe de découverte
+  ls [-l] [-R] [PATH]         lister un dossier de l&apos;appareil (par défaut /)
+  du PATH                     taille de l&apos;arborescence d&apos;un dossier de
+                              l&apos;appareil et nombre de ses fichiers
+  get [-r] PATH... LOCAL_FOLDER    télécharger des fichiers (les dossiers
+                              demandent -r)
+  put [-r] LOCAL... DEVICE_FOLDER  envoyer des fichiers (les dossiers
+                              demandent -r)&#xa0;; l&apos;audio est converti en
+                              WAV 16 bits
+  rm [-r] PATH...             supprimer des fichiers de l&apos;appareil (les
+                              dossiers demandent -r)
+  mkdir PATH                  créer un dossier sur l&apos;appareil
+  mv PATH NEW_NAME            renommer sur place une entrée de l&apos;appareil
+  import [FOLDER...]          récupérer dans la bibliothèque chaque
+                              enregistrement non encore importé (tout
+                              l&apos;appareil, sauf si des dossiers sont indiqués)
+
+Choix de l&apos;appareil (pour toute commande sauf devices)&#xa0;:
+  --host ADDRESS[:PORT]       adresse IPv4, port 10240 par défaut
+  --device NAME               l&apos;appareil de ce nom trouvé par la découverte
+  (aucun des deux)            le dernier appareil utilisé par la fenêtre
+  --wait SECONDS              durée de découverte pour devices et --device (3)
+
+Options de transfert&#xa0;:
+  --existing ask|skip|skip-identical|replace|rename
+                              que faire d&apos;un élément qui existe déjà
+                              (ask par défaut sur un terminal&#xa0;; ailleurs un
+                              tel élément est refusé)
+  --dry-run                   lister ce qui serait fait, sans rien changer
+
+Options d&apos;import&#xa0;:
+  --library DIR               le dossier de la bibliothèque (par défaut celui
+                              choisi par la fenêtre, sinon Quillbox dans le
+                              dossier de musique)
+  --again-deleted             récupérer à nouveau ce qui a été supprimé de la
+                              bibliothèque
+  --remove-verified           puis retirer de l&apos;appareil chaque fichier lu
+                              deux fois et identique à sa copie dans la
+                              bibliothèque&#xa0;; seulement après un import sans
+                              échec
+
+Options de sortie&#xa0;:
+  --json                      un objet JSON par ligne sur la sortie standard
+  --quiet                     rien sur la sortie standard hormis les listes
+  --progress                  la ligne de progression même hors d&apos;un terminal
+  -h, --help                  ce texte
+  -V, --version               la version du programme
+
+Codes de sortie&#xa0;: 0 tout est fait, 1 erreur d&apos;utilisation, 2 aucun appareil
+atteint ou connexion perdue avant que rien ne soit fait, 3 des éléments ont
+échoué ou ont été refusés, 130 interrompu.
+</translation>
     </message>
     <message>
         <location filename="../src/cli/CliDevices.cpp" line="+44"/>
@@ -430,12 +486,12 @@ lost before anything was done, 3 some items failed or were refused,
     <message>
         <location filename="../src/cli/CliImport.cpp" line="+28"/>
         <source>the import records cannot be opened: %s</source>
-        <translation type="unfinished"></translation>
+        <translation>le registre des imports ne peut pas être ouvert&#xa0;: %s</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>the program&apos;s data folder cannot be made</source>
-        <translation type="unfinished"></translation>
+        <translation>le dossier de données du programme ne peut pas être créé</translation>
     </message>
 </context>
 <context>
@@ -821,7 +877,7 @@ lost before anything was done, 3 some items failed or were refused,
     <message>
         <location line="+2"/>
         <source>An import is running. Stop it and quit?</source>
-        <translation type="unfinished"></translation>
+        <translation>Un import est en cours. L&apos;arrêter et quitter&#xa0;?</translation>
     </message>
     <message>
         <location line="+35"/>
@@ -871,22 +927,22 @@ lost before anything was done, 3 some items failed or were refused,
     <message>
         <location filename="../src/app/controller/ControllerImport.cpp" line="+23"/>
         <source>Importing to &apos;%s&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Import vers «&#xa0;%s&#xa0;»</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Import failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de l&apos;import</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Choose the library folder for imported recordings</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir le dossier de la bibliothèque pour les enregistrements importés</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The import records cannot be opened: %s</source>
-        <translation type="unfinished"></translation>
+        <translation>Le registre des imports ne peut pas être ouvert&#xa0;: %s</translation>
     </message>
 </context>
 <context>
@@ -1427,127 +1483,127 @@ lost before anything was done, 3 some items failed or were refused,
     <message>
         <location filename="../src/engine/ImportBatch.cpp" line="+18"/>
         <source>The device gives no ID, so its recordings could not be told apart from those of another device; nothing was imported</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;appareil ne donne pas d&apos;identifiant, ses enregistrements ne pourraient donc pas être distingués de ceux d&apos;un autre appareil&#xa0;; rien n&apos;a été importé</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The device did not list its root folder; nothing was imported</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;appareil n&apos;a pas listé son dossier racine&#xa0;; rien n&apos;a été importé</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Imported %s, %s; %s imported before</source>
-        <translation type="unfinished"></translation>
+        <translation>Importés&#xa0;: %s, %s&#xa0;; importés auparavant&#xa0;: %s</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Would import %s, %s; %s imported before</source>
-        <translation type="unfinished"></translation>
+        <translation>À importer&#xa0;: %s, %s&#xa0;; importés auparavant&#xa0;: %s</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%s new recording</source>
-        <translation type="unfinished"></translation>
+        <translation>%s nouvel enregistrement</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%s new recordings</source>
-        <translation type="unfinished"></translation>
+        <translation>%s nouveaux enregistrements</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%s deleted from the library, not fetched again</source>
-        <translation type="unfinished"></translation>
+        <translation>supprimés de la bibliothèque, non récupérés à nouveau&#xa0;: %s</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>not recorded as imported: it is not the file the device listed</source>
-        <translation type="unfinished"></translation>
+        <translation>non enregistré comme importé&#xa0;: ce n&apos;est pas le fichier que l&apos;appareil a listé</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>not fetched: the import records could not be read</source>
-        <translation type="unfinished"></translation>
+        <translation>non récupéré&#xa0;: le registre des imports n&apos;a pas pu être lu</translation>
     </message>
     <message>
         <location filename="../src/engine/ImportRemoval.cpp" line="+26"/>
         <source>Nothing was removed from the device: the import did not end without failures</source>
-        <translation type="unfinished"></translation>
+        <translation>Rien n&apos;a été retiré de l&apos;appareil&#xa0;: l&apos;import ne s&apos;est pas terminé sans échec</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%s - kept: its size or date changed on the device since it was imported</source>
-        <translation type="unfinished"></translation>
+        <translation>%s - conservé&#xa0;: sa taille ou sa date a changé sur l&apos;appareil depuis son import</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%s - kept: the library copy no longer matches what was imported</source>
-        <translation type="unfinished"></translation>
+        <translation>%s - conservé&#xa0;: la copie de la bibliothèque ne correspond plus à ce qui a été importé</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%s - kept: a second read from the device differs from the library copy</source>
-        <translation type="unfinished"></translation>
+        <translation>%s - conservé&#xa0;: une seconde lecture depuis l&apos;appareil diffère de la copie de la bibliothèque</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%s - kept: %s</source>
-        <translation type="unfinished"></translation>
+        <translation>%s - conservé&#xa0;: %s</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>not checked, as the removal stopped before it</source>
-        <translation type="unfinished"></translation>
+        <translation>non vérifié, le retrait s&apos;étant arrêté avant</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>verified, but the removal was not confirmed</source>
-        <translation type="unfinished"></translation>
+        <translation>vérifié, mais le retrait n&apos;a pas été confirmé</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%s - its library copy matches; would be read again, and removed if that read matches</source>
-        <translation type="unfinished"></translation>
+        <translation>%s - sa copie dans la bibliothèque correspond&#xa0;; serait relu, et retiré si cette lecture correspond</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%s - would be imported, read again, and removed if that read matches</source>
-        <translation type="unfinished"></translation>
+        <translation>%s - serait importé, relu, et retiré si cette lecture correspond</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%s - removed, verified</source>
-        <translation type="unfinished"></translation>
+        <translation>%s - retiré, vérifié</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Remove %s, %s, from the device? Each was read twice and matches its copy in the library.</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirer %s, %s, de l&apos;appareil&#xa0;? Chacun a été lu deux fois et correspond à sa copie dans la bibliothèque.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Removed %s, %s, from the device; %zu kept</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirés de l&apos;appareil&#xa0;: %s, %s&#xa0;; conservés&#xa0;: %zu</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Would remove %s, %s, from the device; %zu kept</source>
-        <translation type="unfinished"></translation>
+        <translation>À retirer de l&apos;appareil&#xa0;: %s, %s&#xa0;; conservés&#xa0;: %zu</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%zu verified recording</source>
-        <translation type="unfinished"></translation>
+        <translation>%zu enregistrement vérifié</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%zu verified recordings</source>
-        <translation type="unfinished"></translation>
+        <translation>%zu enregistrements vérifiés</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>its folder could not be listed again to check it</source>
-        <translation type="unfinished"></translation>
+        <translation>son dossier n&apos;a pas pu être listé à nouveau pour le vérifier</translation>
     </message>
 </context>
 <context>
@@ -1726,17 +1782,17 @@ lost before anything was done, 3 some items failed or were refused,
     <message>
         <location line="+5"/>
         <source>I&amp;mport</source>
-        <translation type="unfinished"></translation>
+        <translation>I&amp;mporter</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Copy every recording not imported before into the library folder (Ctrl+I)</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier dans le dossier de la bibliothèque chaque enregistrement non encore importé (Ctrl+I)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Import New Recordings</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer les nouveaux enregistrements</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -1811,7 +1867,7 @@ lost before anything was done, 3 some items failed or were refused,
     <message>
         <location line="+7"/>
         <source>Dev&amp;ice</source>
-        <translation type="unfinished"></translation>
+        <translation>Appare&amp;il</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -1956,47 +2012,47 @@ lost before anything was done, 3 some items failed or were refused,
     <message>
         <location line="+3"/>
         <source>&amp;Import New Recordings</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Importer les nouveaux enregistrements</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Copy every recording not imported before into the library folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier dans le dossier de la bibliothèque chaque enregistrement non encore importé</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Ctrl+I</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+I</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Import &amp;Deleted Recordings Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Réimporter les enregistrements &amp;supprimés</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Import the new recordings, and again those deleted from the library folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer les nouveaux enregistrements, et à nouveau ceux supprimés du dossier de la bibliothèque</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&amp;Remove Imported Recordings from the Device</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Retirer de l&apos;appareil les enregistrements importés</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>After an import without failures, remove from the device each recording whose copy is proven whole</source>
-        <translation type="unfinished"></translation>
+        <translation>Après un import sans échec, retirer de l&apos;appareil chaque enregistrement dont la copie est prouvée intacte</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Choose &amp;Library Folder...</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir le dossier de la &amp;bibliothèque...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Choose the folder the recordings are imported into</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir le dossier dans lequel les enregistrements sont importés</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -2466,7 +2522,7 @@ lost before anything was done, 3 some items failed or were refused,
     <message>
         <location line="+1"/>
         <source>Imported</source>
-        <translation type="unfinished"></translation>
+        <translation>Importé</translation>
     </message>
     <message>
         <location line="+281"/>
