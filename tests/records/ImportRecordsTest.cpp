@@ -86,6 +86,19 @@ INSTANTIATE_TEST_SUITE_P(
                  false}),
     cCaseNameFrom<&sKeyCase::mName>());
 
+// The import and the table key a listed file alike: its folder and name joined, the root's
+// files by their name alone.
+TEST(RecordKeyTest, KeyJoinsTheFolderAndTheNameAsListed)
+{
+    const sRecordKey lRoot = MakeRecordKey("A1", "", "take001.wav", 1000, "2024-03-01 10:00");
+    EXPECT_EQ(lRoot.mDeviceID, "A1");
+    EXPECT_EQ(lRoot.mDevicePath, "take001.wav");
+    EXPECT_EQ(lRoot.mSize, 1000);
+    EXPECT_EQ(lRoot.mDate, "2024-03-01 10:00");
+    EXPECT_EQ(MakeRecordKey("A1", "Music/Live", "take 2.wav", 5, "d").mDevicePath,
+              "Music/Live/take 2.wav");
+}
+
 // A re-used name is a new recording: both records stay, the path's latest is the new one.
 TEST_F(ImportRecordsTest, ChangedRecordingIsKeptBesideTheOld)
 {

@@ -75,9 +75,8 @@ void Controller::MarkImportedRows()
         lrRow.mImported = false;
         if (lpEntry == nullptr || lpEntry->mIsDir)
             continue;
-        const sRecordKey lKey = {mpSocket->mServerID,
-                                 AppendPathComponent(mCurrentDirList.mDir, lpEntry->mName),
-                                 lpEntry->mSize, lpEntry->mDate};
+        const sRecordKey lKey = MakeRecordKey(mpSocket->mServerID, mCurrentDirList.mDir,
+                                              lpEntry->mName, lpEntry->mSize, lpEntry->mDate);
         // A lookup that fails leaves the row unmarked: the import tells why, not each row.
         mpImportRecords->IsImported(lKey, lrRow.mImported);
     }

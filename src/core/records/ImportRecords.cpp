@@ -82,6 +82,12 @@ sImportRecord ReadRow(const cRecordsStatement& zrRow)
 }
 } // namespace
 
+sRecordKey MakeRecordKey(const std::string& zDeviceID, const std::string& zDeviceFolder,
+                         const std::string& zName, int64_t zSize, const std::string& zDate)
+{
+    return {zDeviceID, AppendPathComponent(zDeviceFolder, zName), zSize, zDate};
+}
+
 cImportRecords::cImportRecords() = default;
 
 cImportRecords::~cImportRecords()

@@ -20,6 +20,11 @@ struct sRecordKey
     std::string mDate;
 };
 
+// The key of the device file zName in zDeviceFolder ("" for the root), as listed: the import
+// records by it, and the table finds its rows' records by it.
+sRecordKey MakeRecordKey(const std::string& zDeviceID, const std::string& zDeviceFolder,
+                         const std::string& zName, int64_t zSize, const std::string& zDate);
+
 // One imported file.
 struct sImportRecord
 {
