@@ -81,7 +81,7 @@ cImportBatch::cImportBatch(cDeviceLink& zrLink, cBatchQuestions& zrQuestions,
                            cBatchProgress& zrProgress, cImportRecords& zrRecords,
                            sImportOptions zOptions)
     : mrLink(zrLink), mrQuestions(zrQuestions), mrProgress(zrProgress), mrRecords(zrRecords),
-      mOptions(std::move(zOptions)), mReport(cBatchReport::eKind::DOWNLOAD, mOptions.mLibrary)
+      mOptions(std::move(zOptions)), mReport(cBatchReport::eKind::IMPORT, mOptions.mLibrary)
 {
 }
 
@@ -166,8 +166,8 @@ std::string cImportBatch::MakeDestination(const std::string& zDeviceFolder, std:
 
 sRecordKey cImportBatch::MakeKey(const sDownloadEntry& zrEntry) const
 {
-    return {mDeviceID, AppendPathComponent(zrEntry.mDeviceFolder, zrEntry.mName),
-            static_cast<int64_t>(zrEntry.mSize), zrEntry.mDate};
+    return MakeRecordKey(mDeviceID, zrEntry.mDeviceFolder, zrEntry.mName,
+                         static_cast<int64_t>(zrEntry.mSize), zrEntry.mDate);
 }
 
 bool cImportBatch::WantsFile(const sDownloadEntry& zrEntry)

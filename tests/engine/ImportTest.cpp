@@ -44,12 +44,14 @@ TEST_F(ImportTest, ACutFileIsNotRecordedAndIsFetchedByTheNextRun)
     int lDownloads = 0;
     Import(lDownloads);
     EXPECT_NE(mLastFailure.find("C/take099.wav"), std::string::npos) << mLastFailure;
+    EXPECT_EQ(mpImport->GetReport().GetHeading(), "Import failed");
     EXPECT_EQ(CountRecords(), 120);
     EXPECT_FALSE(PathExists(InLibrary("C/take099.wav")));
 
     mDevice.Stop();
     ASSERT_NO_FATAL_FAILURE(StartDevice());
     EXPECT_EQ(Import(lDownloads), "Imported 1 new recording, 50.0 kB; 120 imported before");
+    EXPECT_EQ(mpImport->GetReport().GetHeading(), "Import finished");
     EXPECT_EQ(lDownloads, 1);
     EXPECT_EQ(CountRecords(), 121);
     EXPECT_EQ(ReadTestFile(InLibrary("C/take099.wav")), ReadTestFile(mRoot + "/C/take099.wav"));
