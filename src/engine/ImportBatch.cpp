@@ -10,6 +10,7 @@
 #include "local/Translation.h"
 
 #include <cerrno>
+#include <optional>
 #include <sys/stat.h>
 #include <utility>
 
@@ -114,6 +115,10 @@ void cImportBatch::Run(const cClientProtocol::cDeviceDirList& zrSelection)
         return mReport.SetStopped(TranslateText("Engine", IMPORT_NO_ID_TEXT));
     mDestination =
         JoinLocalPath(mOptions.mLibrary, MakeDeviceFolderName(lrClient.mServerName, mDeviceID));
+    // One lock for the whole import, not one for each record; a dry run writes none.
+    std::optional<cRecordsHold> lHold;
+    if (!mOptions.mDryRun)
+        lHold.emplace(mrRecords);
     std::string lTarget;
     const std::string lMade = MakeDestination(zrSelection.mDir, lTarget);
     if (!lMade.empty())

@@ -104,6 +104,21 @@ TEST_F(ImportTest, ADeviceWithoutAnIDIsRefused)
     EXPECT_FALSE(PathExists(mLibrary));
 }
 
+// Another program (a second window) has the records open, so the import cannot hold them:
+// it does not wait for them, and records each file as it would alone.
+TEST_F(ImportTest, RecordsOpenElsewhereAreSharedFileByFile)
+{
+    ASSERT_NO_FATAL_FAILURE(StartDevice());
+    cImportRecords lOther;
+    ASSERT_EQ(lOther.Open(mRecordsFolder + "/imports.sqlite"), "");
+    int64_t lCount = -1;
+    ASSERT_EQ(lOther.CountRecords(IMPORT_DEVICE_ID, lCount), "");
+    int lDownloads = 0;
+    EXPECT_EQ(Import(lDownloads), "Imported 120 new recordings, 132.6 kB; 0 imported before");
+    EXPECT_EQ(lOther.CountRecords(IMPORT_DEVICE_ID, lCount), "");
+    EXPECT_EQ(lCount, 120);
+}
+
 TEST(ImportFolderName, TheDeviceNameBecomesOneSafeFolderName)
 {
     const struct
