@@ -93,7 +93,7 @@ void cBatchReport::AddRefusedFolder(const std::string& zLine, uint64_t zFiles)
 
 void cBatchReport::AddRenamed(const std::string& zName, const std::string& zNewName)
 {
-    const char* const lpFormat = mKind == eKind::DOWNLOAD
+    const char* const lpFormat = mKind != eKind::UPLOAD
                                      ? QT_TRANSLATE_NOOP("BatchReport", "saved as %s")
                                      : QT_TRANSLATE_NOOP("BatchReport", "sent as %s");
     mItems.push_back(
@@ -202,7 +202,7 @@ std::vector<std::string> cBatchReport::GetItemLines() const
 
 std::string cBatchReport::GetStatusText(const std::string& zHome) const
 {
-    const bool lDownload = mKind == eKind::DOWNLOAD;
+    const bool lDownload = mKind != eKind::UPLOAD;
     const bool lAllDone = mFilesDone >= mFilesPlanned;
     const std::string lFiles = CountFiles(lAllDone ? mFilesDone : mFilesPlanned);
     const std::string lBytes = FormatFileSize(static_cast<int64_t>(mBytesDone));
@@ -237,31 +237,40 @@ std::string cBatchReport::GetStatusText(const std::string& zHome) const
 
 std::string cBatchReport::GetCancelledText() const
 {
-    const bool lDownload = mKind == eKind::DOWNLOAD;
     if (mFilesMovedAtCancel == 0)
-        return TranslateText(
-            "BatchReport",
-            lDownload ? QT_TRANSLATE_NOOP("BatchReport", "Download cancelled; no file was fetched")
-                      : QT_TRANSLATE_NOOP("BatchReport", "Upload cancelled; no file was sent"));
-    return TranslateFormat(
-        "BatchReport",
-        lDownload
-            ? QT_TRANSLATE_NOOP("BatchReport", "Download cancelled; fetched %llu of %s")
-            : QT_TRANSLATE_NOOP("BatchReport",
-                                "Upload cancelled; sent %llu of %s, not checked on the device"),
-        static_cast<unsigned long long>(mFilesMovedAtCancel), CountFiles(mFilesPlanned).c_str());
+    {
+        const char* lpText =
+            QT_TRANSLATE_NOOP("BatchReport", "Download cancelled; no file was fetched");
+        if (mKind == eKind::UPLOAD)
+            lpText = QT_TRANSLATE_NOOP("BatchReport", "Upload cancelled; no file was sent");
+        else if (mKind == eKind::IMPORT)
+            lpText = QT_TRANSLATE_NOOP("BatchReport", "Import cancelled; no file was fetched");
+        return TranslateText("BatchReport", lpText);
+    }
+    const char* lpFormat =
+        QT_TRANSLATE_NOOP("BatchReport", "Download cancelled; fetched %llu of %s");
+    if (mKind == eKind::UPLOAD)
+        lpFormat = QT_TRANSLATE_NOOP(
+            "BatchReport", "Upload cancelled; sent %llu of %s, not checked on the device");
+    else if (mKind == eKind::IMPORT)
+        lpFormat = QT_TRANSLATE_NOOP("BatchReport", "Import cancelled; fetched %llu of %s");
+    return TranslateFormat("BatchReport", lpFormat,
+                           static_cast<unsigned long long>(mFilesMovedAtCancel),
+                           CountFiles(mFilesPlanned).c_str());
 }
 
 std::string cBatchReport::GetHeading() const
 {
-    const bool lDownload = mKind == eKind::DOWNLOAD;
-    if (HasFailed())
-        return TranslateText("BatchReport",
-                             lDownload ? QT_TRANSLATE_NOOP("BatchReport", "Download failed")
-                                       : QT_TRANSLATE_NOOP("BatchReport", "Upload failed"));
-    return TranslateText("BatchReport", lDownload
-                                            ? QT_TRANSLATE_NOOP("BatchReport", "Download finished")
-                                            : QT_TRANSLATE_NOOP("BatchReport", "Upload finished"));
+    const bool lFailed = HasFailed();
+    const char* lpText = lFailed ? QT_TRANSLATE_NOOP("BatchReport", "Download failed")
+                                 : QT_TRANSLATE_NOOP("BatchReport", "Download finished");
+    if (mKind == eKind::UPLOAD)
+        lpText = lFailed ? QT_TRANSLATE_NOOP("BatchReport", "Upload failed")
+                         : QT_TRANSLATE_NOOP("BatchReport", "Upload finished");
+    else if (mKind == eKind::IMPORT)
+        lpText = lFailed ? QT_TRANSLATE_NOOP("BatchReport", "Import failed")
+                         : QT_TRANSLATE_NOOP("BatchReport", "Import finished");
+    return TranslateText("BatchReport", lpText);
 }
 
 std::string MakeBatchCountText(uint64_t zFile, uint64_t zFiles, uint64_t zBytesDone,

@@ -13,7 +13,10 @@ class cBatchReport
     enum class eKind
     {
         DOWNLOAD,
-        UPLOAD
+        UPLOAD,
+        // A download into the library that fetches only what is new; its status line is the
+        // import's own, its heading and cancel text name the import.
+        IMPORT
     };
     enum class eOutcome
     {
@@ -90,9 +93,10 @@ class cBatchReport
     // "Downloaded 300 files, 12.3 MB, to ~/Recordings", with the counts of what was not.
     // zHome is shown as "~".
     std::string GetStatusText(const std::string& zHome) const;
-    // "Download cancelled; fetched 3 of 10 files".
+    // "Download cancelled; fetched 3 of 10 files", "Import cancelled; ...".
     std::string GetCancelledText() const;
-    // The first line of the summary window and the notification: "Download failed", ...
+    // The first line of the summary window and the notification: "Download failed", "Import
+    // finished", ...
     std::string GetHeading() const;
 
   private:

@@ -20,6 +20,9 @@ struct cDownloadBatch::sHeldFolder
     std::string mDevicePath;
     // The walk made it.
     bool mMade = false;
+    // The temporary names it held when the walk took it (none in one it made): only these
+    // can be what an earlier download left.
+    std::unordered_set<std::string> mTempNames;
 };
 
 namespace
@@ -133,6 +136,7 @@ bool cDownloadBatch::DownloadPlanned()
         ReportNeverReached(0);
         return false;
     }
+    lHeld[0].mTempNames = lHeld[0].mFolder.ListTempNames();
     // A folder refused here: nothing planned inside it is written.
     std::string lRefusedFolder;
     bool lGoOn = true;
@@ -162,7 +166,7 @@ bool cDownloadBatch::DownloadPlanned()
             continue;
         }
         if (!lEntry.mIsDir)
-            lGoOn = DownloadFile(lEntry, lHeld.back().mFolder);
+            lGoOn = DownloadFile(lEntry, lHeld.back().mFolder, lHeld.back().mTempNames);
         else
             lGoOn = EnterFolder(lIndex, lHeld, lRefusedFolder);
     }
@@ -197,6 +201,8 @@ bool cDownloadBatch::EnterFolder(size_t zIndex, std::vector<sHeldFolder>& zrHeld
             : lParent.OpenSubfolder(lFolder.mName, true, lFolder.mFolder, &lFolder.mMade);
     if (lError == 0)
     {
+        if (!lFolder.mMade)
+            lFolder.mTempNames = lFolder.mFolder.ListTempNames();
         zrHeld.push_back(std::move(lFolder));
         return true;
     }

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 class cDownloadFilter;
@@ -64,7 +65,9 @@ class cDownloadBatch
     // it; false when the disk is full.
     bool EnterFolder(size_t zIndex, std::vector<sHeldFolder>& zrHeld, std::string& zrRefusedFolder);
     // Fetches one planned file into zrFolder, which holds it; false when the batch stops.
-    bool DownloadFile(const sDownloadEntry& zrEntry, const cLocalFolder& zrFolder);
+    // zrTempNames: the temporary names zrFolder held when the walk took it.
+    bool DownloadFile(const sDownloadEntry& zrEntry, const cLocalFolder& zrFolder,
+                      const std::unordered_set<std::string>& zrTempNames);
     // Fetches the file under zLocalName (its own, or a free one beside the existing file)
     // once nothing stands in the way; false when the batch stops.
     bool FetchFile(const sDownloadEntry& zrEntry, const cLocalFolder& zrFolder,

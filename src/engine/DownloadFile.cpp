@@ -115,7 +115,8 @@ std::string cDownloadBatch::AddDiskFull(const std::string& zText)
     return zText + "; " + TranslateText("Engine", FILE_DISK_FULL_TEXT);
 }
 
-bool cDownloadBatch::DownloadFile(const sDownloadEntry& zrEntry, const cLocalFolder& zrFolder)
+bool cDownloadBatch::DownloadFile(const sDownloadEntry& zrEntry, const cLocalFolder& zrFolder,
+                                  const std::unordered_set<std::string>& zrTempNames)
 {
     // Refused before anything is asked or fetched: it could never be saved.
     struct stat lInfo = {};
@@ -129,7 +130,7 @@ bool cDownloadBatch::DownloadFile(const sDownloadEntry& zrEntry, const cLocalFol
         CountHandled(zrEntry);
         return true;
     }
-    for (const std::string& lStale : zrFolder.RemoveStaleTempFiles(zrEntry.mName))
+    for (const std::string& lStale : zrFolder.RemoveStaleTempFiles(zrEntry.mName, &zrTempNames))
         mrReport.AddNote(
             TranslateNamed("Engine", FILE_STALE_TEMP_TEXT, zrFolder.GetPathOf(lStale)));
     const bool lExisted = lHere != cLocalFolder::ENTRY_NONE;

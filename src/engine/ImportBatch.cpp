@@ -10,6 +10,7 @@
 #include "local/Translation.h"
 
 #include <cerrno>
+#include <optional>
 #include <sys/stat.h>
 #include <utility>
 
@@ -81,7 +82,7 @@ cImportBatch::cImportBatch(cDeviceLink& zrLink, cBatchQuestions& zrQuestions,
                            cBatchProgress& zrProgress, cImportRecords& zrRecords,
                            sImportOptions zOptions)
     : mrLink(zrLink), mrQuestions(zrQuestions), mrProgress(zrProgress), mrRecords(zrRecords),
-      mOptions(std::move(zOptions)), mReport(cBatchReport::eKind::DOWNLOAD, mOptions.mLibrary)
+      mOptions(std::move(zOptions)), mReport(cBatchReport::eKind::IMPORT, mOptions.mLibrary)
 {
 }
 
@@ -114,6 +115,10 @@ void cImportBatch::Run(const cClientProtocol::cDeviceDirList& zrSelection)
         return mReport.SetStopped(TranslateText("Engine", IMPORT_NO_ID_TEXT));
     mDestination =
         JoinLocalPath(mOptions.mLibrary, MakeDeviceFolderName(lrClient.mServerName, mDeviceID));
+    // One lock for the whole import, not one for each record; a dry run writes none.
+    std::optional<cRecordsHold> lHold;
+    if (!mOptions.mDryRun)
+        lHold.emplace(mrRecords);
     std::string lTarget;
     const std::string lMade = MakeDestination(zrSelection.mDir, lTarget);
     if (!lMade.empty())
@@ -166,8 +171,8 @@ std::string cImportBatch::MakeDestination(const std::string& zDeviceFolder, std:
 
 sRecordKey cImportBatch::MakeKey(const sDownloadEntry& zrEntry) const
 {
-    return {mDeviceID, AppendPathComponent(zrEntry.mDeviceFolder, zrEntry.mName),
-            static_cast<int64_t>(zrEntry.mSize), zrEntry.mDate};
+    return MakeRecordKey(mDeviceID, zrEntry.mDeviceFolder, zrEntry.mName,
+                         static_cast<int64_t>(zrEntry.mSize), zrEntry.mDate);
 }
 
 bool cImportBatch::WantsFile(const sDownloadEntry& zrEntry)

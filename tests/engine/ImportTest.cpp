@@ -44,12 +44,14 @@ TEST_F(ImportTest, ACutFileIsNotRecordedAndIsFetchedByTheNextRun)
     int lDownloads = 0;
     Import(lDownloads);
     EXPECT_NE(mLastFailure.find("C/take099.wav"), std::string::npos) << mLastFailure;
+    EXPECT_EQ(mpImport->GetReport().GetHeading(), "Import failed");
     EXPECT_EQ(CountRecords(), 120);
     EXPECT_FALSE(PathExists(InLibrary("C/take099.wav")));
 
     mDevice.Stop();
     ASSERT_NO_FATAL_FAILURE(StartDevice());
     EXPECT_EQ(Import(lDownloads), "Imported 1 new recording, 50.0 kB; 120 imported before");
+    EXPECT_EQ(mpImport->GetReport().GetHeading(), "Import finished");
     EXPECT_EQ(lDownloads, 1);
     EXPECT_EQ(CountRecords(), 121);
     EXPECT_EQ(ReadTestFile(InLibrary("C/take099.wav")), ReadTestFile(mRoot + "/C/take099.wav"));
@@ -100,6 +102,21 @@ TEST_F(ImportTest, ADeviceWithoutAnIDIsRefused)
     EXPECT_EQ(lDownloads, 0);
     EXPECT_NE(mLastFailure.find("gives no ID"), std::string::npos) << mLastFailure;
     EXPECT_FALSE(PathExists(mLibrary));
+}
+
+// Another program (a second window) has the records open, so the import cannot hold them:
+// it does not wait for them, and records each file as it would alone.
+TEST_F(ImportTest, RecordsOpenElsewhereAreSharedFileByFile)
+{
+    ASSERT_NO_FATAL_FAILURE(StartDevice());
+    cImportRecords lOther;
+    ASSERT_EQ(lOther.Open(mRecordsFolder + "/imports.sqlite"), "");
+    int64_t lCount = -1;
+    ASSERT_EQ(lOther.CountRecords(IMPORT_DEVICE_ID, lCount), "");
+    int lDownloads = 0;
+    EXPECT_EQ(Import(lDownloads), "Imported 120 new recordings, 132.6 kB; 0 imported before");
+    EXPECT_EQ(lOther.CountRecords(IMPORT_DEVICE_ID, lCount), "");
+    EXPECT_EQ(lCount, 120);
 }
 
 TEST(ImportFolderName, TheDeviceNameBecomesOneSafeFolderName)

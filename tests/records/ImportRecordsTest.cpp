@@ -86,6 +86,19 @@ INSTANTIATE_TEST_SUITE_P(
                  false}),
     cCaseNameFrom<&sKeyCase::mName>());
 
+// The import and the table key a listed file alike: its folder and name joined, the root's
+// files by their name alone.
+TEST(RecordKeyTest, KeyJoinsTheFolderAndTheNameAsListed)
+{
+    const sRecordKey lRoot = MakeRecordKey("A1", "", "take001.wav", 1000, "2024-03-01 10:00");
+    EXPECT_EQ(lRoot.mDeviceID, "A1");
+    EXPECT_EQ(lRoot.mDevicePath, "take001.wav");
+    EXPECT_EQ(lRoot.mSize, 1000);
+    EXPECT_EQ(lRoot.mDate, "2024-03-01 10:00");
+    EXPECT_EQ(MakeRecordKey("A1", "Music/Live", "take 2.wav", 5, "d").mDevicePath,
+              "Music/Live/take 2.wav");
+}
+
 // A re-used name is a new recording: both records stay, the path's latest is the new one.
 TEST_F(ImportRecordsTest, ChangedRecordingIsKeptBesideTheOld)
 {
@@ -231,6 +244,38 @@ TEST(ImportRecordsFailures, PathThatCannotHoldADatabaseIsRefusedWithAText)
     const std::string lText = lRecords.Open(lFile + "/imports.sqlite");
     EXPECT_NE(lText.find("cannot be opened"), std::string::npos) << lText;
     EXPECT_FALSE(lRecords.IsOpen());
+}
+
+// An import holds the records when no other connection has them open: its own connection
+// (the window's table too) reads and writes on; another program waits its bounded while and
+// is told they are in use; once let go, it reads every record. Open elsewhere, they are not
+// held, and nothing waits for that.
+TEST_F(ImportRecordsTest, HeldRecordsServeTheirConnectionAndAreInUseToOthers)
+{
+    cImportRecords lOther;
+    ASSERT_EQ(lOther.Open(mPath), "");
+    EXPECT_FALSE(mRecords.Hold());
+    EXPECT_FALSE(lOther.Hold());
+    ASSERT_EQ(mRecords.AddRecord(MakeRecord("A1", "a.wav", 1, "d")), "");
+    bool lImported = false;
+    EXPECT_EQ(lOther.IsImported(sRecordKey{"A1", "a.wav", 1, "d"}, lImported), "");
+    EXPECT_TRUE(lImported);
+    lOther.Close();
+
+    ASSERT_TRUE(mRecords.Hold());
+    ASSERT_EQ(mRecords.AddRecord(MakeRecord("A1", "b.wav", 2, "d")), "");
+    EXPECT_EQ(mRecords.IsImported(sRecordKey{"A1", "b.wav", 2, "d"}, lImported), "");
+    EXPECT_TRUE(lImported);
+    const std::string lText = lOther.Open(mPath);
+    EXPECT_NE(lText.find("in use by another program"), std::string::npos) << lText;
+
+    mRecords.Release();
+    ASSERT_EQ(lOther.Open(mPath), "");
+    lImported = false;
+    EXPECT_EQ(lOther.IsImported(sRecordKey{"A1", "b.wav", 2, "d"}, lImported), "");
+    EXPECT_TRUE(lImported);
+    EXPECT_EQ(lOther.AddRecord(MakeRecord("A1", "c.wav", 3, "d")), "");
+    EXPECT_EQ(ReadPragma(mPath, "PRAGMA journal_mode"), "wal");
 }
 
 // Another program holding the write lock makes a record wait, then fail with a text.

@@ -25,13 +25,16 @@ std::string MakeDigestOf(int64_t zIndex)
 }
 
 // Adds numbered records from the count on, one after the other, and tells the parent of
-// each one that was accepted with a byte on zNotify; never returns.
-[[noreturn]] void AddRecordsForever(const std::string& zPath, int zNotify)
+// each one that was accepted with a byte on zNotify; never returns. zHold: as an import
+// does, with the records held.
+[[noreturn]] void AddRecordsForever(const std::string& zPath, int zNotify, bool zHold)
 {
     cImportRecords lRecords;
     int64_t lIndex = 0;
     if (!lRecords.Open(zPath).empty() || !lRecords.CountRecords(CRASH_DEVICE, lIndex).empty())
         _exit(2);
+    if (zHold && !lRecords.Hold())
+        _exit(5);
     for (;; ++lIndex)
     {
         if (!lRecords.AddRecord(MakeNumberedRecord(lIndex)).empty())
@@ -44,7 +47,7 @@ std::string MakeDigestOf(int64_t zIndex)
 
 // Starts the child, waits until it has said it added zAfter records, then kills it with
 // SIGKILL at once, wherever it is in the next one. The records it said it added.
-int64_t KillWhileAdding(const std::string& zPath, int64_t zAfter)
+int64_t KillWhileAdding(const std::string& zPath, int64_t zAfter, bool zHold)
 {
     int lPipe[2];
     if (pipe(lPipe) != 0)
@@ -53,7 +56,7 @@ int64_t KillWhileAdding(const std::string& zPath, int64_t zAfter)
     if (lChild == 0)
     {
         close(lPipe[0]);
-        AddRecordsForever(zPath, lPipe[1]);
+        AddRecordsForever(zPath, lPipe[1], zHold);
     }
     close(lPipe[1]);
     int64_t lHeard = 0;
@@ -131,9 +134,12 @@ TEST(RecordsCrash, SigkillAtAnyMomentLeavesOnlyWholeRecords)
 {
     const std::string lPath = MakeScratchFolder("crash") + "/imports.sqlite";
     int64_t lTold = 0;
-    for (const int64_t lAfter : {0, 1, 3, 17, 60, 250})
+    bool lHold = false;
+    for (const int64_t lAfter : {0, 1, 3, 17, 60, 250, 0, 2, 40, 300})
     {
-        lTold += KillWhileAdding(lPath, lAfter);
+        // Held, as by an import, every second time.
+        lHold = !lHold;
+        lTold += KillWhileAdding(lPath, lAfter, lHold);
         cImportRecords lRecords;
         ASSERT_EQ(lRecords.Open(lPath), "") << "after " << lAfter;
         int64_t lCount = 0;
@@ -151,6 +157,6 @@ TEST(RecordsCrash, SigkillAtAnyMomentLeavesOnlyWholeRecords)
         EXPECT_EQ(ReadPragma(lPath, "PRAGMA integrity_check"), "ok");
         EXPECT_EQ(ReadPragma(lPath, "SELECT count(*) FROM imports"), std::to_string(lCount));
     }
-    EXPECT_GT(lTold, 250);
+    EXPECT_GT(lTold, 600);
 }
 } // namespace

@@ -68,17 +68,18 @@ void Controller::MarkImportedRows()
 {
     if (mpImportRecords == nullptr || !mpImportRecords->IsOpen() || mpSocket == nullptr)
         return;
+    // A lookup that fails (another window's import holds the records) leaves that row and
+    // the rest unmarked at once: the import tells why, not each row after a wait.
+    bool lReadable = true;
     for (sTableRow& lrRow : mTableEntries)
     {
         const cClientProtocol::cDeviceFileInfo* lpEntry = lrRow.mFileInfo.mpFileInfo;
         lrRow.mImported = false;
-        if (lpEntry == nullptr || lpEntry->mIsDir)
+        if (!lReadable || lpEntry == nullptr || lpEntry->mIsDir)
             continue;
-        const sRecordKey lKey = {mpSocket->mServerID,
-                                 AppendPathComponent(mCurrentDirList.mDir, lpEntry->mName),
-                                 lpEntry->mSize, lpEntry->mDate};
-        // A lookup that fails leaves the row unmarked: the import tells why, not each row.
-        mpImportRecords->IsImported(lKey, lrRow.mImported);
+        const sRecordKey lKey = MakeRecordKey(mpSocket->mServerID, mCurrentDirList.mDir,
+                                              lpEntry->mName, lpEntry->mSize, lpEntry->mDate);
+        lReadable = mpImportRecords->IsImported(lKey, lrRow.mImported).empty();
     }
 }
 

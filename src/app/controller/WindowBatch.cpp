@@ -6,10 +6,16 @@
 #include "dialogs/MessageBox.h"
 #include "dialogs/NameClashController.h"
 #include "dialogs/ProgressController.h"
+#include "local/Translation.h"
 #include "net/Quitting.h"
 #include "toolkit/ModalSession.h"
 
 #include <utility>
+
+namespace
+{
+const char* const CONFIRM_REMOVE_TEXT = QT_TRANSLATE_NOOP("Controller", "&Remove");
+} // namespace
 
 cWindowLink::cWindowLink(Controller& zrController, cModalSession* zpSession, std::string zFolder)
     : mrController(zrController), mpSession(zpSession), mFolder(std::move(zFolder))
@@ -115,7 +121,8 @@ bool cWindowQuestions::AskNameClash(const std::vector<sClashRow>& zrRows)
 
 bool cWindowQuestions::AskConfirm(const std::string& zQuestion)
 {
-    return MessageBox(zQuestion, "", MESSAGE_YES_NO) == 1;
+    // What is confirmed removes files from the device: Enter alone keeps them.
+    return AskToConfirm(zQuestion, "", TranslateText("Controller", CONFIRM_REMOVE_TEXT)) == 1;
 }
 
 void cWindowProgress::ShowStep(const std::string& zLabel, float zFraction)

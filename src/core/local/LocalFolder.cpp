@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <climits>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
@@ -215,15 +216,43 @@ int cLocalFolder::CreateTempFile(const std::string& zTarget, std::string& zrTemp
     return -1;
 }
 
-std::vector<std::string> cLocalFolder::RemoveStaleTempFiles(const std::string& zTarget) const
+std::unordered_set<std::string> cLocalFolder::ListTempNames() const
+{
+    std::unordered_set<std::string> lNames;
+    // A reader of its own: the held folder's descriptor keeps no read position.
+    const int lReader = openat(mFolder, ".", FOLDER_OPEN_FLAGS);
+    DIR* lpFolder = lReader < 0 ? nullptr : fdopendir(lReader);
+    if (lpFolder == nullptr)
+    {
+        if (lReader >= 0)
+            close(lReader);
+        return lNames;
+    }
+    const std::string lSuffix = TEMP_SUFFIX;
+    while (const dirent* lpEntry = readdir(lpFolder))
+    {
+        const std::string lName = lpEntry->d_name;
+        if (lName.size() > lSuffix.size() &&
+            lName.compare(lName.size() - lSuffix.size(), lSuffix.size(), lSuffix) == 0)
+            lNames.insert(lName);
+    }
+    closedir(lpFolder);
+    return lNames;
+}
+
+std::vector<std::string>
+cLocalFolder::RemoveStaleTempFiles(const std::string& zTarget,
+                                   const std::unordered_set<std::string>* zpPresent) const
 {
     std::vector<std::string> lRemoved;
-    if (!IsPlainName(zTarget))
+    if (!IsPlainName(zTarget) || (zpPresent != nullptr && zpPresent->empty()))
         return lRemoved;
     const size_t lNameMax = GetNameMax();
     for (int lTry = 0; lTry < TEMP_NAME_TRIES; ++lTry)
     {
         const std::string lName = MakeTempName(zTarget, lTry, lNameMax);
+        if (zpPresent != nullptr && zpPresent->count(lName) == 0)
+            continue;
         struct stat lInfo;
         if (Inspect(lName, &lInfo) != ENTRY_FILE || lInfo.st_uid != geteuid() ||
             lInfo.st_nlink != 1 || (lInfo.st_mode & 07777) != TEMP_UNFINISHED_MODE ||

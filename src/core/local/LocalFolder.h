@@ -5,6 +5,7 @@
 #include <string>
 #include <sys/stat.h>
 #include <sys/types.h>
+#include <unordered_set>
 #include <vector>
 
 // A local folder held open. Everything below it is reached by name relative to the open
@@ -57,11 +58,18 @@ class cLocalFolder
     // gets here. Until it is placed the file has the mode of an unfinished download.
     int CreateTempFile(const std::string& zTarget, std::string& zrTempName,
                        mode_t& zrNewFileMode) const;
+    // The names here now that a temporary file could carry (they end in ".tmp"): one read of
+    // the folder, so that a walk need not try every temporary name of each of its files.
+    std::unordered_set<std::string> ListTempNames() const;
     // Removes what a download of zTarget that never ended left behind: regular files of this
     // user's that carry one of its temporary names, still have the unfinished mode and are
     // not being written by a download running now (of this program or another window).
+    // With zpPresent (what ListTempNames found) only those names are looked at; a download
+    // that dies after that listing leaves its file to the next download of the target.
     // Answers the names removed.
-    std::vector<std::string> RemoveStaleTempFiles(const std::string& zTarget) const;
+    std::vector<std::string>
+    RemoveStaleTempFiles(const std::string& zTarget,
+                         const std::unordered_set<std::string>* zpPresent = nullptr) const;
 
     // Moves zFrom over zTo in one step.
     int Replace(const std::string& zFrom, const std::string& zTo) const;

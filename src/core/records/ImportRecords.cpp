@@ -82,6 +82,12 @@ sImportRecord ReadRow(const cRecordsStatement& zrRow)
 }
 } // namespace
 
+sRecordKey MakeRecordKey(const std::string& zDeviceID, const std::string& zDeviceFolder,
+                         const std::string& zName, int64_t zSize, const std::string& zDate)
+{
+    return {zDeviceID, AppendPathComponent(zDeviceFolder, zName), zSize, zDate};
+}
+
 cImportRecords::cImportRecords() = default;
 
 cImportRecords::~cImportRecords()
@@ -150,8 +156,38 @@ std::string cImportRecords::CreateSchema()
     return lText;
 }
 
+bool cImportRecords::Hold()
+{
+    if (mpDatabase == nullptr || mHeld)
+        return mHeld;
+    // Only when no other connection has the database open; that is never waited for.
+    sqlite3_busy_timeout(mpDatabase, 0);
+    // The mode takes effect with the next write, which keeps its lock from then on.
+    mHeld = Execute("PRAGMA locking_mode = EXCLUSIVE").empty() &&
+            Execute("BEGIN IMMEDIATE").empty() && Execute("COMMIT").empty();
+    if (!mHeld)
+    {
+        sqlite3_exec(mpDatabase, "ROLLBACK", nullptr, nullptr, nullptr);
+        Execute("PRAGMA locking_mode = NORMAL");
+    }
+    sqlite3_busy_timeout(mpDatabase, RECORDS_BUSY_MS);
+    return mHeld;
+}
+
+void cImportRecords::Release()
+{
+    if (!mHeld)
+        return;
+    mHeld = false;
+    // The lock goes at the end of the next write: an empty one lets it go now.
+    Execute("PRAGMA locking_mode = NORMAL");
+    if (!Execute("BEGIN IMMEDIATE").empty() || !Execute("COMMIT").empty())
+        sqlite3_exec(mpDatabase, "ROLLBACK", nullptr, nullptr, nullptr);
+}
+
 void cImportRecords::Close()
 {
+    mHeld = false;
     for (std::unique_ptr<cRecordsStatement>& lrStatement : mpStatements)
         lrStatement.reset();
     if (mpDatabase != nullptr)

@@ -20,6 +20,11 @@ struct sRecordKey
     std::string mDate;
 };
 
+// The key of the device file zName in zDeviceFolder ("" for the root), as listed: the import
+// records by it, and the table finds its rows' records by it.
+sRecordKey MakeRecordKey(const std::string& zDeviceID, const std::string& zDeviceFolder,
+                         const std::string& zName, int64_t zSize, const std::string& zDate);
+
 // One imported file.
 struct sImportRecord
 {
@@ -69,6 +74,15 @@ class cImportRecords
     // How many records there are of the device.
     std::string CountRecords(const std::string& zDeviceID, int64_t& zrCount);
 
+    // Takes the database for this connection alone until Release, when no other connection
+    // has it open (never waiting for one): an import's many small records then need no lock
+    // each. Every lookup of this connection (the window's table as well) goes on as before;
+    // another program, or another window, is told the records are in use. False when it
+    // could not: the records work on, locking each record.
+    bool Hold();
+    // Lets others have the database again; nothing when it is not held.
+    void Release();
+
   private:
     // The statements of every import, prepared once per connection.
     enum eStatement
@@ -96,6 +110,20 @@ class cImportRecords
     sqlite3* mpDatabase = nullptr;
     std::string mPath;
     std::unique_ptr<cRecordsStatement> mpStatements[STATEMENT_KINDS];
+    bool mHeld = false;
+};
+
+// Holds the records, when it can, for one scope (an import).
+class cRecordsHold
+{
+  public:
+    explicit cRecordsHold(cImportRecords& zrRecords) : mrRecords(zrRecords) { mrRecords.Hold(); }
+    ~cRecordsHold() { mrRecords.Release(); }
+    cRecordsHold(const cRecordsHold&) = delete;
+    cRecordsHold& operator=(const cRecordsHold&) = delete;
+
+  private:
+    cImportRecords& mrRecords;
 };
 
 // The record's local file is gone: the user deleted (or moved) the imported copy.

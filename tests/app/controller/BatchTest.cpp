@@ -196,6 +196,26 @@ TEST(BatchReportTest, StatusLineSaysWhatWasDoneAndCountsTheRest)
     }
 }
 
+// The import's report names the import where the user reads it: the heading of its summary
+// and notification, and what a cancel left; what it fetched under another name is saved.
+TEST(BatchReportTest, AnImportIsNamedAsOne)
+{
+    cBatchReport lReport(cBatchReport::eKind::IMPORT, "/home/ann/Quillbox");
+    lReport.SetPlanned(3);
+    lReport.AddDone(10);
+    lReport.AddRenamed("A/take001.wav", "take001 (2).wav");
+    EXPECT_EQ(lReport.GetHeading(), "Import finished");
+    EXPECT_EQ(lReport.GetItemLines(),
+              std::vector<std::string>{"A/take001.wav - saved as take001 (2).wav"});
+    lReport.AddFailed("A/take002.wav", "cut off");
+    EXPECT_EQ(lReport.GetHeading(), "Import failed");
+    lReport.SetCancelled(1);
+    EXPECT_EQ(lReport.GetCancelledText(), "Import cancelled; fetched 1 of 3 files");
+    cBatchReport lNone(cBatchReport::eKind::IMPORT, "/home/ann/Quillbox");
+    lNone.SetCancelled(0);
+    EXPECT_EQ(lNone.GetCancelledText(), "Import cancelled; no file was fetched");
+}
+
 // Totals past 4 GiB are counted in full.
 TEST(BatchReportTest, CountsPast32Bits)
 {

@@ -126,21 +126,25 @@ TEST_F(WindowImportTest, TheRemovalIsOffByDefaultAndAsksFirst)
     lrRemove.trigger();
     EXPECT_TRUE(cSettings::Get().mRemoveImported);
     QString lQuestion;
-    for (const char* lpAnswer : {"No", "Yes"})
+    // Enter alone is the safe answer: it keeps the files, as Cancel does.
+    for (const char* lpAnswer : {"", "Cancel", "Remove"})
     {
         SCOPED_TRACE(lpAnswer);
         auto lpAnswered = AnswerModal("MessageBox",
                                       [&lQuestion, lpAnswer](QWidget& zrBox)
                                       {
                                           lQuestion = static_cast<QMessageBox&>(zrBox).text();
-                                          ClickButtonWithText(zrBox, lpAnswer);
+                                          if (*lpAnswer == '\0')
+                                              ::PressKey(zrBox, Qt::Key_Return);
+                                          else
+                                              ClickButtonWithText(zrBox, lpAnswer);
                                       });
         SelectRows({"Voice"});
         Action("mpImportAction").trigger();
         EXPECT_TRUE(lpAnswered->WasAnswered());
         EXPECT_TRUE(lQuestion.startsWith("Remove 1 verified recording, 4 bytes, from the device?"))
             << lQuestion.toStdString();
-        if (std::string(lpAnswer) == "No")
+        if (std::string(lpAnswer) != "Remove")
         {
             EXPECT_EQ(ListFolder(mRoot + "/Voice"), tNames{"memo.wav"});
         }

@@ -10,6 +10,7 @@
 #include <set>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <unordered_set>
 
 namespace
 {
@@ -73,6 +74,27 @@ TEST_F(LocalFolderTest, StaleTemporaryFilesAreTheDownloadsOwnOnly)
     EXPECT_EQ(mFolder.RemoveStaleTempFiles("take.wav"), std::vector<std::string>{"take.wav.3.tmp"});
     EXPECT_EQ(ListFolder(mRoot), (std::vector<std::string>{"other.wav.tmp", "take.wav.1.tmp",
                                                            "take.wav.2.tmp", "take.wav.tmp"}));
+}
+
+// A walk reads the folder's temporary names once; then each target looks only at those of
+// its own names that were there, with the same checks.
+TEST_F(LocalFolderTest, StaleTemporaryFilesAreFoundFromOneListing)
+{
+    EXPECT_EQ(mFolder.ListTempNames(), std::unordered_set<std::string>{});
+    EXPECT_EQ(LeaveTempFile("take.wav"), "take.wav.tmp");
+    EXPECT_EQ(LeaveTempFile("take.wav"), "take.wav.1.tmp");
+    WriteTestFile(mRoot + "/take.wav.2.tmp", "the user's");
+    WriteTestFile(mRoot + "/notes.txt", "no temporary name");
+    const std::unordered_set<std::string> lPresent = mFolder.ListTempNames();
+    EXPECT_EQ(lPresent, (std::unordered_set<std::string>{"take.wav.tmp", "take.wav.1.tmp",
+                                                         "take.wav.2.tmp"}));
+    EXPECT_EQ(LeaveTempFile("other.wav"), "other.wav.tmp");
+
+    EXPECT_EQ(mFolder.RemoveStaleTempFiles("take.wav", &lPresent),
+              (std::vector<std::string>{"take.wav.tmp", "take.wav.1.tmp"}));
+    EXPECT_EQ(mFolder.RemoveStaleTempFiles("other.wav", &lPresent), std::vector<std::string>{});
+    EXPECT_EQ(ListFolder(mRoot),
+              (std::vector<std::string>{"notes.txt", "other.wav.tmp", "take.wav.2.tmp"}));
 }
 
 // Two windows may download files of one name into one folder: the temporary file of the one
