@@ -246,6 +246,14 @@ TEST(ImportRecordsFailures, PathThatCannotHoldADatabaseIsRefusedWithAText)
     EXPECT_FALSE(lRecords.IsOpen());
 }
 
+TEST(ImportRecordsFailures, NoPathIsRefusedNotATemporaryDatabase)
+{
+    cImportRecords lRecords;
+    const std::string lText = lRecords.Open("");
+    EXPECT_NE(lText.find("no place"), std::string::npos) << lText;
+    EXPECT_FALSE(lRecords.IsOpen());
+}
+
 // An import holds the records when no other connection has them open: its own connection
 // (the window's table too) reads and writes on; another program waits its bounded while and
 // is told they are in use; once let go, it reads every record. Open elsewhere, they are not

@@ -26,6 +26,8 @@ const char* const RECORDS_NO_LOCAL_PATH_FORMAT =
     QT_TRANSLATE_NOOP("Records", "%s - not recorded as imported: the copy has no local path");
 const char* const RECORDS_CLOSED_TEXT =
     QT_TRANSLATE_NOOP("Records", "The import records are not open");
+const char* const RECORDS_NO_PLACE_TEXT = QT_TRANSLATE_NOOP(
+    "Records", "The import records have no place: the program's data folder could not be made");
 
 const char* const SQL_SCHEMA = "CREATE TABLE IF NOT EXISTS imports ("
                                " device_id TEXT NOT NULL,"
@@ -104,6 +106,10 @@ std::string cImportRecords::GetDefaultPath()
 std::string cImportRecords::Open(const std::string& zPath)
 {
     Close();
+    // SQLite takes no name as a database of its own that goes with the connection: imports
+    // recorded there would be forgotten, and fetched again by the next run.
+    if (zPath.empty())
+        return TranslateText("Records", RECORDS_NO_PLACE_TEXT);
     mPath = zPath;
     const int lResult = sqlite3_open_v2(zPath.c_str(), &mpDatabase,
                                         SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
