@@ -151,13 +151,18 @@ Free software under the GNU General Public License, version 3 or any later versi
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+22"/>
         <source>Download cancelled; no file was fetched</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Upload cancelled; no file was sent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Import cancelled; no file was fetched</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -166,32 +171,47 @@ Free software under the GNU General Public License, version 3 or any later versi
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Upload cancelled; sent %llu of %s, not checked on the device</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+3"/>
+        <source>Import cancelled; fetched %llu of %s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>Download failed</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>Upload failed</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-2"/>
         <source>Download finished</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>Upload finished</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+2"/>
+        <source>Import failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Import finished</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>File %llu of %llu, %s of %s</source>
         <translation type="unfinished"></translation>
     </message>
@@ -886,6 +906,11 @@ lost before anything was done, 3 some items failed or were refused,
         <source>The import records cannot be opened: %s</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <location filename="../src/app/controller/WindowBatch.cpp" line="+17"/>
+        <source>&amp;Remove</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Conversion</name>
@@ -1303,7 +1328,7 @@ lost before anything was done, 3 some items failed or were refused,
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/engine/DownloadBatch.cpp" line="+28"/>
+        <location filename="../src/engine/DownloadBatch.cpp" line="+31"/>
         <source>already here with the same size and date</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1423,7 +1448,7 @@ lost before anything was done, 3 some items failed or were refused,
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/engine/ImportBatch.cpp" line="+18"/>
+        <location filename="../src/engine/ImportBatch.cpp" line="+19"/>
         <source>The device gives no ID, so its recordings could not be told apart from those of another device; nothing was imported</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2177,6 +2202,11 @@ lost before anything was done, 3 some items failed or were refused,
     <message>
         <location line="+2"/>
         <source>The import records are not open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The import records have no place: the program&apos;s data folder could not be made</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

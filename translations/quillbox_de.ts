@@ -152,14 +152,19 @@ Freie Software unter der GNU General Public License, Version 3 oder jeder späte
         <translation>%llu von %s hochgeladen, %s, nach %s</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+22"/>
         <source>Download cancelled; no file was fetched</source>
         <translation>Herunterladen abgebrochen; keine Datei wurde geholt</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Upload cancelled; no file was sent</source>
         <translation>Hochladen abgebrochen; keine Datei wurde gesendet</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Import cancelled; no file was fetched</source>
+        <translation>Importieren abgebrochen; keine Datei wurde geholt</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -167,32 +172,47 @@ Freie Software unter der GNU General Public License, Version 3 oder jeder späte
         <translation>Herunterladen abgebrochen; %llu von %s geholt</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Upload cancelled; sent %llu of %s, not checked on the device</source>
         <translation>Hochladen abgebrochen; %llu von %s gesendet, auf dem Gerät nicht geprüft</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+3"/>
+        <source>Import cancelled; fetched %llu of %s</source>
+        <translation>Importieren abgebrochen; %llu von %s geholt</translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>Download failed</source>
         <translation>Herunterladen fehlgeschlagen</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>Upload failed</source>
         <translation>Hochladen fehlgeschlagen</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-2"/>
         <source>Download finished</source>
         <translation>Herunterladen abgeschlossen</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>Upload finished</source>
         <translation>Hochladen abgeschlossen</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+2"/>
+        <source>Import failed</source>
+        <translation>Importieren fehlgeschlagen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Import finished</source>
+        <translation>Importieren abgeschlossen</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>File %llu of %llu, %s of %s</source>
         <translation>Datei %llu von %llu, %s von %s</translation>
     </message>
@@ -937,6 +957,11 @@ oder abgelehnt, 130 unterbrochen.
         <source>The import records cannot be opened: %s</source>
         <translation>Die Importaufzeichnungen können nicht geöffnet werden: %s</translation>
     </message>
+    <message>
+        <location filename="../src/app/controller/WindowBatch.cpp" line="+17"/>
+        <source>&amp;Remove</source>
+        <translation>&amp;Entfernen</translation>
+    </message>
 </context>
 <context>
     <name>Conversion</name>
@@ -1354,7 +1379,7 @@ oder abgelehnt, 130 unterbrochen.
         <translation>%s - der Ordnerbaum enthält mehr als %s Einträge</translation>
     </message>
     <message>
-        <location filename="../src/engine/DownloadBatch.cpp" line="+28"/>
+        <location filename="../src/engine/DownloadBatch.cpp" line="+31"/>
         <source>already here with the same size and date</source>
         <translation>schon hier, mit gleicher Größe und gleichem Datum</translation>
     </message>
@@ -1474,7 +1499,7 @@ oder abgelehnt, 130 unterbrochen.
         <translation>schon auf dem Gerät: nach dem Umwandeln gleiche Größe, und die Kopie des Geräts ist nicht älter</translation>
     </message>
     <message>
-        <location filename="../src/engine/ImportBatch.cpp" line="+18"/>
+        <location filename="../src/engine/ImportBatch.cpp" line="+19"/>
         <source>The device gives no ID, so its recordings could not be told apart from those of another device; nothing was imported</source>
         <translation>Das Gerät nennt keine Kennung, daher ließen sich seine Aufnahmen nicht von denen eines anderen Geräts unterscheiden; nichts wurde importiert</translation>
     </message>
@@ -2229,6 +2254,11 @@ oder abgelehnt, 130 unterbrochen.
         <location line="+2"/>
         <source>The import records are not open</source>
         <translation>Die Importaufzeichnungen sind nicht geöffnet</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The import records have no place: the program&apos;s data folder could not be made</source>
+        <translation>Die Importaufzeichnungen haben keinen Ort: Der Datenordner des Programms konnte nicht angelegt werden</translation>
     </message>
     <message>
         <location filename="../src/core/records/RecordsDatabase.cpp" line="+10"/>

@@ -152,14 +152,19 @@ Logiciel libre sous la licence publique générale GNU, version 3 ou toute versi
         <translation>%llu sur %s envoyés, %s, vers %s</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+22"/>
         <source>Download cancelled; no file was fetched</source>
         <translation>Téléchargement annulé&#xa0;; aucun fichier n&apos;a été récupéré</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Upload cancelled; no file was sent</source>
         <translation>Envoi annulé&#xa0;; aucun fichier n&apos;a été envoyé</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Import cancelled; no file was fetched</source>
+        <translation>Import annulé&#xa0;; aucun fichier n&apos;a été récupéré</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -167,32 +172,47 @@ Logiciel libre sous la licence publique générale GNU, version 3 ou toute versi
         <translation>Téléchargement annulé&#xa0;; %llu sur %s récupérés</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Upload cancelled; sent %llu of %s, not checked on the device</source>
         <translation>Envoi annulé&#xa0;; %llu sur %s envoyés, non vérifiés sur l&apos;appareil</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+3"/>
+        <source>Import cancelled; fetched %llu of %s</source>
+        <translation>Import annulé&#xa0;; %llu sur %s récupérés</translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>Download failed</source>
         <translation>Échec du téléchargement</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>Upload failed</source>
         <translation>Échec de l&apos;envoi</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-2"/>
         <source>Download finished</source>
         <translation>Téléchargement terminé</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>Upload finished</source>
         <translation>Envoi terminé</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+2"/>
+        <source>Import failed</source>
+        <translation>Échec de l&apos;import</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Import finished</source>
+        <translation>Import terminé</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>File %llu of %llu, %s of %s</source>
         <translation>Fichier %llu sur %llu, %s sur %s</translation>
     </message>
@@ -944,6 +964,11 @@ atteint ou connexion perdue avant que rien ne soit fait, 3 des éléments ont
         <source>The import records cannot be opened: %s</source>
         <translation>Le registre des imports ne peut pas être ouvert&#xa0;: %s</translation>
     </message>
+    <message>
+        <location filename="../src/app/controller/WindowBatch.cpp" line="+17"/>
+        <source>&amp;Remove</source>
+        <translation>&amp;Retirer</translation>
+    </message>
 </context>
 <context>
     <name>Conversion</name>
@@ -1361,7 +1386,7 @@ atteint ou connexion perdue avant que rien ne soit fait, 3 des éléments ont
         <translation>%s - l&apos;arborescence contient plus de %s entrées</translation>
     </message>
     <message>
-        <location filename="../src/engine/DownloadBatch.cpp" line="+28"/>
+        <location filename="../src/engine/DownloadBatch.cpp" line="+31"/>
         <source>already here with the same size and date</source>
         <translation>déjà présent avec la même taille et la même date</translation>
     </message>
@@ -1481,7 +1506,7 @@ atteint ou connexion perdue avant que rien ne soit fait, 3 des éléments ont
         <translation>déjà sur l&apos;appareil&#xa0;: même taille une fois converti, et la copie de l&apos;appareil n&apos;est pas plus ancienne</translation>
     </message>
     <message>
-        <location filename="../src/engine/ImportBatch.cpp" line="+18"/>
+        <location filename="../src/engine/ImportBatch.cpp" line="+19"/>
         <source>The device gives no ID, so its recordings could not be told apart from those of another device; nothing was imported</source>
         <translation>L&apos;appareil ne donne pas d&apos;identifiant, ses enregistrements ne pourraient donc pas être distingués de ceux d&apos;un autre appareil&#xa0;; rien n&apos;a été importé</translation>
     </message>
@@ -2236,6 +2261,11 @@ atteint ou connexion perdue avant que rien ne soit fait, 3 des éléments ont
         <location line="+2"/>
         <source>The import records are not open</source>
         <translation>Le registre des imports n&apos;est pas ouvert</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The import records have no place: the program&apos;s data folder could not be made</source>
+        <translation>Le registre des imports n&apos;a pas d&apos;emplacement&#xa0;: le dossier de données du programme n&apos;a pas pu être créé</translation>
     </message>
     <message>
         <location filename="../src/core/records/RecordsDatabase.cpp" line="+10"/>
