@@ -32,14 +32,7 @@ done
 # The device reads a folder changed in its last seconds again on every listing.
 sleep 3
 
-"$DEVICE" --root "$ROOT" --port 0 --announce off >"$WORK/device.out" 2>"$WORK/device.log" &
-BENCH_PIDS+=($!)
-for _ in $(seq 50); do
-    grep -q '^listening on' "$WORK/device.out" && break
-    sleep 0.1
-done
-PORT=$(sed -n 's/^listening on .*:\([0-9]*\)$/\1/p' "$WORK/device.out")
-[ -n "$PORT" ] || { echo "the device did not start:" >&2; cat "$WORK/device.log" >&2; exit 1; }
+start_bench_device "$DEVICE" "$ROOT"
 
 # One job: "seconds downloads"; the downloads also go to NAME.downloads.
 bench() {
