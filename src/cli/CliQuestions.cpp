@@ -15,14 +15,6 @@ cCliQuestions::cCliQuestions(eCliExisting zExisting, std::function<bool()> zIsSt
 
 int32_t cCliQuestions::AskOverwrite(const sOverwritePrompt& zrPrompt)
 {
-    const int32_t lAnswer = Answer(zrPrompt);
-    if (zrPrompt.mToDevice && (lAnswer == COPY_NO || lAnswer == COPY_NO_TO_ALL))
-        mKeptOnDevice.push_back(zrPrompt.mName);
-    return lAnswer;
-}
-
-int32_t cCliQuestions::Answer(const sOverwritePrompt& zrPrompt)
-{
     switch (mExisting)
     {
     case eCliExisting::ASK:

@@ -21,17 +21,11 @@ class cCliQuestions : public cBatchQuestions
     bool AskNameClash(const std::vector<sClashRow>& zrRows) override;
     std::string GetRefusal() const override;
     bool AskConfirm(const std::string& zQuestion) override;
-    // The items an upload was told to keep on the device: it leaves them out unreported, and
-    // the command line names each as skipped.
-    const std::vector<std::string>& GetKeptOnDevice() const { return mKeptOnDevice; }
 
   private:
-    int32_t Answer(const sOverwritePrompt& zrPrompt);
-
     eCliExisting mExisting;
     std::function<bool()> mIsStopped;
     bool mRemovalGiven;
-    std::vector<std::string> mKeptOnDevice;
 };
 
 // The policy in force: what was given, else a prompt where one can be asked, else none.

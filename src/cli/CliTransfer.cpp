@@ -23,8 +23,6 @@ namespace
 using cDeviceFileInfo = cClientProtocol::cDeviceFileInfo;
 using cDeviceDirList = cClientProtocol::cDeviceDirList;
 
-const char* const CLI_KEPT_ON_DEVICE_TEXT =
-    QT_TRANSLATE_NOOP("Cli", "%s - kept as it is on the device, as --existing asked");
 const char* const CLI_FOLDER_NEEDS_R_TEXT =
     QT_TRANSLATE_NOOP("Cli", "%s - a folder; give -r to transfer it with all it holds");
 
@@ -232,12 +230,6 @@ int RunPut(const sCliContext& zrContext)
     cUploadBatch lBatch(lFolder, lTransfer.mSession.GetDeviceName());
     std::string lError;
     const cUploadBatch::eStep lStep = lBatch.Prepare(lrLink, lTransfer.mQuestions, lItems, lError);
-    for (const std::string& lrKept : lTransfer.mQuestions.GetKeptOnDevice())
-    {
-        ++lTransfer.mSummary.mSkipped;
-        zrContext.mrOutput.Item("put", lrKept, "skipped",
-                                TranslateNamed("Cli", CLI_KEPT_ON_DEVICE_TEXT, lrKept));
-    }
     if (lStep == cUploadBatch::STEP_FAILED)
         lTransfer.Fail("put", ShownDevicePath(lFolder), lError);
     else if (lStep == cUploadBatch::STEP_NOTHING ||

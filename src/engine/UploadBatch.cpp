@@ -13,6 +13,7 @@
 namespace
 {
 const char* const UPLOAD_READ_ONLY_TEXT = QT_TRANSLATE_NOOP("Engine", "This folder is read only.");
+const char* const UPLOAD_KEPT_TEXT = QT_TRANSLATE_NOOP("Engine", "the device's copy was kept");
 } // namespace
 
 cUploadBatch::cUploadBatch(std::string zFolder, std::string zDeviceName)
@@ -137,6 +138,8 @@ cBatchReport cUploadBatch::MakeReport() const
     cBatchReport lReport(cBatchReport::eKind::UPLOAD, GetShownDeviceFolder(mDeviceName, mFolder));
     for (const auto& [lItem, lReason] : mpJob->mRefused)
         lReport.AddRefused(lItem, lReason);
+    for (const std::string& lItem : mpJob->mKept)
+        lReport.AddSkipped(lItem, TranslateText("Engine", UPLOAD_KEPT_TEXT));
     return lReport;
 }
 

@@ -4,6 +4,7 @@
 #include "engine/UploadNames.h"
 #include "local/LocalFiles.h"
 #include "local/LocalPaths.h"
+#include "local/Translation.h"
 #include "local/Unicode.h"
 #include "protocol/DirListIndex.h"
 
@@ -14,6 +15,10 @@ namespace
 using cDeviceFileInfo = cClientProtocol::cDeviceFileInfo;
 
 const size_t UPLOAD_LOOKUP_LENGTH = 24;
+const char* const UPLOAD_FOLDER_IN_PLACE_TEXT =
+    QT_TRANSLATE_NOOP("Engine", "a folder of that name is on the device, so the file was not sent");
+const char* const UPLOAD_FILE_IN_PLACE_TEXT =
+    QT_TRANSLATE_NOOP("Engine", "a file of that name is on the device, so the folder was not sent");
 
 // What the item will be called on the device: an audio file arrives as .wav, a long name
 // cut, a name without extension with a final dot.
@@ -86,13 +91,21 @@ bool AskAndCollect(cBatchQuestions& zrQuestions, const cClientProtocol::cDeviceD
         {
             // A file meeting a folder of its name, or the reverse, is passed over.
             if (lpEntry->mIsDir != lIsFolder)
+            {
+                zrJob.mRefused.push_back(
+                    {lRelative, TranslateText("Engine", lIsFolder ? UPLOAD_FILE_IN_PLACE_TEXT
+                                                                  : UPLOAD_FOLDER_IN_PLACE_TEXT)});
                 continue;
+            }
             const int32_t lAnswer = zrJob.mOverwrite.Decide(
                 zrQuestions, MakeUploadPrompt(lItem, lRelative, lDeviceName, *lpEntry, zWhere));
             if (lAnswer == COPY_CANCEL)
                 return false;
             if (lAnswer == COPY_NO)
+            {
+                zrJob.mKept.push_back(lRelative);
                 continue;
+            }
             if (lAnswer == COPY_REFUSE)
             {
                 zrJob.mRefused.push_back({lItem, zrQuestions.GetRefusal()});
@@ -132,9 +145,12 @@ void LeaveOutKeptFiles(sUploadJob& zrJob)
     for (const std::string& lPath : zrJob.mFiles)
     {
         if (!zrJob.mPlan.IsKept(lPath))
+        {
             lFiles.push_back(lPath);
-        else
-            zrJob.mTotalSize -= std::min(zrJob.mTotalSize, GetLocalFileSize(lPath));
+            continue;
+        }
+        zrJob.mKept.push_back(GetRelativePath(lPath, zrJob.mBaseLength));
+        zrJob.mTotalSize -= std::min(zrJob.mTotalSize, GetLocalFileSize(lPath));
     }
     zrJob.mFiles = std::move(lFiles);
 }

@@ -28,6 +28,8 @@ struct sUploadJob
     std::set<std::string> mKeepExisting;
     // Items refused at the question about an existing one, with the reason.
     std::vector<std::pair<std::string, std::string>> mRefused;
+    // Items whose copy on the device the user kept, as the user knows them.
+    std::vector<std::string> mKept;
     // The collected files as the plan looks over them.
     std::vector<sPlannedFile> mPlanned;
     cUploadPlan mPlan;

@@ -320,7 +320,7 @@ TEST_F(cCliDeviceTest, UploadOverAnExistingFileIsRefusedWithoutAnAnswer)
     EXPECT_EQ(ReadTestFile(mRoot + "/top.txt"), "top of the tree\n");
     const sCliResult lKept = Run({"--existing=skip", "put", lSource + "/top.txt", "/"});
     EXPECT_EQ(lKept.mExit, 0) << lKept.mErr;
-    EXPECT_NE(lKept.mOut.find("top.txt - kept as it is on the device"), std::string::npos)
+    EXPECT_NE(lKept.mOut.find("top.txt - the device's copy was kept"), std::string::npos)
         << lKept.mOut;
     EXPECT_EQ(ReadTestFile(mRoot + "/top.txt"), "top of the tree\n");
     const sCliResult lReplaced = Run({"--existing=replace", "put", lSource + "/top.txt", "/"});

@@ -236,3 +236,37 @@ TEST_F(UploadEngine, ACutTransferStopsTheBatchAndWhatWentIsCheckedOnANewConnecti
     EXPECT_FALSE(PathExists(mRoot + "/after.txt"));
 }
 } // namespace
+
+namespace
+{
+// Every item of an upload is in its report: one the user kept on the device is skipped, one
+// that meets an entry of the other kind is refused, and the rest go.
+TEST_F(UploadEngine, KeptAndMismatchedItemsAreAccountedFor)
+{
+    WriteTestFile(mRoot + "/kept.txt", "device's");
+    MakeFolder(mRoot + "/clash.txt");
+    WriteTestFile(mRoot + "/Notes", "a file where the upload has a folder");
+    ASSERT_NO_FATAL_FAILURE(StartDevice());
+    const std::string lKept = Local("kept.txt", "mine");
+    const std::string lClash = Local("clash.txt", "a file where the device has a folder");
+    MakeFolder(mLocal + "/Notes");
+    Local("Notes/n.txt", "n");
+    const std::string lNew = Local("new.txt", "new");
+
+    cUploadBatch lBatch("", "Test Device");
+    cStandingAnswer lKeep(COPY_NO);
+    std::string lError;
+    ASSERT_EQ(lBatch.Prepare(mLink, lKeep, {lKept, lClash, mLocal + "/Notes", lNew}, lError),
+              cUploadBatch::STEP_READY)
+        << lError;
+    const cBatchReport lReport = lBatch.Send(mLink, mProgress);
+    EXPECT_EQ(lReport.GetFilesDone(), 1u);
+    EXPECT_EQ(ReadTestFile(mRoot + "/kept.txt"), "device's");
+    EXPECT_EQ(GetLinesOf(lReport, cBatchReport::eOutcome::SKIPPED),
+              std::vector<std::string>{"kept.txt - the device's copy was kept"});
+    EXPECT_EQ(GetLinesOf(lReport, cBatchReport::eOutcome::REFUSED),
+              (std::vector<std::string>{
+                  "Notes - a file of that name is on the device, so the folder was not sent",
+                  "clash.txt - a folder of that name is on the device, so the file was not sent"}));
+}
+} // namespace
