@@ -410,7 +410,7 @@ lost before anything was done, 3 some items failed or were refused,
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/cli/CliQuestions.cpp" line="+59"/>
+        <location filename="../src/cli/CliQuestions.cpp" line="+51"/>
         <source>exists already; --existing not given</source>
         <translation type="unfinished"></translation>
     </message>
@@ -431,11 +431,6 @@ lost before anything was done, 3 some items failed or were refused,
     </message>
     <message>
         <location filename="../src/cli/CliTransfer.cpp" line="+27"/>
-        <source>%s - kept as it is on the device, as --existing asked</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+2"/>
         <source>%s - a folder; give -r to transfer it with all it holds</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1408,6 +1403,11 @@ lost before anything was done, 3 some items failed or were refused,
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <location line="+1"/>
+        <source>the device&apos;s copy was kept</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <location filename="../src/engine/UploadPlan.cpp" line="+21"/>
         <source>The device&apos;s copy is older than yours.</source>
         <translation type="unfinished"></translation>
@@ -1570,6 +1570,16 @@ lost before anything was done, 3 some items failed or were refused,
     <message>
         <location line="+2"/>
         <source>its folder could not be listed again to check it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/engine/UploadCollect.cpp" line="+19"/>
+        <source>a folder of that name is on the device, so the file was not sent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>a file of that name is on the device, so the folder was not sent</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -460,7 +460,7 @@ oder abgelehnt, 130 unterbrochen.
         <translation>Ersetzen? [y] ja, [n] nein, [a] alle ersetzen, [k] keine ersetzen, [q] abbrechen: </translation>
     </message>
     <message>
-        <location filename="../src/cli/CliQuestions.cpp" line="+59"/>
+        <location filename="../src/cli/CliQuestions.cpp" line="+51"/>
         <source>exists already; --existing not given</source>
         <translation>existiert bereits; --existing nicht angegeben</translation>
     </message>
@@ -481,11 +481,6 @@ oder abgelehnt, 130 unterbrochen.
     </message>
     <message>
         <location filename="../src/cli/CliTransfer.cpp" line="+27"/>
-        <source>%s - kept as it is on the device, as --existing asked</source>
-        <translation>%s - auf dem Gerät unverändert behalten, wie mit --existing verlangt</translation>
-    </message>
-    <message>
-        <location line="+2"/>
         <source>%s - a folder; give -r to transfer it with all it holds</source>
         <translation>%s - ein Ordner; geben Sie -r an, um ihn mit seinem ganzen Inhalt zu übertragen</translation>
     </message>
@@ -1459,6 +1454,11 @@ oder abgelehnt, 130 unterbrochen.
         <translation>Dieser Ordner ist schreibgeschützt.</translation>
     </message>
     <message>
+        <location line="+1"/>
+        <source>the device&apos;s copy was kept</source>
+        <translation>die Kopie auf dem Gerät wurde behalten</translation>
+    </message>
+    <message>
         <location filename="../src/engine/UploadPlan.cpp" line="+21"/>
         <source>The device&apos;s copy is older than yours.</source>
         <translation>Die Kopie des Geräts ist älter als Ihre.</translation>
@@ -1622,6 +1622,16 @@ oder abgelehnt, 130 unterbrochen.
         <location line="+2"/>
         <source>its folder could not be listed again to check it</source>
         <translation>sein Ordner konnte zur Prüfung nicht erneut aufgelistet werden</translation>
+    </message>
+    <message>
+        <location filename="../src/engine/UploadCollect.cpp" line="+19"/>
+        <source>a folder of that name is on the device, so the file was not sent</source>
+        <translation>auf dem Gerät gibt es einen Ordner dieses Namens, daher wurde die Datei nicht gesendet</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>a file of that name is on the device, so the folder was not sent</source>
+        <translation>auf dem Gerät gibt es eine Datei dieses Namens, daher wurde der Ordner nicht gesendet</translation>
     </message>
 </context>
 <context>

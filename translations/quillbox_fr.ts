@@ -467,7 +467,7 @@ atteint ou connexion perdue avant que rien ne soit fait, 3 des éléments ont
         <translation>Remplacer&#xa0;? [y] oui, [n] non, [a] oui pour tout, [k] non pour tout, [q] annuler&#xa0;: </translation>
     </message>
     <message>
-        <location filename="../src/cli/CliQuestions.cpp" line="+59"/>
+        <location filename="../src/cli/CliQuestions.cpp" line="+51"/>
         <source>exists already; --existing not given</source>
         <translation>existe déjà&#xa0;; --existing non indiqué</translation>
     </message>
@@ -488,11 +488,6 @@ atteint ou connexion perdue avant que rien ne soit fait, 3 des éléments ont
     </message>
     <message>
         <location filename="../src/cli/CliTransfer.cpp" line="+27"/>
-        <source>%s - kept as it is on the device, as --existing asked</source>
-        <translation>%s - conservé tel quel sur l&apos;appareil, comme demandé par --existing</translation>
-    </message>
-    <message>
-        <location line="+2"/>
         <source>%s - a folder; give -r to transfer it with all it holds</source>
         <translation>%s - un dossier&#xa0;; indiquez -r pour le transférer avec tout son contenu</translation>
     </message>
@@ -1466,6 +1461,11 @@ atteint ou connexion perdue avant que rien ne soit fait, 3 des éléments ont
         <translation>Ce dossier est en lecture seule.</translation>
     </message>
     <message>
+        <location line="+1"/>
+        <source>the device&apos;s copy was kept</source>
+        <translation>la copie de l&apos;appareil a été conservée</translation>
+    </message>
+    <message>
         <location filename="../src/engine/UploadPlan.cpp" line="+21"/>
         <source>The device&apos;s copy is older than yours.</source>
         <translation>La copie de l&apos;appareil est plus ancienne que la vôtre.</translation>
@@ -1629,6 +1629,16 @@ atteint ou connexion perdue avant que rien ne soit fait, 3 des éléments ont
         <location line="+2"/>
         <source>its folder could not be listed again to check it</source>
         <translation>son dossier n&apos;a pas pu être listé à nouveau pour le vérifier</translation>
+    </message>
+    <message>
+        <location filename="../src/engine/UploadCollect.cpp" line="+19"/>
+        <source>a folder of that name is on the device, so the file was not sent</source>
+        <translation>un dossier de ce nom se trouve sur l&apos;appareil, le fichier n&apos;a donc pas été envoyé</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>a file of that name is on the device, so the folder was not sent</source>
+        <translation>un fichier de ce nom se trouve sur l&apos;appareil, le dossier n&apos;a donc pas été envoyé</translation>
     </message>
 </context>
 <context>
