@@ -18,7 +18,7 @@ namespace
 {
 // One data report carries at most this much, so its length always fits the report; the
 // socket holds no more than that read ahead, so memory stays flat however fast bytes come.
-constexpr int64_t SOCKET_READ_PIECE = 2 * 1024 * 1024;
+constexpr int64_t SOCKET_READ_PIECE = 256 * 1024;
 
 // One sentence for the user; "" where Qt's own text is the reason and is told instead.
 const char* DescribeSocketError(QAbstractSocket::SocketError zError)
