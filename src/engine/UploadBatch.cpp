@@ -6,6 +6,7 @@
 #include "engine/UploadJob.h"
 #include "engine/UploadNames.h"
 #include "local/LocalFiles.h"
+#include "local/LocalPaths.h"
 #include "local/Translation.h"
 
 #include <utility>
@@ -65,10 +66,8 @@ cUploadBatch::eStep cUploadBatch::Collect(cBatchQuestions& zrQuestions,
     if (!AskAndCollect(zrQuestions, mListing, GetShownDeviceFolder(mDeviceName, mFolder), zrItems,
                        lrJob))
         return STEP_CANCELLED;
-    if (lrJob.mTotalSize == 0)
-        return STEP_NOTHING;
     lrJob.mPlanned = ::GetPlannedFiles(lrJob);
-    return STEP_READY;
+    return lrJob.mTotalSize == 0 ? STEP_NOTHING : STEP_READY;
 }
 
 cUploadBatch::eStep cUploadBatch::ListPlanFolders(cDeviceLink& zrLink, std::string& zrError)
@@ -113,16 +112,19 @@ std::vector<sUploadEntry> cUploadBatch::GetPlannedFiles() const
 {
     const sUploadJob& lrJob = *mpJob;
     std::vector<sUploadEntry> lEntries;
-    lEntries.reserve(lrJob.mFiles.size());
-    for (const std::string& lPath : lrJob.mFiles)
+    lEntries.reserve(lrJob.mPlanned.size());
+    // The files the plan looked over, named as it names them, less those the user kept.
+    for (const sPlannedFile& lrFile : lrJob.mPlanned)
     {
+        if (lrJob.mPlan.IsKept(lrFile.mLocalPath))
+            continue;
         sUploadEntry lEntry;
-        lEntry.mLocalPath = lPath;
-        lEntry.mRelativePath = GetRelativePath(lPath, lrJob.mBaseLength);
+        lEntry.mLocalPath = lrFile.mLocalPath;
+        lEntry.mRelativePath = lrFile.mRelativePath;
         lEntry.mDeviceName = lrJob.mPlan.GetDeviceName(
-            lPath, MakeDeviceName(lEntry.mRelativePath, GetExpectedUploadName(lPath)));
-        lEntry.mSize = GetLocalFileSize(lPath);
-        lEntry.mConverted = cUploadFile::WillConvert(lPath);
+            lrFile.mLocalPath, AppendPathComponent(lrFile.mDeviceFolder, lrFile.mDeviceFileName));
+        lEntry.mSize = GetLocalFileSize(lrFile.mLocalPath);
+        lEntry.mConverted = cUploadFile::WillConvert(lrFile.mLocalPath);
         lEntries.push_back(std::move(lEntry));
     }
     return lEntries;
